@@ -1,0 +1,17 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitBadInput = 2;
+inline constexpr int kExitUntrusted = 3;
+
+// Runs `brevant-cli` with its arguments (without the program name). Results go to `out`,
+// problems to `err` as one line; the return value is the process exit code.
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+} // namespace cli

@@ -1,0 +1,105 @@
+#include "cli_options.hpp"
+
+#include <cmath>
+
+#include "thermo/component_data.hpp"
+#include "thermo/numbers.hpp"
+
+namespace cli {
+
+namespace {
+
+std::string joined(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items) {
+        text += (text.empty() ? "\"" : ", \"") + item + "\"";
+    }
+    return text;
+}
+
+std::vector<std::string> system_keys() {
+    std::vector<std::string> keys;
+    for (const auto& entry : thermo::system_dict) {
+        keys.push_back(entry.first);
+    }
+    return keys;
+}
+
+} // namespace
+
+std::map<std::string, std::string> parse_options(const std::vector<std::string>& args,
+                                                 const std::vector<std::string>& allowed) {
+    std::map<std::string, std::string> options;
+    for (std::size_t i = 0; i < args.size(); i += 2) {
+        const std::string& name = args[i];
+        bool known = false;
+        for (const std::string& option : allowed) {
+            known = known || name == "--" + option;
+        }
+        if (!known) {
+            throw BadInput("unknown option \"" + name + "\"; valid options: --" +
+                           [&] {
+                               std::string list;
+                               for (const std::string& option : allowed) {
+                                   list += (list.empty() ? "" : ", --") + option;
+                               }
+                               return list;
+                           }());
+        }
+        if (i + 1 >= args.size()) {
+            throw BadInput("option " + name + " needs a value");
+        }
+        if (!options.emplace(name.substr(2), args[i + 1]).second) {
+            throw BadInput("option " + name + " is given more than once");
+        }
+    }
+    return options;
+}
+
+std::string require(const std::map<std::string, std::string>& options, const std::string& name) {
+    const auto it = options.find(name);
+    if (it == options.end()) {
+        throw BadInput("missing option --" + name);
+    }
+    return it->second;
+}
+
+std::string system_key(const std::string& text) {
+    return one_of("system", text, system_keys());
+}
+
+std::string one_of(const std::string& what, const std::string& text,
+                   const std::vector<std::string>& choices) {
+    for (const std::string& choice : choices) {
+        if (choice == text) {
+            return text;
+        }
+    }
+    throw BadInput("unknown " + what + " \"" + text + "\"; valid choices: " + joined(choices));
+}
+
+double positive_pressure(const std::string& text) {
+    const auto value = thermo::parse_decimal(text);
+    if (!value || !std::isfinite(*value) || *value <= 0) {
+        throw BadInput("pressure \"" + text + "\" is not a number greater than 0");
+    }
+    return *value;
+}
+
+double fraction(const std::string& text) {
+    const auto value = thermo::parse_decimal(text);
+    if (!value || !(*value >= 0 && *value <= 1)) {
+        throw BadInput("composition \"" + text + "\" is not a number from 0 to 1");
+    }
+    return *value;
+}
+
+int point_count(const std::string& text) {
+    const auto value = thermo::parse_decimal(text);
+    if (!value || !(*value >= 5 && *value <= 100) || std::trunc(*value) != *value) {
+        throw BadInput("points \"" + text + "\" is not a whole number from 5 to 100");
+    }
+    return static_cast<int>(*value);
+}
+
+} // namespace cli

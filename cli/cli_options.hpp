@@ -1,0 +1,29 @@
+#pragma once
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+// A problem with the command line; its text is the one line shown to the user.
+struct BadInput : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// "--name value" pairs of one sub-command. Throws BadInput for an option that is not
+// allowed, one given twice, or one without a value.
+std::map<std::string, std::string> parse_options(const std::vector<std::string>& args,
+                                                 const std::vector<std::string>& allowed);
+
+// Each throws BadInput naming the problem and the valid choices.
+std::string require(const std::map<std::string, std::string>& options, const std::string& name);
+std::string system_key(const std::string& text);
+std::string one_of(const std::string& what, const std::string& text,
+                   const std::vector<std::string>& choices);
+double positive_pressure(const std::string& text);
+double fraction(const std::string& text);
+int point_count(const std::string& text);
+
+} // namespace cli

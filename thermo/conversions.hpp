@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "component_data.hpp"
+
+namespace thermo {
+
+extern const OptionList kPressureUnits;    // "mmHg", "bar", "mbar", "kPa", "atm", "psi"
+extern const OptionList kCompositionTypes; // "volume fraction", "mass fraction", "mole fraction"
+
+// Entered pressure in the given unit -> mmHg. Throws std::invalid_argument for another unit.
+double det_sys_pressure(double SysP, const std::string& PUnit);
+
+// Entered fraction of the MVC of the given type -> mole fraction of the MVC. Volume fractions
+// use the pure-liquid densities at T (°C). Throws std::invalid_argument for another type.
+double det_mol_comp_L(double Comp, const std::string& Comp_type, double T,
+                      const std::string& Binary_Sys);
+double vol_to_mol_L(double v, double T, const std::string& Binary_Sys);
+double mass_to_mol(double w, const std::string& Binary_Sys);
+
+} // namespace thermo
+
+namespace thermo {
+
+// The largest pressure, in `PUnit`, at which both pure components of the system still boil
+// (see max_bubble_pressure), rounded down to 4 significant digits for messages.
+double max_pressure_in_unit(const std::string& Binary_Sys, const std::string& PUnit);
+
+} // namespace thermo

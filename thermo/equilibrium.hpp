@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "root_finder.hpp"
+
+namespace thermo {
+
+// Residuals of the modified Raoult law, P - (x g1 P1 + (1-x) g2 P2), in mmHg.
+double DeltaP(double T, double x, double P, const std::string& Binary_Sys);
+double DeltaP_TXY(double x, double T, double P, const std::string& Binary_Sys);
+
+struct XYResult {
+    double y;
+    double gamma1;
+    double gamma2;
+};
+
+struct TXYResult {
+    double xeq;
+    double yeq;
+};
+
+// The plain forms return the solver's final iterate as it comes, converged or not.
+double BP(double x, double P, double To, const std::string& Binary_Sys);
+XYResult EquilibriumXY(double x, double P, double To, const std::string& Binary_Sys);
+TXYResult EquilibriumT_XY(double T, double P, double xo, const std::string& Binary_Sys);
+
+// A value together with whether it may be shown to a user. A solve is trusted when MINPACK
+// reports convergence (info 1), the result is finite and a temperature lies above both
+// Antoine poles. A pressure that is not a positive finite number is refused unsolved
+// (info kNotSolved), since no bubble point exists there and the residual can look converged.
+template <class Value> struct Checked {
+    Value value;
+    int info;
+    int nfev;
+    bool trusted;
+};
+
+inline constexpr int kNotSolved = -1;
+
+Checked<double> BP_checked(double x, double P, double To, const std::string& Binary_Sys);
+Checked<XYResult> EquilibriumXY_checked(double x, double P, double To,
+                                        const std::string& Binary_Sys);
+Checked<TXYResult> EquilibriumT_XY_checked(double T, double P, double xo,
+                                           const std::string& Binary_Sys);
+
+// True for a pressure in mmHg that a solve may be attempted at.
+bool is_usable_pressure(double P);
+
+// Above this pressure (mmHg) at least one pure component has no boiling point: the Antoine
+// vapour pressure never exceeds 10^A. Used to tell a student which pressures work.
+double max_bubble_pressure(const std::string& Binary_Sys);
+
+} // namespace thermo

@@ -1,0 +1,134 @@
+#include "numbers.hpp"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+
+namespace thermo {
+
+namespace {
+
+// Adding +0.0 turns -0.0 into +0.0 and leaves every other value alone.
+double without_negative_zero(double v) { return v + 0.0; }
+
+bool is_all_zero(const std::string& text) {
+    for (char c : text) {
+        if (c != '-' && c != '0' && c != '.') {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && is_space(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && is_space(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// Length of the run of digits at position i.
+std::size_t digits_at(std::string_view text, std::size_t i) {
+    std::size_t n = 0;
+    while (i + n < text.size() && is_digit(text[i + n])) {
+        ++n;
+    }
+    return n;
+}
+
+bool matches_decimal_grammar(std::string_view text) {
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        ++i;
+    }
+    const std::size_t whole = digits_at(text, i);
+    i += whole;
+    std::size_t fraction = 0;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        fraction = digits_at(text, i);
+        i += fraction;
+    }
+    if (whole + fraction == 0) {
+        return false;
+    }
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+            ++i;
+        }
+        const std::size_t exponent = digits_at(text, i);
+        if (exponent == 0) {
+            return false;
+        }
+        i += exponent;
+    }
+    return i == text.size();
+}
+
+} // namespace
+
+std::optional<double> parse_decimal(std::string_view text) {
+    const std::string_view core = trimmed(text);
+    if (!matches_decimal_grammar(core)) {
+        return std::nullopt;
+    }
+    // Read in the "C" locale whatever the user's: the grammar only lets '.' through.
+    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);
+    const std::string copy(core);
+    return strtod_l(copy.c_str(), nullptr, c_locale);
+}
+
+double round_scaled(double v, int n) {
+    const double scale = std::pow(10.0, n);
+    return without_negative_zero(std::nearbyint(v * scale) / scale);
+}
+
+double round_decimal(double v, int n) {
+    // The fixed-point text rounds the exact binary value correctly; reading it back gives the
+    // double nearest to that decimal.
+    const std::string text = fixed_text(v, n);
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return without_negative_zero(value);
+}
+
+std::string shortest_text(double v) {
+    std::array<char, 400> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                      without_negative_zero(v), std::chars_format::fixed);
+    return std::string(buffer.data(), result.ptr);
+}
+
+std::string title_text(double v) {
+    std::string text = shortest_text(v);
+    if (std::isfinite(v) && text.find('.') == std::string::npos) {
+        text += ".0";
+    }
+    return text;
+}
+
+std::string fixed_text(double v, int n) {
+    if (!std::isfinite(v)) {
+        return std::isnan(v) ? "nan" : (v > 0 ? "inf" : "-inf");
+    }
+    // to_chars is printf("%.nf") in the "C" locale, whatever locale the process runs in.
+    std::array<char, 512> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v,
+                                      std::chars_format::fixed, n);
+    std::string text(buffer.data(), result.ptr);
+    if (text.front() == '-' && is_all_zero(text)) {
+        text.erase(0, 1);
+    }
+    return text;
+}
+
+} // namespace thermo

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "vle_tables.hpp"
+
+namespace thermo {
+
+// A cell of a result table: a number (already rounded) or a text.
+using Cell = std::variant<double, std::string>;
+
+// A result table as the runs print, save and the CLI prints it.
+struct ResultTable {
+    std::vector<std::string> headers;
+    std::vector<std::string> row_labels; // empty for a table without a label column
+    std::vector<std::vector<Cell>> rows;
+};
+
+// The diagram run's point table: "x (MVC)", "y (MVC)", "Tb (°C)", "gamma1 (MVC)",
+// "gamma2 (LVC)", rows labelled 1 to N, every value rounded to 3 decimals by scaling.
+ResultTable diagram_point_table(const std::vector<DiagramPoint>& points, const std::string& MVC,
+                                const std::string& LVC);
+
+// What a point run reports, with the inputs as entered.
+struct PointInputs {
+    int point_number;
+    std::string Binary_Sys;
+    std::string second_component;
+    std::string MVC;
+    double pressure;
+    std::string unit;
+    double composition;
+    std::string composition_type;
+};
+
+// The point run's seven-column, one-row table (x, y to 3 decimals, Tb to 2).
+ResultTable point_table(const PointInputs& inputs, const PointResult& result);
+
+// Plain-text rendering with right-aligned columns, for standard output.
+std::string render_text(const ResultTable& table);
+
+// Text of one cell: numbers in their shortest decimal form.
+std::string cell_text(const Cell& cell);
+
+} // namespace thermo

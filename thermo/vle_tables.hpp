@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace thermo {
+
+// One composition of a diagram, unrounded: x, y, gammas of the MVC/LVC, bubble T in °C.
+struct DiagramPoint {
+    double x;
+    double y;
+    double Tb;
+    double gamma1;
+    double gamma2;
+};
+
+struct DiagramResult {
+    std::vector<DiagramPoint> points;
+    bool trusted = true;
+    double failed_x = 0; // the first composition whose solve was not trusted
+};
+
+// x_i = i * r with r = 1 / (N - 1) worked out once, i = 0 .. N-1 (the last point of N = 50
+// is 0.9999999999999999, as the published tables have it).
+std::vector<double> diagram_grid(int N);
+
+// The diagram computation at P mmHg: every y and gamma from EquilibriumXY first, then every
+// bubble temperature from BP, each solve started at the Tb-weighted temperature. Stops at the
+// first solve that is not trusted.
+DiagramResult compute_diagram(const std::string& Binary_Sys, double P, int N);
+
+struct PointResult {
+    double x0;  // MVC mole fraction of the initial liquid
+    double T0;  // starting temperature of the bubble-point search, °C
+    double Tb;  // bubble temperature, °C
+    double x;   // equilibrium liquid mole fraction of the MVC
+    double y;   // equilibrium vapour mole fraction of the MVC
+    bool trusted;
+};
+
+// Liquid temperature at which an entered composition is converted, °C.
+inline constexpr double kFeedTemperature = 25;
+
+// The point chain: `c` is the fraction (of type Comp_type) of `second_component`, one of the
+// key's two names; it becomes the MVC's mole fraction, then BP and EquilibriumT_XY follow.
+PointResult compute_point(const std::string& Binary_Sys, const std::string& second_component,
+                          double P, double c, const std::string& Comp_type);
+
+} // namespace thermo
