@@ -1,2 +1,66 @@
+// Speed of the thermodynamic core: the computation of a whole diagram run and of a point run.
+#include "thermo/component_data.hpp"
+#include "thermo/equilibrium.hpp"
+#include "thermo/phys_properties.hpp"
+#include "thermo/vle_tables.hpp"
+
 #include <benchmark/benchmark.h>
-int main(){}
+
+namespace {
+
+const std::string kSystem = "Ethanol-Water";
+
+void BM_Diagram(benchmark::State& state) {
+    const int N = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        const thermo::DiagramResult result = thermo::compute_diagram(kSystem, 760, N);
+        benchmark::DoNotOptimize(result.points.data());
+    }
+    state.SetItemsProcessed(state.iterations() * N);
+}
+BENCHMARK(BM_Diagram)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+void BM_PointChain(benchmark::State& state) {
+    for (auto _ : state) {
+        const thermo::PointResult result =
+            thermo::compute_point(kSystem, "Water", 760, 0.5, "volume fraction");
+        benchmark::DoNotOptimize(result.y);
+    }
+}
+BENCHMARK(BM_PointChain)->Unit(benchmark::kMicrosecond);
+
+// One residual evaluation, for comparing a diagram with (evaluations x this cost).
+void BM_ResidualEvaluation(benchmark::State& state) {
+    const thermo::SystemRecords records = thermo::resolve_system(kSystem);
+    const auto gammas = thermo::wilson_gammas(records.sys, 0.5);
+    double T = 80;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(T);
+        const double residual =
+            760 - (thermo::antoine_pressure(records.mvc, T) * 0.5 * gammas.first +
+                   thermo::antoine_pressure(records.lvc, T) * 0.5 * gammas.second);
+        benchmark::DoNotOptimize(residual);
+    }
+}
+BENCHMARK(BM_ResidualEvaluation);
+
+// Residual evaluations per solve over a 100-point diagram (both passes).
+void BM_EvaluationsPerSolve(benchmark::State& state) {
+    const thermo::SystemRecords records = thermo::resolve_system(kSystem);
+    double evaluations = 0;
+    int solves = 0;
+    for (auto _ : state) {
+        evaluations = 0;
+        solves = 0;
+        for (double x : thermo::diagram_grid(100)) {
+            const double To = records.mvc.Tb * x + records.lvc.Tb * (1 - x);
+            evaluations += thermo::EquilibriumXY_checked(x, 760, To, kSystem).nfev;
+            evaluations += thermo::BP_checked(x, 760, To, kSystem).nfev;
+            solves += 2;
+        }
+    }
+    state.counters["evaluations_per_solve"] = evaluations / solves;
+}
+BENCHMARK(BM_EvaluationsPerSolve)->Iterations(20)->Unit(benchmark::kMicrosecond);
+
+} // namespace

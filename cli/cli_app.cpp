@@ -1,13 +1,13 @@
 #include "cli_app.hpp"
 
-#include <sstream>
-
 #include "cli_options.hpp"
 #include "thermo/component_data.hpp"
 #include "thermo/conversions.hpp"
 #include "thermo/numbers.hpp"
 #include "thermo/result_tables.hpp"
 #include "thermo/vle_tables.hpp"
+
+#include <sstream>
 
 namespace cli {
 
@@ -65,8 +65,7 @@ std::string json_cell(const thermo::Cell& cell) {
     return thermo::cell_text(cell);
 }
 
-template <class Items, class Format>
-std::string json_array(const Items& items, Format format) {
+template <class Items, class Format> std::string json_array(const Items& items, Format format) {
     std::string text = "[";
     for (const auto& item : items) {
         if (text.size() > 1) {
@@ -160,9 +159,8 @@ int diagram(const std::vector<std::string>& args, std::ostream& out) {
     const auto options = parse_options(args, {"system", "pressure", "unit", "points", "format"});
     const std::string key = system_key(require(options, "system"));
     const double entered = positive_pressure(require(options, "pressure"));
-    const std::string unit =
-        one_of("unit", options.contains("unit") ? options.at("unit") : "mmHg",
-               thermo::kPressureUnits);
+    const std::string unit = one_of("unit", options.contains("unit") ? options.at("unit") : "mmHg",
+                                    thermo::kPressureUnits);
     const int N = options.contains("points") ? point_count(options.at("points")) : 50;
     const std::string format =
         one_of("format", options.contains("format") ? options.at("format") : "table", kFormats);
@@ -173,7 +171,8 @@ int diagram(const std::vector<std::string>& args, std::ostream& out) {
     const thermo::DiagramResult result =
         thermo::compute_diagram(key, thermo::det_sys_pressure(SysP, unit), N);
     if (!result.trusted) {
-        throw Untrusted(no_solution(key, SysP, unit, "x = " + thermo::shortest_text(result.failed_x)));
+        throw Untrusted(
+            no_solution(key, SysP, unit, "x = " + thermo::shortest_text(result.failed_x)));
     }
     const auto& record = thermo::system_dict.at(key);
     const auto table = thermo::diagram_point_table(result.points, record.MVC, record.LVC);
@@ -186,9 +185,8 @@ int point(const std::vector<std::string>& args, std::ostream& out) {
         parse_options(args, {"system", "pressure", "unit", "composition", "type", "format"});
     const std::string key = system_key(require(options, "system"));
     const double pressure = positive_pressure(require(options, "pressure"));
-    const std::string unit =
-        one_of("unit", options.contains("unit") ? options.at("unit") : "mmHg",
-               thermo::kPressureUnits);
+    const std::string unit = one_of("unit", options.contains("unit") ? options.at("unit") : "mmHg",
+                                    thermo::kPressureUnits);
     const double composition = fraction(require(options, "composition"));
     const std::string type =
         one_of("composition type", options.contains("type") ? options.at("type") : "mole fraction",
@@ -201,8 +199,9 @@ int point(const std::vector<std::string>& args, std::ostream& out) {
     const thermo::PointResult result = thermo::compute_point(
         key, second, thermo::det_sys_pressure(pressure, unit), composition, type);
     if (!result.trusted) {
-        throw Untrusted(no_solution(key, pressure, unit,
-                                    thermo::shortest_text(composition) + " " + type + " of " + second));
+        throw Untrusted(
+            no_solution(key, pressure, unit,
+                        thermo::shortest_text(composition) + " " + type + " of " + second));
     }
     const thermo::PointInputs inputs{1, key, second, record.MVC, pressure, unit, composition, type};
     out << render(format, {key, pressure, unit, record.MVC, record.LVC},
@@ -215,7 +214,8 @@ int point(const std::vector<std::string>& args, std::ostream& out) {
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     try {
         if (args.empty()) {
-            throw BadInput("missing command; valid commands: systems, diagram, point, --help, --version");
+            throw BadInput(
+                "missing command; valid commands: systems, diagram, point, --help, --version");
         }
         const std::string& command = args.front();
         const std::vector<std::string> rest(args.begin() + 1, args.end());

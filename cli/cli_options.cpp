@@ -1,9 +1,9 @@
 #include "cli_options.hpp"
 
-#include <cmath>
-
 #include "thermo/component_data.hpp"
 #include "thermo/numbers.hpp"
+
+#include <cmath>
 
 namespace cli {
 
@@ -37,14 +37,13 @@ std::map<std::string, std::string> parse_options(const std::vector<std::string>&
             known = known || name == "--" + option;
         }
         if (!known) {
-            throw BadInput("unknown option \"" + name + "\"; valid options: --" +
-                           [&] {
-                               std::string list;
-                               for (const std::string& option : allowed) {
-                                   list += (list.empty() ? "" : ", --") + option;
-                               }
-                               return list;
-                           }());
+            throw BadInput("unknown option \"" + name + "\"; valid options: --" + [&] {
+                std::string list;
+                for (const std::string& option : allowed) {
+                    list += (list.empty() ? "" : ", --") + option;
+                }
+                return list;
+            }());
         }
         if (i + 1 >= args.size()) {
             throw BadInput("option " + name + " needs a value");

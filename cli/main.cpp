@@ -1,8 +1,8 @@
+#include "cli_app.hpp"
+
 #include <iostream>
 #include <string>
 #include <vector>
-
-#include "cli_app.hpp"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ordered_dict.hpp"
+
 #include <array>
 #include <string>
 #include <vector>
-
-#include "ordered_dict.hpp"
 
 namespace thermo {
 

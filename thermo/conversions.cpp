@@ -1,11 +1,10 @@
 #include "conversions.hpp"
 
+#include "equilibrium.hpp"
+#include "phys_properties.hpp"
+
 #include <cmath>
 #include <stdexcept>
-
-#include "equilibrium.hpp"
-
-#include "phys_properties.hpp"
 
 namespace thermo {
 

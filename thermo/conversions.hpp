@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "component_data.hpp"
+
+#include <string>
 
 namespace thermo {
 

@@ -1,10 +1,10 @@
 #include "equilibrium.hpp"
 
+#include "phys_properties.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
-
-#include "phys_properties.hpp"
 
 namespace thermo {
 
@@ -15,8 +15,8 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // The one formula of the model; both residuals and the public functions go through it, so
 // the fast solver loops and the plain functions give bit-identical numbers.
 double residual_of(double P, double x, const Pair& pressures, const Pair& gammas) {
-    const double Pcal = pressures.first * x * gammas.first +
-                        pressures.second * (1 - x) * gammas.second;
+    const double Pcal =
+        pressures.first * x * gammas.first + pressures.second * (1 - x) * gammas.second;
     return P - Pcal;
 }
 
@@ -26,8 +26,7 @@ Pair vapour_pressures(const SystemRecords& records, double T) {
 
 // Bubble temperature of liquid x. The activity coefficients do not depend on T, so they are
 // worked out once per solve rather than once per trial temperature.
-RootResult solve_bubble_temperature(const SystemRecords& records, double x, double P,
-                                    double To) {
+RootResult solve_bubble_temperature(const SystemRecords& records, double x, double P, double To) {
     const Pair gammas = wilson_gammas(records.sys, x);
     auto residual = [&](double T) {
         return residual_of(P, x, vapour_pressures(records, T), gammas);
@@ -89,10 +88,25 @@ TXYResult EquilibriumT_XY(double T, double P, double xo, const std::string& Bina
     return {xeq, vapour_fraction(records, xeq, T, P)};
 }
 
-bool is_usable_pressure(double P) { return std::isfinite(P) && P > 0; }
+bool is_usable_pressure(double P) {
+    return std::isfinite(P) && P > 0;
+}
 
 Checked<double> BP_checked(double x, double P, double To, const std::string& Binary_Sys) {
-    const SystemRecords records = resolve_system(Binary_Sys);
+    return BP_checked(x, P, To, resolve_system(Binary_Sys));
+}
+
+Checked<XYResult> EquilibriumXY_checked(double x, double P, double To,
+                                        const std::string& Binary_Sys) {
+    return EquilibriumXY_checked(x, P, To, resolve_system(Binary_Sys));
+}
+
+Checked<TXYResult> EquilibriumT_XY_checked(double T, double P, double xo,
+                                           const std::string& Binary_Sys) {
+    return EquilibriumT_XY_checked(T, P, xo, resolve_system(Binary_Sys));
+}
+
+Checked<double> BP_checked(double x, double P, double To, const SystemRecords& records) {
     if (!is_usable_pressure(P)) {
         return {kNaN, kNotSolved, 0, false};
     }
@@ -102,8 +116,7 @@ Checked<double> BP_checked(double x, double P, double To, const std::string& Bin
 }
 
 Checked<XYResult> EquilibriumXY_checked(double x, double P, double To,
-                                        const std::string& Binary_Sys) {
-    const SystemRecords records = resolve_system(Binary_Sys);
+                                        const SystemRecords& records) {
     if (!is_usable_pressure(P)) {
         return {{kNaN, kNaN, kNaN}, kNotSolved, 0, false};
     }
@@ -116,15 +129,13 @@ Checked<XYResult> EquilibriumXY_checked(double x, double P, double To,
 }
 
 Checked<TXYResult> EquilibriumT_XY_checked(double T, double P, double xo,
-                                           const std::string& Binary_Sys) {
-    const SystemRecords records = resolve_system(Binary_Sys);
+                                           const SystemRecords& records) {
     if (!is_usable_pressure(P) || !above_poles(records, T)) {
         return {{kNaN, kNaN}, kNotSolved, 0, false};
     }
     const RootResult solve = solve_liquid_fraction(records, T, P, xo);
     const TXYResult result{solve.root, vapour_fraction(records, solve.root, T, P)};
-    const bool trusted =
-        solve.info == 1 && std::isfinite(result.xeq) && std::isfinite(result.yeq);
+    const bool trusted = solve.info == 1 && std::isfinite(result.xeq) && std::isfinite(result.yeq);
     return {result, solve.info, solve.nfev, trusted};
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "root_finder.hpp"
+
+#include <string>
 
 namespace thermo {
 
@@ -44,6 +44,14 @@ Checked<XYResult> EquilibriumXY_checked(double x, double P, double To,
                                         const std::string& Binary_Sys);
 Checked<TXYResult> EquilibriumT_XY_checked(double T, double P, double xo,
                                            const std::string& Binary_Sys);
+
+// The same, for a system already resolved: the hot loops look the key up only once.
+struct SystemRecords;
+Checked<double> BP_checked(double x, double P, double To, const SystemRecords& records);
+Checked<XYResult> EquilibriumXY_checked(double x, double P, double To,
+                                        const SystemRecords& records);
+Checked<TXYResult> EquilibriumT_XY_checked(double T, double P, double xo,
+                                           const SystemRecords& records);
 
 // True for a pressure in mmHg that a solve may be attempted at.
 bool is_usable_pressure(double P);

@@ -11,7 +11,9 @@ namespace thermo {
 namespace {
 
 // Adding +0.0 turns -0.0 into +0.0 and leaves every other value alone.
-double without_negative_zero(double v) { return v + 0.0; }
+double without_negative_zero(double v) {
+    return v + 0.0;
+}
 
 bool is_all_zero(const std::string& text) {
     for (char c : text) {
@@ -22,8 +24,12 @@ bool is_all_zero(const std::string& text) {
     return true;
 }
 
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_space(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view trimmed(std::string_view text) {
     while (!text.empty() && is_space(text.front())) {
@@ -122,8 +128,8 @@ std::string fixed_text(double v, int n) {
     }
     // to_chars is printf("%.nf") in the "C" locale, whatever locale the process runs in.
     std::array<char, 512> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v,
-                                      std::chars_format::fixed, n);
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), v, std::chars_format::fixed, n);
     std::string text(buffer.data(), result.ptr);
     if (text.front() == '-' && is_all_zero(text)) {
         text.erase(0, 1);

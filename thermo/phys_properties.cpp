@@ -9,7 +9,9 @@ namespace {
 constexpr double kKelvinOffset = 273.15;
 constexpr double kGasConstant = 8.20573e-05; // m3 atm / (mol K)
 
-double kelvin(double t_celsius) { return t_celsius + kKelvinOffset; }
+double kelvin(double t_celsius) {
+    return t_celsius + kKelvinOffset;
+}
 
 double liquid_density(const ComponentPara& comp, double theta) {
     const auto& [A, B, C, n] = comp.rouL;
@@ -24,8 +26,7 @@ double vapour_density(const ComponentPara& comp, double theta, double P) {
 
 double heat_capacity(const ComponentPara& comp, double theta) {
     const auto& [A, B, C, D, E] = comp.CpL;
-    return A + B * theta + C * std::pow(theta, 2) + D * std::pow(theta, 3) +
-           E * std::pow(theta, 4);
+    return A + B * theta + C * std::pow(theta, 2) + D * std::pow(theta, 3) + E * std::pow(theta, 4);
 }
 
 double heat_of_vaporization(const ComponentPara& comp, double theta) {
@@ -64,7 +65,9 @@ Phys_properties::Phys_properties(double T, const std::string& Binary_Sys)
 Phys_properties::Phys_properties(double T, const SystemRecords& records)
     : T(T), Sys_para(records.sys), Comp1_para(records.mvc), Comp2_para(records.lvc) {}
 
-Pair Phys_properties::Wilson(double x) const { return wilson_gammas(Sys_para, x); }
+Pair Phys_properties::Wilson(double x) const {
+    return wilson_gammas(Sys_para, x);
+}
 
 Pair Phys_properties::VaporPressure() const {
     return {antoine_pressure(Comp1_para, T), antoine_pressure(Comp2_para, T)};

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "component_data.hpp"
+
 #include <string>
 #include <utility>
-
-#include "component_data.hpp"
 
 namespace thermo {
 

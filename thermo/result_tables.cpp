@@ -1,10 +1,10 @@
 #include "result_tables.hpp"
 
-#include <algorithm>
-#include <sstream>
-
 #include "component_data.hpp"
 #include "numbers.hpp"
+
+#include <algorithm>
+#include <sstream>
 
 namespace thermo {
 
@@ -18,8 +18,9 @@ std::string filled(const std::string& pattern, const std::string& value) {
 
 // Visible width of UTF-8 text ("°" is two bytes, one column).
 std::size_t display_width(const std::string& text) {
-    return static_cast<std::size_t>(std::count_if(
-        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
 }
 
 std::string pad_left(const std::string& text, std::size_t width) {
@@ -91,7 +92,8 @@ std::string render_text(const ResultTable& table) {
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         out << (labelled ? pad_left(table.row_labels[r], label_width) : "");
         for (std::size_t c = 0; c < table.rows[r].size(); ++c) {
-            out << (c > 0 || labelled ? "  " : "") << pad_left(cell_text(table.rows[r][c]), widths[c]);
+            out << (c > 0 || labelled ? "  " : "")
+                << pad_left(cell_text(table.rows[r][c]), widths[c]);
         }
         out << '\n';
     }

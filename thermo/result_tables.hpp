@@ -1,10 +1,10 @@
 #pragma once
 
+#include "vle_tables.hpp"
+
 #include <string>
 #include <variant>
 #include <vector>
-
-#include "vle_tables.hpp"
 
 namespace thermo {
 

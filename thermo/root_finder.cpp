@@ -1,8 +1,7 @@
 #include "root_finder.hpp"
 
-#include <cminpack.h>
-
 #include <cmath>
+#include <cminpack.h>
 
 namespace thermo {
 

@@ -16,11 +16,10 @@ struct RootResult {
 class Residual {
 public:
     template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, Residual>)
-    Residual(const F& f) // NOLINT: implicit on purpose, callers pass lambdas
-        : object_(&f), call_([](const void* object, double u) {
-              return (*static_cast<const F*>(object))(u);
-          }) {}
+    requires(!std::is_same_v<std::remove_cvref_t<F>, Residual>)
+        Residual(const F& f) // NOLINT: implicit on purpose, callers pass lambdas
+        : object_(&f),
+          call_([](const void* object, double u) { return (*static_cast<const F*>(object))(u); }) {}
 
     double operator()(double u) const { return call_(object_, u); }
 

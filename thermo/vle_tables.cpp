@@ -30,15 +30,14 @@ DiagramResult compute_diagram(const std::string& Binary_Sys, double P, int N) {
     const SystemRecords records = resolve_system(Binary_Sys);
     DiagramResult result;
     for (double x : diagram_grid(N)) {
-        const auto xy = EquilibriumXY_checked(x, P, start_temperature(records, x), Binary_Sys);
+        const auto xy = EquilibriumXY_checked(x, P, start_temperature(records, x), records);
         if (!xy.trusted) {
             return {{}, false, x};
         }
         result.points.push_back({x, xy.value.y, 0, xy.value.gamma1, xy.value.gamma2});
     }
     for (DiagramPoint& point : result.points) {
-        const auto Tb =
-            BP_checked(point.x, P, start_temperature(records, point.x), Binary_Sys);
+        const auto Tb = BP_checked(point.x, P, start_temperature(records, point.x), records);
         if (!Tb.trusted) {
             return {{}, false, point.x};
         }
@@ -54,12 +53,12 @@ PointResult compute_point(const std::string& Binary_Sys, const std::string& seco
     PointResult result{};
     result.x0 = det_mol_comp_L(mvc_fraction, Comp_type, kFeedTemperature, Binary_Sys);
     result.T0 = start_temperature(records, result.x0);
-    const auto Tb = BP_checked(result.x0, P, result.T0, Binary_Sys);
+    const auto Tb = BP_checked(result.x0, P, result.T0, records);
     result.Tb = Tb.value;
     if (!Tb.trusted) {
         return result;
     }
-    const auto eq = EquilibriumT_XY_checked(Tb.value, P, result.x0, Binary_Sys);
+    const auto eq = EquilibriumT_XY_checked(Tb.value, P, result.x0, records);
     result.x = eq.value.xeq;
     result.y = eq.value.yeq;
     result.trusted = eq.trusted;

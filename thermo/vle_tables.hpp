@@ -30,11 +30,11 @@ std::vector<double> diagram_grid(int N);
 DiagramResult compute_diagram(const std::string& Binary_Sys, double P, int N);
 
 struct PointResult {
-    double x0;  // MVC mole fraction of the initial liquid
-    double T0;  // starting temperature of the bubble-point search, °C
-    double Tb;  // bubble temperature, °C
-    double x;   // equilibrium liquid mole fraction of the MVC
-    double y;   // equilibrium vapour mole fraction of the MVC
+    double x0; // MVC mole fraction of the initial liquid
+    double T0; // starting temperature of the bubble-point search, °C
+    double Tb; // bubble temperature, °C
+    double x;  // equilibrium liquid mole fraction of the MVC
+    double y;  // equilibrium vapour mole fraction of the MVC
     bool trusted;
 };
 
