@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include "runs/diagram_figure.hpp"
+#include "runs/results_workbook.hpp"
+#include "thermo/result_tables.hpp"
+
+namespace runs {
+
+// Everything a diagram run reports and saves.
+struct DiagramRecord {
+    QString Sys_Type;
+    QString Binary_Sys;
+    QString MVC;
+    QString LVC;
+    double SysP; // as entered, rounded to 3 decimals
+    QString PUnit;
+    double time_int;
+    int run_number; // plot_runcounter + 1
+    std::vector<thermo::DiagramPoint> points;
+};
+
+FigureData figure_data(const DiagramRecord& record);
+thermo::ResultTable run_info_table(const DiagramRecord& record);
+thermo::ResultTable point_table(const DiagramRecord& record);
+
+// "{save_path}VLE_Calculation_{Sim_Name}_Plot_Run{n}.png", each part inserted literally.
+QString image_file_name(const QString& save_path, const QString& Sim_Name, int run_number);
+
+// The command of "Generate VLE Plots": from reading the page to the final status message.
+void Plot();
+
+} // namespace runs

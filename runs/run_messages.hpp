@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace runs {
+
+// Texts of the status label. Yellow for every refusal or failure, white for success.
+inline const QString kWhite = QStringLiteral("white");
+inline const QString kYellow = QStringLiteral("yellow");
+
+QString plot_success_message(int run_number, double seconds);
+QString point_success_message(int run_number, double seconds);
+QString plot_image_failure_message(int run_number);
+QString plot_workbook_failure_message(int run_number);
+QString point_workbook_failure_message(int run_number);
+
+// No trustworthy bubble point: names the system and the pressure and the pressures that work.
+QString no_bubble_point_message(const QString& Binary_Sys, double pressure, const QString& unit);
+// The workbook of an earlier run exists but cannot be read; it was left untouched.
+QString unreadable_workbook_message(const QString& file);
+// A setting that could not be read as a number (never after a focus-out repair).
+QString invalid_setting_message(const QString& setting);
+// Anything else that went wrong inside a run.
+QString unexpected_error_message(const QString& what);
+
+} // namespace runs

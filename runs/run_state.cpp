@@ -1,0 +1,22 @@
+#include "runs/run_state.hpp"
+
+namespace runs {
+
+int runcounter = 0;
+int plot_runcounter = 0;
+int point_runcounter = 0;
+bool plot_status = false;
+bool point_status = false;
+QPointer<QWidget> PlotWindow;
+QString main_path;
+
+void reset_run_state() {
+    runcounter = 0;
+    plot_runcounter = 0;
+    point_runcounter = 0;
+    plot_status = false;
+    point_status = false;
+    PlotWindow.clear();
+}
+
+} // namespace runs

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+#include <map>
+
+class QStackedWidget;
+
+namespace ui {
+
+enum class PageKind { SimulationPage, LegalInformationPage };
+
+// Where the main window finds its asset files.
+struct AssetPaths {
+    QString icon;    // the window icon (ICO)
+    QString picture; // the still picture of the simulator page
+    QString theme;   // the theme style sheet
+};
+
+// The program's one main window: the menu bar, F1/F2, and the two pages stacked in one cell.
+class MainApp : public QMainWindow {
+    Q_OBJECT
+public:
+    // Throws AssetError when an asset file cannot be read.
+    explicit MainApp(const AssetPaths& assets);
+
+    // Raises the page of that kind; nothing is rebuilt and the other page keeps its state.
+    void show_frame(PageKind kind);
+
+    std::map<PageKind, QWidget*> frames;
+
+private:
+    void build_menus();
+
+    QStackedWidget* pages_ = nullptr;
+};
+
+} // namespace ui

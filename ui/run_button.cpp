@@ -1,0 +1,23 @@
+#include "ui/run_button.hpp"
+
+#include <QKeyEvent>
+
+namespace ui {
+
+RunButton::RunButton(const QString& text, int width_chars, QWidget* parent)
+    : QPushButton(text, parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoDefault(false);
+    setMinimumWidth(fontMetrics().averageCharWidth() * width_chars);
+}
+
+void RunButton::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+} // namespace ui

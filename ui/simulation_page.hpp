@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+
+namespace ui {
+
+class Dropdown;
+class NumberInput;
+class FilenameInput;
+class DiagramCanvas;
+class RunButton;
+
+// The simulator page: the still picture on the diagram canvas on the left; the status label
+// and the three groups of settings with the two run buttons on the right.
+class SimulationPage : public QWidget {
+    Q_OBJECT
+public:
+    // `picture_path` is the still picture in the asset folder; throws AssetError when it
+    // cannot be read.
+    SimulationPage(QWidget* parent, QWidget* controller, const QString& picture_path);
+
+    // Refreshes the component choices and labels for a newly chosen system type.
+    static void Change_System_Type(const QString& system_type);
+
+private:
+    void build_canvas(QGridLayout* grid, const QString& picture_path);
+    void build_settings(QGridLayout* grid);
+    void build_system_group();
+    void build_point_group();
+    void build_plot_group();
+};
+
+// Process-wide handles of the page's widgets, valid from its construction to the end of the
+// program; the runs read the settings and report through them.
+extern DiagramCanvas* D_canvas;
+extern QLabel* Info_Label;
+extern Dropdown* sys_type_select;
+extern Dropdown* comp1_select;
+extern Dropdown* comp2_select;
+extern NumberInput* P_set;
+extern Dropdown* PUnit_set;
+extern FilenameInput* var_sim_name;
+extern NumberInput* Cin_slide;
+extern Dropdown* CinUnit_set;
+extern NumberInput* DataPoints_slide;
+extern QFrame* VLE_Frame;
+extern QGroupBox* System_Frame;
+extern QGroupBox* Point_Estimation_Settings_Frame;
+extern QGroupBox* Plot_Settings_Frame;
+extern RunButton* PointEstButton;
+extern RunButton* PlotButton;
+
+extern QStringList sys_type_options;
+extern QStringList comp1_options;
+extern QStringList comp2_options;
+extern QStringList PUnit_options;
+extern QStringList CinUnit_options;
+
+// Base sizes at picture_scaling_factor 1.
+inline constexpr int kCanvasWidth = 550;
+inline constexpr int kCanvasHeight = 640;
+inline constexpr int kPictureWidth = 492;
+inline constexpr int kPictureHeight = 650;
+
+// Sets the status label's text on the given background colour ("white" or "yellow").
+void set_status(const QString& text, const QString& background);
+
+} // namespace ui
