@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QFrame;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 

@@ -1,0 +1,61 @@
+// brevant: start-up, the two run buttons wired to the two runs, and the event loop.
+#include <QApplication>
+#include <QMessageBox>
+
+#include <clocale>
+#include <iostream>
+
+#include "runs/diagram_run.hpp"
+#include "runs/point_run.hpp"
+#include "runs/run_state.hpp"
+#include "ui/assets.hpp"
+#include "ui/main_app.hpp"
+#include "ui/run_button.hpp"
+#include "ui/scaling.hpp"
+#include "ui/simulation_page.hpp"
+#include "ui/startup_scaling.hpp"
+
+namespace {
+
+void choose_scale() {
+    const ui::ScaleFactors factors = ui::scale_factors_for_widths(ui::monitor_pixel_widths());
+    ui::scaling_factor = factors.scaling_factor;
+    ui::picture_scaling_factor = factors.picture_scaling_factor;
+}
+
+ui::AssetPaths find_assets(const QString& program_dir) {
+    return {ui::asset_file(program_dir, ui::kIconFile), ui::asset_file(program_dir, ui::kPictureFile),
+            ui::asset_file(program_dir, ui::kThemeFile)};
+}
+
+int report_missing_asset(const ui::AssetError& error) {
+    std::cerr << "brevant: " << error.what() << '\n';
+    QMessageBox::critical(nullptr, "Brevant",
+                          "Brevant cannot start: an asset file is missing or unreadable:\n" +
+                              error.path + "\n\nPlease reinstall the program.");
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    // Files and standard output always use '.' as the decimal point, whatever the user's
+    // language: spreadsheet programs reject "0,3" in a workbook.
+    std::setlocale(LC_NUMERIC, "C");
+
+    choose_scale();
+    const QString program_dir = ui::executable_dir();
+    runs::main_path = ui::results_root_for(program_dir);
+    runs::reset_run_state();
+
+    try {
+        ui::MainApp window(find_assets(program_dir));
+        QObject::connect(ui::PlotButton, &QPushButton::clicked, [] { runs::Plot(); });
+        QObject::connect(ui::PointEstButton, &QPushButton::clicked, [] { runs::VLE_Point(); });
+        window.show();
+        return app.exec();
+    } catch (const ui::AssetError& error) {
+        return report_missing_asset(error);
+    }
+}

@@ -1,0 +1,203 @@
+#include "runs/diagram_run.hpp"
+
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QResizeEvent>
+
+#include <qcustomplot.h>
+
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+
+#include "runs/run_messages.hpp"
+#include "runs/run_preparation.hpp"
+#include "runs/run_state.hpp"
+#include "thermo/component_data.hpp"
+#include "thermo/conversions.hpp"
+#include "thermo/numbers.hpp"
+#include "thermo/vle_tables.hpp"
+#include "ui/diagram_canvas.hpp"
+#include "ui/dropdown.hpp"
+#include "ui/new_window.hpp"
+#include "ui/number_input.hpp"
+#include "ui/simulation_page.hpp"
+
+namespace runs {
+
+namespace {
+
+// Holds the figure the way the diagram window lays it out: extra height beyond the figure's
+// natural height is shared equally between an empty band above it and the figure.
+class FigureHolder : public QWidget {
+public:
+    FigureHolder(QCustomPlot* figure, QWidget* parent) : QWidget(parent), figure_(figure) {
+        figure_->setParent(this);
+        figure_->setMinimumSize(200, 100);
+    }
+    QSize sizeHint() const override { return {kFigureWidth, kFigureHeight}; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        const QSize size = event->size();
+        const int band = std::max(0, size.height() - kFigureHeight) / 2;
+        figure_->setGeometry(0, band, size.width(), size.height() - band);
+    }
+
+private:
+    QCustomPlot* figure_;
+};
+
+struct DiagramInputs {
+    QString Sys_Type;
+    QString Sys_Comp1;
+    QString Sys_Comp2;
+    double SysP;
+    QString PUnit;
+    int Ne;
+};
+
+// Reads the page once, in order. Empty, with the label set, when a number cannot be read.
+std::optional<DiagramInputs> read_inputs() {
+    DiagramInputs inputs;
+    inputs.Sys_Type = ui::sys_type_select->get();
+    inputs.Sys_Comp1 = ui::comp1_select->get();
+    inputs.Sys_Comp2 = ui::comp2_select->get();
+    const std::optional<double> pressure = ui::P_set->get();
+    if (!pressure) {
+        ui::set_status(invalid_setting_message("System Pressure"), kYellow);
+        return std::nullopt;
+    }
+    inputs.SysP = thermo::round_decimal(*pressure, 3);
+    inputs.PUnit = ui::PUnit_set->get();
+    const std::optional<double> points = ui::DataPoints_slide->get();
+    if (!points || !(*points >= 2 && *points <= 1000)) {
+        ui::set_status(invalid_setting_message("Number of Data Points"), kYellow);
+        return std::nullopt;
+    }
+    inputs.Ne = static_cast<int>(std::trunc(*points));
+    return inputs;
+}
+
+void print_run(const DiagramRecord& record) {
+    std::printf("Time: %.3fs\n", record.time_int);
+    std::cout << thermo::render_text(run_info_table(record)) << std::flush;
+}
+
+void open_window(QCustomPlot* figure) {
+    auto* window = new ui::NewWindow(ui::D_canvas->window(), "VLE Plots");
+    auto* grid = new QGridLayout(window);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(new FigureHolder(figure, window), 0, 0);
+    PlotWindow = window;
+    window->show();
+}
+
+// Saves image and workbook and shows the outcome; the run counts afterwards in any case.
+void save_and_report(const PreparedRun& run, const DiagramRecord& record, QCustomPlot* figure,
+                     const Workbook& workbook) {
+    ensure_results_folder(run.save_path);
+    const bool image_saved =
+        save_figure_png(figure, image_file_name(run.save_path, run.Sim_Name, record.run_number));
+    const SaveOutcome outcome =
+        save_results_workbook(workbook, excel_file_name(run.save_path, run.Sim_Name));
+    const QString image_note =
+        image_saved ? QString() : plot_image_failure_message(record.run_number) + "\n";
+    if (outcome == SaveOutcome::Saved) {
+        ui::set_status(image_note + plot_success_message(record.run_number, record.time_int),
+                       image_saved ? kWhite : kYellow);
+    } else {
+        ui::set_status(image_note + plot_workbook_failure_message(record.run_number), kYellow);
+    }
+    advance_run_counters(RunKind::Diagram);
+}
+
+void run_diagram(const PreparedRun& run) {
+    QElapsedTimer clock;
+    clock.start();
+    const std::optional<DiagramInputs> inputs = read_inputs();
+    if (!inputs) {
+        return;
+    }
+    const QString Binary_Sys = inputs->Sys_Comp1 + "-" + inputs->Sys_Comp2;
+    const thermo::SystemPara& system = thermo::system_dict.at(Binary_Sys.toStdString());
+    const double P = thermo::det_sys_pressure(inputs->SysP, inputs->PUnit.toStdString());
+    const thermo::DiagramResult result =
+        thermo::compute_diagram(Binary_Sys.toStdString(), P, inputs->Ne);
+    if (!result.trusted) {
+        ui::set_status(no_bubble_point_message(Binary_Sys, inputs->SysP, inputs->PUnit), kYellow);
+        return;
+    }
+    const DiagramRecord record{inputs->Sys_Type,
+                               Binary_Sys,
+                               QString::fromStdString(system.MVC),
+                               QString::fromStdString(system.LVC),
+                               inputs->SysP,
+                               inputs->PUnit,
+                               clock.nsecsElapsed() / 1e9,
+                               plot_runcounter + 1,
+                               result.points};
+    print_run(record);
+    QCustomPlot* figure = build_figure(figure_data(record));
+
+    // The workbook is read before anything on screen changes: when it cannot be read the run
+    // ends here, and what is shown still matches the last counted run.
+    Workbook workbook;
+    try {
+        workbook = add_plot_block(run.save_path, run.Sim_Name, plot_runcounter, runcounter == 0,
+                                  run_info_table(record), point_table(record));
+    } catch (const WorkbookReadError& error) {
+        delete figure;
+        ui::set_status(unreadable_workbook_message(excel_file_name(run.save_path, run.Sim_Name)),
+                       kYellow);
+        return;
+    }
+    clear_previous_display();
+    open_window(figure);
+    save_and_report(run, record, figure, workbook);
+}
+
+} // namespace
+
+FigureData figure_data(const DiagramRecord& record) {
+    return {record.Binary_Sys, record.MVC, record.SysP, record.PUnit, record.points};
+}
+
+thermo::ResultTable run_info_table(const DiagramRecord& record) {
+    thermo::ResultTable table;
+    table.headers = {"Run & Input Info"};
+    table.row_labels = {"Run #",         "Runtime (s)", "System Type",
+                        "Binary System", "MVC",         "LVC",
+                        "Pressure (" + record.PUnit.toStdString() + ")"};
+    table.rows = {{static_cast<double>(record.run_number)},
+                  {thermo::round_scaled(record.time_int, 3)},
+                  {record.Sys_Type.toStdString()},
+                  {record.Binary_Sys.toStdString()},
+                  {record.MVC.toStdString()},
+                  {record.LVC.toStdString()},
+                  {record.SysP}};
+    return table;
+}
+
+thermo::ResultTable point_table(const DiagramRecord& record) {
+    return thermo::diagram_point_table(record.points, record.MVC.toStdString(),
+                                       record.LVC.toStdString());
+}
+
+QString image_file_name(const QString& save_path, const QString& Sim_Name, int run_number) {
+    return save_path + "VLE_Calculation_" + Sim_Name + "_Plot_Run" + QString::number(run_number) +
+           ".png";
+}
+
+void Plot() {
+    try {
+        const std::optional<PreparedRun> run = prepare_run();
+        if (run) {
+            run_diagram(*run);
+        }
+    } catch (const std::exception& error) {
+        ui::set_status(unexpected_error_message(QString::fromLocal8Bit(error.what())), kYellow);
+    }
+}
+
+} // namespace runs

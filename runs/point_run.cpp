@@ -1,0 +1,158 @@
+#include "runs/point_run.hpp"
+
+#include <QElapsedTimer>
+
+#include <cstdio>
+#include <iostream>
+
+#include "runs/results_workbook.hpp"
+#include "runs/run_messages.hpp"
+#include "runs/run_preparation.hpp"
+#include "runs/run_state.hpp"
+#include "thermo/component_data.hpp"
+#include "thermo/conversions.hpp"
+#include "thermo/numbers.hpp"
+#include "ui/diagram_canvas.hpp"
+#include "ui/dropdown.hpp"
+#include "ui/number_input.hpp"
+#include "ui/scaling.hpp"
+#include "ui/simulation_page.hpp"
+#include "ui/startup_scaling.hpp"
+
+namespace runs {
+
+namespace {
+
+const QColor kBlue(0, 0, 255);
+const QColor kPurple(160, 32, 240);
+
+QString fixed(double value, int decimals) {
+    return QString::fromStdString(thermo::fixed_text(value, decimals));
+}
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+
+// Reads the six inputs once, in order. Empty, with the label set, when a number cannot be read.
+std::optional<thermo::PointInputs> read_inputs() {
+    thermo::PointInputs inputs{};
+    const QString first = ui::comp1_select->get();
+    const QString second = ui::comp2_select->get();
+    const std::optional<double> pressure = ui::P_set->get();
+    if (!pressure) {
+        ui::set_status(invalid_setting_message("System Pressure"), kYellow);
+        return std::nullopt;
+    }
+    inputs.unit = ui::PUnit_set->get().toStdString();
+    const std::optional<double> composition = ui::Cin_slide->get();
+    if (!composition) {
+        ui::set_status(invalid_setting_message("Initial Comp."), kYellow);
+        return std::nullopt;
+    }
+    inputs.composition_type = ui::CinUnit_set->get().toStdString();
+    inputs.Binary_Sys = (first + "-" + second).toStdString();
+    inputs.second_component = second.toStdString();
+    inputs.MVC = thermo::system_dict.at(inputs.Binary_Sys).MVC;
+    inputs.pressure = *pressure;
+    inputs.composition = *composition;
+    inputs.point_number = point_runcounter + 1;
+    return inputs;
+}
+
+void print_run(const PointRecord& record) {
+    std::printf("Time: %.3fs\n", record.time_int);
+    std::cout << thermo::render_text(thermo::point_table(record.inputs, record.result))
+              << std::flush;
+}
+
+void save_and_report(const PreparedRun& run, const PointRecord& record, const Workbook& workbook) {
+    ensure_results_folder(run.save_path);
+    const SaveOutcome outcome =
+        save_results_workbook(workbook, excel_file_name(run.save_path, run.Sim_Name));
+    if (outcome == SaveOutcome::Saved) {
+        ui::set_status(point_success_message(record.inputs.point_number, record.time_int), kWhite);
+    } else {
+        ui::set_status(point_workbook_failure_message(record.inputs.point_number), kYellow);
+    }
+    advance_run_counters(RunKind::Point);
+}
+
+void run_point(const PreparedRun& run) {
+    QElapsedTimer clock;
+    clock.start();
+    const std::optional<thermo::PointInputs> inputs = read_inputs();
+    if (!inputs) {
+        return;
+    }
+    const double P = thermo::det_sys_pressure(inputs->pressure, inputs->unit);
+    const thermo::PointResult result =
+        thermo::compute_point(inputs->Binary_Sys, inputs->second_component, P,
+                              inputs->composition, inputs->composition_type);
+    if (!result.trusted) {
+        ui::set_status(no_bubble_point_message(q(inputs->Binary_Sys), inputs->pressure,
+                                               q(inputs->unit)),
+                       kYellow);
+        return;
+    }
+    const PointRecord record{*inputs, result, q(thermo::system_dict.at(inputs->Binary_Sys).LVC),
+                             clock.nsecsElapsed() / 1e9};
+    print_run(record);
+
+    // Read before the display changes, so an unreadable workbook leaves the screen as it was.
+    Workbook workbook;
+    try {
+        workbook = add_point_block(run.save_path, run.Sim_Name, point_runcounter, runcounter == 0,
+                                   thermo::point_table(record.inputs, record.result));
+    } catch (const WorkbookReadError&) {
+        ui::set_status(unreadable_workbook_message(excel_file_name(run.save_path, run.Sim_Name)),
+                       kYellow);
+        return;
+    }
+    clear_previous_display();
+    draw_overlay(record);
+    save_and_report(run, record, workbook);
+}
+
+} // namespace
+
+std::vector<OverlayItem> overlay_items(const PointRecord& record) {
+    const thermo::PointInputs& in = record.inputs;
+    const QString MVC = q(in.MVC);
+    const QString short_label = q(thermo::fraction_type_dict.at(in.composition_type));
+    return {
+        {54, 40, "Blue: Input", "blue", false, "Inp"},
+        {65, 55, "Purple: Output", "purple", true, "Outp"},
+        {205, 145, "Boil. Point: " + fixed(record.result.Tb, 1) + " °C", "purple", true, "Tb"},
+        {315, 8, "(MVC: " + MVC + ", LVC: " + record.LVC + ")", "purple", false, "VC"},
+        {390, 255, "Initial Comp.", "blue", false, "IntComp"},
+        {390, 270, "(" + q(in.second_component) + ")", "blue", false, "Comp2"},
+        {390, 286, fixed(in.composition, 2) + " " + short_label, "blue", false, "Comp2"},
+        {490, 47, "Pressure:", "blue", false, "P"},
+        {490, 65, fixed(in.pressure, 1) + " (" + q(in.unit) + ")", "blue", false, "P"},
+        {380, 450, "Cond. Mol. Frac: " + fixed(record.result.y, 3) + " (" + MVC + ")", "purple",
+         true, "CondMF"},
+        {270, 580, "Still. Liq. Mol. Frac:", "purple", true, "StillMF"},
+        {270, 595, fixed(record.result.x, 3) + " (" + MVC + ")", "purple", true, "StillMF"},
+    };
+}
+
+void draw_overlay(const PointRecord& record) {
+    const double f = ui::picture_scaling_factor;
+    for (const OverlayItem& item : overlay_items(record)) {
+        ui::D_canvas->create_text(ui::scaled_pixels(item.x, f), ui::scaled_pixels(item.y, f),
+                                  item.text, item.colour == "blue" ? kBlue : kPurple,
+                                  ui::scaled_font("Arial", 10, item.italic), item.tag);
+    }
+}
+
+void VLE_Point() {
+    try {
+        const std::optional<PreparedRun> run = prepare_run();
+        if (run) {
+            run_point(*run);
+        }
+    } catch (const std::exception& error) {
+        ui::set_status(unexpected_error_message(QString::fromLocal8Bit(error.what())), kYellow);
+    }
+}
+
+} // namespace runs

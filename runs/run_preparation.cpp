@@ -1,0 +1,110 @@
+#include "runs/run_preparation.hpp"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+
+#include "runs/run_state.hpp"
+#include "ui/diagram_canvas.hpp"
+#include "ui/filename_input.hpp"
+#include "ui/simulation_page.hpp"
+
+namespace runs {
+
+const QStringList kOverlayTags = {"VC", "IntComp", "Comp2", "P", "CondMF",
+                                  "StillMF", "Tb",     "Inp", "Outp"};
+
+namespace {
+
+AskYesNo question_dialog;
+RemoveFolder folder_removal;
+
+bool ask(const QString& title, const QString& text) {
+    if (question_dialog) {
+        return question_dialog(title, text);
+    }
+    return QMessageBox::question(ui::Info_Label ? ui::Info_Label->window() : nullptr, title,
+                                 text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool remove_folder(const QString& path) {
+    if (folder_removal) {
+        return folder_removal(path);
+    }
+    return QDir(path).removeRecursively();
+}
+
+} // namespace
+
+void set_question_dialog(AskYesNo ask_yes_no) { question_dialog = std::move(ask_yes_no); }
+void set_folder_removal(RemoveFolder remove) { folder_removal = std::move(remove); }
+
+QString results_folder(const QString& root, const QString& Sim_Name) {
+    QString path = root;
+    if (!path.endsWith('/') && !path.endsWith(QDir::separator())) {
+        path += '/';
+    }
+    // The name is inserted literally: FilenameInput has already limited it to A-Z, 0-9, _ and -.
+    return path + "Results/VLE_Calculation_" + Sim_Name + "/";
+}
+
+std::optional<PreparedRun> prepare_run() {
+    bool overwrite_option = true;
+    bool delete_status = true;
+
+    QString Sim_Name = ui::var_sim_name->get();
+    if (Sim_Name.isEmpty()) {
+        Sim_Name = "1";
+        ui::var_sim_name->set(Sim_Name);
+    }
+    const QString save_path = results_folder(main_path, Sim_Name);
+
+    if (runcounter == 0 && QFileInfo(save_path).isDir()) {
+        if (ask("Warning", "Folder Already Exists, Overwrite?")) {
+            if (!remove_folder(save_path)) {
+                overwrite_option = false;
+                delete_status = false;
+            }
+        } else {
+            overwrite_option = false;
+        }
+    }
+    if (runcounter == 0 && !overwrite_option) {
+        if (delete_status) {
+            ui::set_status("Folder Already Exists!\n Please Re-enter Simulation File Name!",
+                           "yellow");
+        } else {
+            ui::set_status("Permission Denied!\n Please Close Relevant Files!", "yellow");
+        }
+        return std::nullopt;
+    }
+    return PreparedRun{Sim_Name, save_path};
+}
+
+void clear_previous_display() {
+    if (point_status) {
+        ui::D_canvas->delete_tags(kOverlayTags);
+    } else if (plot_status) {
+        if (PlotWindow) {
+            PlotWindow->close();
+        }
+    }
+}
+
+bool ensure_results_folder(const QString& save_path) {
+    return QFileInfo(save_path).isDir() || QDir().mkpath(save_path);
+}
+
+void advance_run_counters(RunKind kind) {
+    ++runcounter;
+    if (kind == RunKind::Diagram) {
+        ++plot_runcounter;
+    } else {
+        ++point_runcounter;
+    }
+    plot_status = kind == RunKind::Diagram;
+    point_status = kind == RunKind::Point;
+}
+
+} // namespace runs

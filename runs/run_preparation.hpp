@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace runs {
+
+enum class RunKind { Diagram, Point };
+
+struct PreparedRun {
+    QString Sim_Name;
+    QString save_path; // ends with a separator
+};
+
+// Asks a modal yes/no question; true for yes. Tests replace it to answer for the user.
+using AskYesNo = std::function<bool(const QString& title, const QString& text)>;
+// Removes a folder with everything below it; false when that fails.
+using RemoveFolder = std::function<bool(const QString& path)>;
+
+void set_question_dialog(AskYesNo ask);     // empty: the real dialog
+void set_folder_removal(RemoveFolder remove); // empty: the real removal
+
+// "Results/VLE_Calculation_<name>/" below the results root, ending with a separator.
+QString results_folder(const QString& root, const QString& Sim_Name);
+
+// Resolves the results name and folder; on the first run of the process asks before removing
+// an existing folder. Empty when the run must not take place (the label then says why).
+std::optional<PreparedRun> prepare_run();
+
+// Removes what the last counted run showed: its point overlay or its diagram window.
+void clear_previous_display();
+
+// Creates the results folder with its parents when missing; false when that fails.
+bool ensure_results_folder(const QString& save_path);
+
+// Counts a run once its workbook save was attempted, whatever the outcome.
+void advance_run_counters(RunKind kind);
+
+// The nine tags of the point overlay.
+extern const QStringList kOverlayTags;
+
+} // namespace runs

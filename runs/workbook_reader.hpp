@@ -1,0 +1,17 @@
+#pragma once
+
+#include "runs/workbook_model.hpp"
+#include "runs/workbook_package.hpp"
+
+#include <QString>
+
+namespace runs {
+
+// Reads the xlsx workbook at `file`: every worksheet in workbook order with the values of its
+// cells (numbers, texts, booleans; the cached result of a formula; an error value as its text).
+// Cells without a value or with an empty text are left out, and so are sheets that hold no cells
+// of their own (chart sheets). A cell counts as a header cell when its font is bold; no other
+// format is kept. Throws WorkbookReadError when the file cannot be read as an xlsx workbook.
+Workbook read_workbook(const QString& file);
+
+} // namespace runs

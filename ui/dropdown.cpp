@@ -1,0 +1,164 @@
+#include "ui/dropdown.hpp"
+
+#include <QAction>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QVBoxLayout>
+#include <utility>
+
+namespace ui {
+
+namespace {
+
+// A push button drawn with the style's menu indicator. The menu itself is opened by the
+// drop-down: QPushButton::setMenu would run it in a nested event loop.
+class OptionButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.features |= QStyleOptionButton::HasMenu;
+        painter.drawControl(QStyle::CE_PushButton, option);
+    }
+};
+
+// Item texts are shown literally: a single "&" would otherwise mark a shortcut letter.
+QString literal(QString text) {
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+} // namespace
+
+Dropdown::Dropdown(QWidget* parent, const QStringList& items, const std::optional<QString>& text,
+                   int width, Command command)
+    : QWidget(parent), width_(width), command_(std::move(command)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    if (text) {
+        label_ = new QLabel(*text, this);
+        layout->addWidget(label_, 0, Qt::AlignHCenter);
+    }
+    option_menu_ = new OptionButton(this);
+    option_menu_->setFocusPolicy(Qt::StrongFocus);
+    option_menu_->installEventFilter(this);
+    layout->addWidget(option_menu_, 0, Qt::AlignHCenter);
+
+    menu_ = new QMenu(this);
+    // The button was pressed to open the menu; release it whatever way the menu closes.
+    connect(menu_, &QMenu::aboutToHide, option_menu_, [this] { option_menu_->setDown(false); });
+    // Opening on press (mouse or space) matches a native option menu.
+    connect(option_menu_, &QPushButton::pressed, this, &Dropdown::open_menu);
+
+    apply_width();
+    update_options(items);
+}
+
+void Dropdown::set(const QString& value) {
+    value_ = value;
+    show_value();
+}
+
+void Dropdown::update_options(const QStringList& items) {
+    // Old items are deleted later: this may run from a pick of one of them.
+    for (QAction* action : menu_->actions()) {
+        menu_->removeAction(action);
+        action->deleteLater();
+    }
+    QStringList added;
+    for (const QString& item : items) {
+        if (added.contains(item)) {
+            continue;
+        }
+        added.append(item);
+        QAction* action = menu_->addAction(literal(item));
+        action->setData(item);
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, [this, item] { pick(item); });
+    }
+    set(items.isEmpty() ? QString() : items.front());
+}
+
+void Dropdown::change_label(const QString& text) {
+    if (label_ != nullptr) {
+        label_->setText(text);
+    }
+}
+
+void Dropdown::enable() {
+    option_menu_->setEnabled(true);
+}
+
+void Dropdown::disable() {
+    option_menu_->setEnabled(false);
+}
+
+void Dropdown::option_menu_return_handler() {
+    open_menu();
+}
+
+QStringList Dropdown::items() const {
+    QStringList result;
+    for (const QAction* action : menu_->actions()) {
+        result.append(action->data().toString());
+    }
+    return result;
+}
+
+bool Dropdown::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == option_menu_) {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return) {
+            option_menu_return_handler();
+            return true;
+        }
+        if (event->type() == QEvent::FontChange) {
+            apply_width();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Dropdown::open_menu() {
+    if (!option_menu_->isEnabled() || menu_->isVisible()) {
+        return;
+    }
+    QAction* current = nullptr;
+    for (QAction* action : menu_->actions()) {
+        if (action->data().toString() == value_) {
+            current = action;
+        }
+    }
+    menu_->setMinimumWidth(option_menu_->width());
+    // popup() returns at once; the focus widget stays the button while the menu is open.
+    menu_->popup(option_menu_->mapToGlobal(QPoint(0, option_menu_->height())), current);
+}
+
+void Dropdown::pick(const QString& item) {
+    set(item);
+    if (command_) {
+        command_(item);
+    }
+}
+
+void Dropdown::show_value() {
+    option_menu_->setText(literal(value_));
+    for (QAction* action : menu_->actions()) {
+        action->setChecked(action->data().toString() == value_);
+    }
+}
+
+void Dropdown::apply_width() {
+    option_menu_->setFixedWidth(option_menu_->fontMetrics().averageCharWidth() * width_);
+}
+
+} // namespace ui

@@ -1,0 +1,71 @@
+#include "ui/filename_input.hpp"
+
+#include <QLineEdit>
+
+namespace ui {
+
+namespace {
+
+// Only A-Z are folded: QString::toLower would also turn symbols such as the Kelvin sign
+// into an allowed letter, and the name is used as typed in a path.
+QString ascii_lower(const QString& text) {
+    QString lower = text;
+    for (QChar& c : lower) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) {
+            c = QChar(c.unicode() + ('a' - 'A'));
+        }
+    }
+    return lower;
+}
+
+bool allowed_character(QChar c) {
+    static const QString allowed = QStringLiteral("abcdefghijklmnopqrstuvwxyz1234567890_-");
+    return allowed.contains(c);
+}
+
+} // namespace
+
+FilenameInput::FilenameInput(QWidget* parent, const QString& text, const QString& default_value,
+                             int character_limit, int width)
+    : LabelledEntry(parent, text, default_value, width), default_(default_value),
+      character_limit_(character_limit) {}
+
+QString FilenameInput::get() {
+    fileName_validation();
+    return filename();
+}
+
+void FilenameInput::set(const QString& name) {
+    fileEntry()->setText(name);
+}
+
+bool FilenameInput::fileName_validation() {
+    const QString name = ascii_lower(filename());
+    for (QChar c : name) {
+        if (!allowed_character(c)) {
+            return reject(QStringLiteral("Use only (A-Z), (0-9), (-), (_)"));
+        }
+    }
+    // Every character passed the test above, so each is one code unit: size() counts them.
+    if (name.size() > character_limit_) {
+        return reject(QStringLiteral("Exceeds %1 Character Limit").arg(character_limit_));
+    }
+    if (name.isEmpty()) {
+        return reject(QStringLiteral("Empty Filename"));
+    }
+    return accept();
+}
+
+void FilenameInput::entry_FocusOut_handler() {
+    set_focus_flag(false);
+    if (!fileName_validation()) {
+        set(default_);
+    }
+    clear_looks();
+}
+
+QString FilenameInput::filename() const {
+    return fileEntry()->text();
+}
+
+} // namespace ui

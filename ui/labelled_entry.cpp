@@ -1,0 +1,116 @@
+#include "ui/labelled_entry.hpp"
+
+#include "ui/theme.hpp"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace ui {
+
+namespace {
+constexpr int kCheckDelayMs = 2;
+} // namespace
+
+LabelledEntry::LabelledEntry(QWidget* parent, const QString& text, const QString& initial_text,
+                             int width)
+    : QWidget(parent), width_(width) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    label_ = new QLabel(text, this);
+    entry_ = new QLineEdit(initial_text, this);
+    error_label_ = new QLabel(this);
+    error_label_->setStyleSheet(QStringLiteral("color: red;"));
+    error_label_->setAlignment(Qt::AlignCenter);
+
+    layout->addWidget(label_, 0, Qt::AlignHCenter);
+    layout->addWidget(entry_, 0, Qt::AlignHCenter);
+    layout->addWidget(error_label_, 0, Qt::AlignHCenter);
+
+    entry_->installEventFilter(this);
+    error_label_->installEventFilter(this);
+    apply_width();
+}
+
+QString LabelledEntry::error_text_var() const {
+    return error_label_->text();
+}
+
+void LabelledEntry::change_label(const QString& text) {
+    label_->setText(text);
+}
+
+void LabelledEntry::validate() {
+    QTimer::singleShot(kCheckDelayMs, this, [this] { check(); });
+}
+
+void LabelledEntry::entry_FocusIn_handler() {
+    focus_ = true;
+}
+
+bool LabelledEntry::reject(const QString& message) {
+    set_invalid_look(entry_, true);
+    error_label_->setText(message);
+    return false;
+}
+
+bool LabelledEntry::accept() {
+    set_invalid_look(entry_, false);
+    if (!focus_) {
+        set_focus_look(entry_, false);
+    }
+    error_label_->clear();
+    return true;
+}
+
+void LabelledEntry::clear_looks() {
+    set_invalid_look(entry_, false);
+    set_focus_look(entry_, false);
+    error_label_->clear();
+}
+
+bool LabelledEntry::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == entry_) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            validate();
+            break;
+        case QEvent::FocusIn:
+            // A popup (the entry's context menu) takes the focus only for a moment; the user
+            // is still working in the entry.
+            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+                // The focus look is the entry's own focus state, which the theme draws; the
+                // checks and the focus-out switch it off again.
+                set_focus_look(entry_, true);
+                entry_FocusIn_handler();
+            }
+            break;
+        case QEvent::FocusOut:
+            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+                entry_FocusOut_handler();
+            }
+            break;
+        case QEvent::FontChange:
+            apply_width();
+            break;
+        default:
+            break;
+        }
+    } else if (watched == error_label_ && event->type() == QEvent::FontChange) {
+        apply_width();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void LabelledEntry::apply_width() {
+    entry_->setFixedWidth(entry_->fontMetrics().averageCharWidth() * width_);
+    // An empty message keeps its line, so the layout does not jump when a message appears.
+    error_label_->setMinimumHeight(error_label_->fontMetrics().height());
+}
+
+} // namespace ui
