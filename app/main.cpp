@@ -1,10 +1,4 @@
 // brevant: start-up, the two run buttons wired to the two runs, and the event loop.
-#include <QApplication>
-#include <QMessageBox>
-
-#include <clocale>
-#include <iostream>
-
 #include "runs/diagram_run.hpp"
 #include "runs/point_run.hpp"
 #include "runs/run_state.hpp"
@@ -15,6 +9,11 @@
 #include "ui/simulation_page.hpp"
 #include "ui/startup_scaling.hpp"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <clocale>
+#include <iostream>
+
 namespace {
 
 void choose_scale() {
@@ -24,7 +23,8 @@ void choose_scale() {
 }
 
 ui::AssetPaths find_assets(const QString& program_dir) {
-    return {ui::asset_file(program_dir, ui::kIconFile), ui::asset_file(program_dir, ui::kPictureFile),
+    return {ui::asset_file(program_dir, ui::kIconFile),
+            ui::asset_file(program_dir, ui::kPictureFile),
             ui::asset_file(program_dir, ui::kThemeFile)};
 }
 

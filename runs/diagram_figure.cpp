@@ -1,10 +1,9 @@
 #include "runs/diagram_figure.hpp"
 
-#include <qcustomplot.h>
+#include "thermo/numbers.hpp"
 
 #include <algorithm>
-
-#include "thermo/numbers.hpp"
+#include <qcustomplot.h>
 
 namespace runs {
 
@@ -117,14 +116,12 @@ void draw_txy_panel(QCustomPlot* plot, const FigureData& data) {
     legend->setFont(figure_font(10));
     rect->insetLayout()->addElement(legend, Qt::AlignTop | Qt::AlignRight);
     legend->setLayer("legend");
-    QCPCurve* bubble =
-        add_curve(rect, column(data.points, &thermo::DiagramPoint::x), T, QPen(kPureRed, 1.5),
-                  QCPScatterStyle(QCPScatterStyle::ssCircle, kPureRed, kPureRed, 6),
-                  "Bubble Point Curve");
-    QCPCurve* dew =
-        add_curve(rect, column(data.points, &thermo::DiagramPoint::y), T, QPen(kPureBlue, 1.5),
-                  QCPScatterStyle(QCPScatterStyle::ssTriangle, kPureBlue, kPureBlue, 7),
-                  "Dew Point Curve");
+    QCPCurve* bubble = add_curve(
+        rect, column(data.points, &thermo::DiagramPoint::x), T, QPen(kPureRed, 1.5),
+        QCPScatterStyle(QCPScatterStyle::ssCircle, kPureRed, kPureRed, 6), "Bubble Point Curve");
+    QCPCurve* dew = add_curve(
+        rect, column(data.points, &thermo::DiagramPoint::y), T, QPen(kPureBlue, 1.5),
+        QCPScatterStyle(QCPScatterStyle::ssTriangle, kPureBlue, kPureBlue, 7), "Dew Point Curve");
     bubble->addToLegend(legend);
     dew->addToLegend(legend);
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QString>
-
-#include <vector>
-
 #include "thermo/vle_tables.hpp"
+
+#include <QString>
+#include <vector>
 
 class QCustomPlot;
 class QWidget;

@@ -1,15 +1,5 @@
 #include "runs/diagram_run.hpp"
 
-#include <QElapsedTimer>
-#include <QGridLayout>
-#include <QResizeEvent>
-
-#include <qcustomplot.h>
-
-#include <cmath>
-#include <cstdio>
-#include <iostream>
-
 #include "runs/run_messages.hpp"
 #include "runs/run_preparation.hpp"
 #include "runs/run_state.hpp"
@@ -22,6 +12,14 @@
 #include "ui/new_window.hpp"
 #include "ui/number_input.hpp"
 #include "ui/simulation_page.hpp"
+
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QResizeEvent>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <qcustomplot.h>
 
 namespace runs {
 
@@ -166,8 +164,12 @@ FigureData figure_data(const DiagramRecord& record) {
 thermo::ResultTable run_info_table(const DiagramRecord& record) {
     thermo::ResultTable table;
     table.headers = {"Run & Input Info"};
-    table.row_labels = {"Run #",         "Runtime (s)", "System Type",
-                        "Binary System", "MVC",         "LVC",
+    table.row_labels = {"Run #",
+                        "Runtime (s)",
+                        "System Type",
+                        "Binary System",
+                        "MVC",
+                        "LVC",
                         "Pressure (" + record.PUnit.toStdString() + ")"};
     table.rows = {{static_cast<double>(record.run_number)},
                   {thermo::round_scaled(record.time_int, 3)},

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QString>
-
 #include "runs/diagram_figure.hpp"
 #include "runs/results_workbook.hpp"
 #include "thermo/result_tables.hpp"
+
+#include <QString>
 
 namespace runs {
 

@@ -1,10 +1,5 @@
 #include "runs/point_run.hpp"
 
-#include <QElapsedTimer>
-
-#include <cstdio>
-#include <iostream>
-
 #include "runs/results_workbook.hpp"
 #include "runs/run_messages.hpp"
 #include "runs/run_preparation.hpp"
@@ -19,6 +14,10 @@
 #include "ui/simulation_page.hpp"
 #include "ui/startup_scaling.hpp"
 
+#include <QElapsedTimer>
+#include <cstdio>
+#include <iostream>
+
 namespace runs {
 
 namespace {
@@ -30,7 +29,9 @@ QString fixed(double value, int decimals) {
     return QString::fromStdString(thermo::fixed_text(value, decimals));
 }
 
-QString q(const std::string& text) { return QString::fromStdString(text); }
+QString q(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 // Reads the six inputs once, in order. Empty, with the label set, when a number cannot be read.
 std::optional<thermo::PointInputs> read_inputs() {
@@ -85,12 +86,12 @@ void run_point(const PreparedRun& run) {
     }
     const double P = thermo::det_sys_pressure(inputs->pressure, inputs->unit);
     const thermo::PointResult result =
-        thermo::compute_point(inputs->Binary_Sys, inputs->second_component, P,
-                              inputs->composition, inputs->composition_type);
+        thermo::compute_point(inputs->Binary_Sys, inputs->second_component, P, inputs->composition,
+                              inputs->composition_type);
     if (!result.trusted) {
-        ui::set_status(no_bubble_point_message(q(inputs->Binary_Sys), inputs->pressure,
-                                               q(inputs->unit)),
-                       kYellow);
+        ui::set_status(
+            no_bubble_point_message(q(inputs->Binary_Sys), inputs->pressure, q(inputs->unit)),
+            kYellow);
         return;
     }
     const PointRecord record{*inputs, result, q(thermo::system_dict.at(inputs->Binary_Sys).LVC),

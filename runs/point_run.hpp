@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QString>
-
 #include "thermo/result_tables.hpp"
 #include "thermo/vle_tables.hpp"
+
+#include <QString>
 
 namespace runs {
 

@@ -175,8 +175,17 @@ Workbook add_point_block(const QString& save_path, const QString& Sim_Name, int 
     return workbook;
 }
 
+namespace {
+ReplaceFile replacement_override;
+} // namespace
+
+void set_workbook_replacement(ReplaceFile replace) {
+    replacement_override = std::move(replace);
+}
+
 SaveOutcome save_results_workbook(const Workbook& workbook, const QString& file) {
-    return save_results_workbook(workbook, file, rename_over);
+    return save_results_workbook(
+        workbook, file, replacement_override ? replacement_override : ReplaceFile(rename_over));
 }
 
 SaveOutcome save_results_workbook(const Workbook& workbook, const QString& file,

@@ -50,6 +50,10 @@ using ReplaceFile = std::function<bool(const QString& from, const QString& to)>;
 // or partial file is left. Errors other than file-system errors propagate as exceptions.
 SaveOutcome save_results_workbook(const Workbook& workbook, const QString& file);
 
+// Replaces the last step of every later save_results_workbook(workbook, file) in the process;
+// an empty function restores rename(). Lets tests fail a save as a file held open would.
+void set_workbook_replacement(ReplaceFile replace);
+
 // The same with the last step supplied, so that tests can make it fail as a file held open by
 // another program does.
 SaveOutcome save_results_workbook(const Workbook& workbook, const QString& file,

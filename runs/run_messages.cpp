@@ -1,17 +1,21 @@
 #include "runs/run_messages.hpp"
 
-#include <QFileInfo>
-
 #include "thermo/conversions.hpp"
 #include "thermo/numbers.hpp"
+
+#include <QFileInfo>
 
 namespace runs {
 
 namespace {
 
-QString seconds_text(double seconds) { return QString::fromStdString(thermo::fixed_text(seconds, 3)); }
+QString seconds_text(double seconds) {
+    return QString::fromStdString(thermo::fixed_text(seconds, 3));
+}
 
-QString number_text(double value) { return QString::fromStdString(thermo::shortest_text(value)); }
+QString number_text(double value) {
+    return QString::fromStdString(thermo::shortest_text(value));
+}
 
 } // namespace
 
@@ -24,7 +28,8 @@ QString point_success_message(int run_number, double seconds) {
 }
 
 QString plot_image_failure_message(int run_number) {
-    return QString("Permission Denied, Graphical Result for Plot Run %1 Not Saved!").arg(run_number);
+    return QString("Permission Denied, Graphical Result for Plot Run %1 Not Saved!")
+        .arg(run_number);
 }
 
 QString plot_workbook_failure_message(int run_number) {
@@ -41,12 +46,14 @@ QString point_workbook_failure_message(int run_number) {
 
 QString no_bubble_point_message(const QString& Binary_Sys, double pressure, const QString& unit) {
     const double limit = thermo::max_pressure_in_unit(Binary_Sys.toStdString(), unit.toStdString());
-    return QString("No Bubble Point for %1 at %2 %3!\nPlease Enter a Pressure Above 0 and up to %4 %3.")
+    return QString(
+               "No Bubble Point for %1 at %2 %3!\nPlease Enter a Pressure Above 0 and up to %4 %3.")
         .arg(Binary_Sys, number_text(pressure), unit, number_text(limit));
 }
 
 QString unreadable_workbook_message(const QString& file) {
-    return QString("Cannot Read %1, Run Not Saved!\nPlease Close, Repair or Move the File Before Running!")
+    return QString("Cannot Read %1, Run Not Saved!\nPlease Close, Repair or Move the File Before "
+                   "Running!")
         .arg(QFileInfo(file).fileName());
 }
 

@@ -1,19 +1,19 @@
 #include "runs/run_preparation.hpp"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QLabel>
-#include <QMessageBox>
-
 #include "runs/run_state.hpp"
 #include "ui/diagram_canvas.hpp"
 #include "ui/filename_input.hpp"
 #include "ui/simulation_page.hpp"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+
 namespace runs {
 
-const QStringList kOverlayTags = {"VC", "IntComp", "Comp2", "P", "CondMF",
-                                  "StillMF", "Tb",     "Inp", "Outp"};
+const QStringList kOverlayTags = {"VC",      "IntComp", "Comp2", "P",   "CondMF",
+                                  "StillMF", "Tb",      "Inp",   "Outp"};
 
 namespace {
 
@@ -24,8 +24,8 @@ bool ask(const QString& title, const QString& text) {
     if (question_dialog) {
         return question_dialog(title, text);
     }
-    return QMessageBox::question(ui::Info_Label ? ui::Info_Label->window() : nullptr, title,
-                                 text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::question(ui::Info_Label ? ui::Info_Label->window() : nullptr, title, text,
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool remove_folder(const QString& path) {
@@ -37,8 +37,12 @@ bool remove_folder(const QString& path) {
 
 } // namespace
 
-void set_question_dialog(AskYesNo ask_yes_no) { question_dialog = std::move(ask_yes_no); }
-void set_folder_removal(RemoveFolder remove) { folder_removal = std::move(remove); }
+void set_question_dialog(AskYesNo ask_yes_no) {
+    question_dialog = std::move(ask_yes_no);
+}
+void set_folder_removal(RemoveFolder remove) {
+    folder_removal = std::move(remove);
+}
 
 QString results_folder(const QString& root, const QString& Sim_Name) {
     QString path = root;

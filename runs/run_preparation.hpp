@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <functional>
 #include <optional>
 
@@ -19,7 +18,7 @@ using AskYesNo = std::function<bool(const QString& title, const QString& text)>;
 // Removes a folder with everything below it; false when that fails.
 using RemoveFolder = std::function<bool(const QString& path)>;
 
-void set_question_dialog(AskYesNo ask);     // empty: the real dialog
+void set_question_dialog(AskYesNo ask);       // empty: the real dialog
 void set_folder_removal(RemoveFolder remove); // empty: the real removal
 
 // "Results/VLE_Calculation_<name>/" below the results root, ending with a separator.

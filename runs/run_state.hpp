@@ -7,11 +7,11 @@
 namespace runs {
 
 // Run state of the process, read and written only by the two runs on the GUI thread.
-extern int runcounter;      // runs of either kind that reached their workbook save
-extern int plot_runcounter; // the same for diagram runs
+extern int runcounter;       // runs of either kind that reached their workbook save
+extern int plot_runcounter;  // the same for diagram runs
 extern int point_runcounter; // the same for point runs
-extern bool plot_status;    // the last counted run was a diagram run
-extern bool point_status;   // the last counted run was a point run
+extern bool plot_status;     // the last counted run was a diagram run
+extern bool point_status;    // the last counted run was a point run
 // The latest diagram window; becomes empty when the user closes that window.
 extern QPointer<QWidget> PlotWindow;
 

@@ -24,7 +24,9 @@ DiagramCanvas::DiagramCanvas(int width, int height, QWidget* parent)
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
 }
 
-QSize DiagramCanvas::sizeHint() const { return size_; }
+QSize DiagramCanvas::sizeHint() const {
+    return size_;
+}
 
 void DiagramCanvas::create_image(int x, int y, const QImage& image, const QString& tag) {
     auto* item = scene()->addPixmap(QPixmap::fromImage(image));
@@ -62,6 +64,8 @@ QList<QGraphicsItem*> DiagramCanvas::items_with_tag(const QString& tag) const {
     return found;
 }
 
-QString DiagramCanvas::tag_of(const QGraphicsItem* item) { return item->data(kTagKey).toString(); }
+QString DiagramCanvas::tag_of(const QGraphicsItem* item) {
+    return item->data(kTagKey).toString();
+}
 
 } // namespace ui

@@ -141,6 +141,8 @@ void Dropdown::open_menu() {
     menu_->setMinimumWidth(option_menu_->width());
     // popup() returns at once; the focus widget stays the button while the menu is open.
     menu_->popup(option_menu_->mapToGlobal(QPoint(0, option_menu_->height())), current);
+    // Arrow keys then move on from the current item, not from the top of the menu.
+    menu_->setActiveAction(current);
 }
 
 void Dropdown::pick(const QString& item) {

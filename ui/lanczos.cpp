@@ -90,6 +90,19 @@ std::vector<float> filter_pass(const std::vector<float>& source, Layout from,
     return target;
 }
 
+// The negative lobes overshoot at sharp edges. The image between the passes is limited to
+// values a stored image could hold, as common resamplers do, so that the second pass does not
+// amplify the first one's overshoot at corners. A premultiplied colour may not exceed its alpha.
+void clamp_to_range(std::vector<float>& pixels) {
+    for (size_t i = 0; i < pixels.size(); i += kChannels) {
+        const float alpha = std::clamp(pixels[i + 3], 0.0f, 255.0f);
+        for (int c = 0; c < 3; ++c) {
+            pixels[i + c] = std::clamp(pixels[i + c], 0.0f, alpha);
+        }
+        pixels[i + 3] = alpha;
+    }
+}
+
 } // namespace
 
 QImage lanczos_resize(const QImage& source, int width, int height) {
@@ -107,8 +120,8 @@ QImage lanczos_resize(const QImage& source, int width, int height) {
     }
 
     // Rows: sw -> width columns per row. Columns: sh -> height rows per column.
-    const std::vector<float> rows =
-        filter_pass(pixels, {sh, 1, sw}, taps_for(sw, width), {sh, 1, width});
+    std::vector<float> rows = filter_pass(pixels, {sh, 1, sw}, taps_for(sw, width), {sh, 1, width});
+    clamp_to_range(rows);
     const std::vector<float> both =
         filter_pass(rows, {width, width, 1}, taps_for(sh, height), {width, width, 1});
 
@@ -117,7 +130,6 @@ QImage lanczos_resize(const QImage& source, int width, int height) {
         uchar* line = result.scanLine(y);
         const float* row = &both[static_cast<size_t>(y) * width * kChannels];
         for (int i = 0; i < width * kChannels; i += kChannels) {
-            // The negative lobes overshoot; a premultiplied colour may not exceed its alpha.
             const float alpha = std::clamp(std::round(row[i + 3]), 0.0f, 255.0f);
             for (int c = 0; c < 3; ++c) {
                 line[i + c] = static_cast<uchar>(std::clamp(std::round(row[i + c]), 0.0f, alpha));

@@ -1,18 +1,18 @@
 #include "ui/main_app.hpp"
 
-#include <QApplication>
-#include <QGridLayout>
-#include <QIcon>
-#include <QMenuBar>
-#include <QShortcut>
-#include <QStackedWidget>
-
 #include "ui/assets.hpp"
 #include "ui/legal_information_page.hpp"
 #include "ui/new_window.hpp"
 #include "ui/scaling.hpp"
 #include "ui/simulation_page.hpp"
 #include "ui/theme.hpp"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QIcon>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QStackedWidget>
 
 namespace ui {
 

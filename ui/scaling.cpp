@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFont>
 #include <QString>
-
 #include <cmath>
 
 namespace ui {

@@ -1,11 +1,5 @@
 #include "ui/simulation_page.hpp"
 
-#include <QFrame>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QImage>
-#include <QLabel>
-
 #include "thermo/component_data.hpp"
 #include "thermo/conversions.hpp"
 #include "ui/assets.hpp"
@@ -18,6 +12,12 @@
 #include "ui/run_button.hpp"
 #include "ui/scaling.hpp"
 #include "ui/startup_scaling.hpp"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
 
 namespace ui {
 
@@ -78,7 +78,9 @@ QGroupBox* labelled_frame(const QString& title, QWidget* parent) {
     return frame;
 }
 
-QGridLayout* grid_of(QWidget* widget) { return static_cast<QGridLayout*>(widget->layout()); }
+QGridLayout* grid_of(QWidget* widget) {
+    return static_cast<QGridLayout*>(widget->layout());
+}
 
 } // namespace
 
@@ -109,18 +111,18 @@ SimulationPage::SimulationPage(QWidget* parent, QWidget* /*controller*/,
 
 void SimulationPage::build_canvas(QGridLayout* grid, const QString& picture_path) {
     const double f = picture_scaling_factor;
-    D_canvas = new DiagramCanvas(scaled_pixels(kCanvasWidth, f), scaled_pixels(kCanvasHeight, f),
-                                 this);
+    D_canvas =
+        new DiagramCanvas(scaled_pixels(kCanvasWidth, f), scaled_pixels(kCanvasHeight, f), this);
     place(grid, D_canvas, {1, 0, 3, 2, margins(0, 50, 10, 10), Qt::AlignCenter});
 
     const QImage picture(picture_path);
     if (picture.isNull()) {
         throw AssetError(picture_path);
     }
-    D_canvas->create_image(0, 0,
-                           lanczos_resize(picture, scaled_pixels(kPictureWidth, f),
-                                          scaled_pixels(kPictureHeight, f)),
-                           "diagram");
+    D_canvas->create_image(
+        0, 0,
+        lanczos_resize(picture, scaled_pixels(kPictureWidth, f), scaled_pixels(kPictureHeight, f)),
+        "diagram");
 
     Info_Label = new QLabel("Run #1  Runtime: 0s", this);
     Info_Label->setAlignment(Qt::AlignCenter);
@@ -137,8 +139,7 @@ void SimulationPage::build_settings(QGridLayout* grid) {
     place(grid, VLE_Frame, {1, 3, 3, 3, margins(20, 20, 20, 20), Qt::AlignLeft | Qt::AlignVCenter});
 
     auto* notice = new QLabel("Brevant \u00A9 The Brevant contributors", this);
-    QWidget* notice_holder =
-        place(grid, notice, {3, 0, 1, 6, {}, Qt::AlignLeft | Qt::AlignBottom});
+    QWidget* notice_holder = place(grid, notice, {3, 0, 1, 6, {}, Qt::AlignLeft | Qt::AlignBottom});
     notice_holder->setAttribute(Qt::WA_TransparentForMouseEvents);
     notice_holder->raise();
 
@@ -200,8 +201,8 @@ void SimulationPage::build_point_group() {
 
 void SimulationPage::build_plot_group() {
     QGridLayout* grid = grid_of(Plot_Settings_Frame);
-    DataPoints_slide = new NumberInput(Plot_Settings_Frame, 50, 100, 5,
-                                       "Number of Data Points (5-100)", 27);
+    DataPoints_slide =
+        new NumberInput(Plot_Settings_Frame, 50, 100, 5, "Number of Data Points (5-100)", 27);
     place(grid, DataPoints_slide,
           {0, 0, 1, 1, margins(10, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter});
 

@@ -11,6 +11,12 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <memory>
+#include <ostream>
+
+// Readable QStrings in failure messages. Internal linkage: other test files may have their own.
+[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 struct FocusWindow {
     FocusWindow() : window(std::make_unique<QWidget>()) {

@@ -27,27 +27,26 @@ QImage test_picture() {
 }
 
 struct Difference {
-    double mean = 0; // per channel and pixel, in 0..255 steps
-    int max = 0;
+    double mean = 0; // per channel value, in steps of 1/255
+    double max = 0;
 };
 
-Difference compare(const QImage& a, const QImage& b) {
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+// `reference` may have 16 bits per channel; it is compared at that precision.
+Difference compare(const QImage& ours, const QImage& reference) {
     Difference d;
-    long total = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        for (int col = 0; col < x.width(); ++col) {
-            const QRgb p = x.pixel(col, row);
-            const QRgb q = y.pixel(col, row);
-            for (const int delta :
-                 {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q)}) {
-                total += std::abs(delta);
-                d.max = std::max(d.max, std::abs(delta));
+    double total = 0;
+    for (int y = 0; y < ours.height(); ++y) {
+        for (int x = 0; x < ours.width(); ++x) {
+            const QColor p = ours.pixelColor(x, y);
+            const QColor q = reference.pixelColor(x, y);
+            for (const double delta :
+                 {p.redF() - q.redF(), p.greenF() - q.greenF(), p.blueF() - q.blueF()}) {
+                total += std::abs(delta) * 255;
+                d.max = std::max(d.max, std::abs(delta) * 255);
             }
         }
     }
-    d.mean = static_cast<double>(total) / (3.0 * x.width() * x.height());
+    d.mean = total / (3.0 * ours.width() * ours.height());
     return d;
 }
 
@@ -62,11 +61,13 @@ std::ostream& operator<<(std::ostream& out, const SizeCase& c) {
 
 class LanczosAgainstImageMagick : public ::testing::TestWithParam<SizeCase> {};
 
-// ImageMagick's Lanczos filter is the same three-lobe windowed sinc. Two differences remain:
-// at the border it drops the taps beyond the image and renormalises, where we repeat the
-// border pixel; and it keeps more precision between its two passes and may run them in the
-// other order. Both stay within a couple of steps, and only near the borders and the block's
-// edges, so the mean difference stays well below one step.
+// ImageMagick's Lanczos filter is the same three-lobe windowed sinc with the same pixel centres
+// and kernel widening; it is asked for 16 bits per channel so that its own rounding does not
+// count. It also clamps the image between its two passes, and it filters first along the axis
+// that is scaled by the larger factor: the sizes below make that the rows, as ours does.
+// What remains is our rounding to 8 bits (up to half a step), its fast approximation of sinc,
+// and the taps beyond the border, which it drops and renormalises where we repeat the border
+// pixel (a fraction of a step on these smooth borders). Hence: no value a full step apart.
 TEST_P(LanczosAgainstImageMagick, MatchesItsResize) {
     const QString convert = QStandardPaths::findExecutable(QStringLiteral("convert"));
     if (convert.isEmpty()) {
@@ -81,9 +82,10 @@ TEST_P(LanczosAgainstImageMagick, MatchesItsResize) {
     ASSERT_TRUE(source.save(in));
 
     QProcess process;
-    process.start(convert, {in, QStringLiteral("-filter"), QStringLiteral("Lanczos"),
-                            QStringLiteral("-resize"),
-                            QStringLiteral("%1x%2!").arg(c.width).arg(c.height), out});
+    process.start(convert,
+                  {in, QStringLiteral("-filter"), QStringLiteral("Lanczos"),
+                   QStringLiteral("-resize"), QStringLiteral("%1x%2!").arg(c.width).arg(c.height),
+                   QStringLiteral("-depth"), QStringLiteral("16"), out});
     ASSERT_TRUE(process.waitForFinished(30000));
     ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     const QImage reference(out);
@@ -92,13 +94,13 @@ TEST_P(LanczosAgainstImageMagick, MatchesItsResize) {
     const QImage ours = ui::lanczos_resize(source, c.width, c.height);
     ASSERT_EQ(ours.size(), QSize(c.width, c.height));
     const Difference d = compare(ours, reference);
-    EXPECT_LT(d.mean, 0.5);
-    EXPECT_LE(d.max, 4);
+    EXPECT_LT(d.mean, 0.3);
+    EXPECT_LT(d.max, 0.8);
 }
 
 INSTANTIATE_TEST_SUITE_P(DownAndUp, LanczosAgainstImageMagick,
-                         ::testing::Values(SizeCase{23, 17}, SizeCase{41, 29}, SizeCase{97, 61},
-                                           SizeCase{60, 90}));
+                         ::testing::Values(SizeCase{45, 20}, SizeCase{30, 13}, SizeCase{97, 61},
+                                           SizeCase{120, 50}));
 
 TEST(Lanczos, KeepsAUniformColourUniform) {
     // Normalised weights: the negative lobes must not darken or brighten a flat area.

@@ -1,0 +1,280 @@
+#include "run_fixture.hpp"
+#include "runs/results_workbook.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <qcustomplot.h>
+
+using run_test::RunFixture;
+
+namespace {
+
+const runs::Sheet& sheet_of(const runs::Workbook& book, const QString& name) {
+    const runs::Sheet* sheet = book.find(name);
+    EXPECT_NE(sheet, nullptr) << name.toStdString();
+    return *sheet;
+}
+
+QString text_at(const runs::Sheet& sheet, int row, int column) {
+    const runs::CellValue* cell = sheet.find(row, column);
+    return cell && cell->kind == runs::CellValue::Text ? cell->text : QString();
+}
+
+double number_at(const runs::Sheet& sheet, int row, int column) {
+    const runs::CellValue* cell = sheet.find(row, column);
+    return cell && cell->kind == runs::CellValue::Number ? cell->number : NAN;
+}
+
+QStringList figure_titles() {
+    QStringList titles;
+    auto* figure = runs::PlotWindow->findChild<QCustomPlot*>();
+    for (int i = 0; figure && i < figure->plotLayout()->elementCount(); ++i) {
+        if (auto* text = qobject_cast<QCPTextElement*>(figure->plotLayout()->elementAt(i))) {
+            titles.append(text->text());
+        }
+    }
+    return titles;
+}
+
+} // namespace
+
+class DiagramRun : public RunFixture {
+protected:
+    runs::Workbook saved_workbook(const QString& name = "VLE-Results") const {
+        return runs::open_results_workbook(runs::excel_file_name(folder(name), name), false);
+    }
+    QString image(int run, const QString& name = "VLE-Results") const {
+        return runs::image_file_name(folder(name), name, run);
+    }
+};
+
+TEST_F(DiagramRun, FirstRunSavesImageAndWorkbookAndCounts) {
+    type_into(ui::DataPoints_slide->entry(), "5");
+    click(ui::PlotButton);
+
+    EXPECT_TRUE(status().startsWith("Plot Run #1  Runtime: ")) << status().toStdString();
+    EXPECT_TRUE(status_background().contains("white"));
+    EXPECT_EQ(runs::runcounter, 1);
+    EXPECT_EQ(runs::plot_runcounter, 1);
+    EXPECT_TRUE(runs::plot_status);
+    EXPECT_FALSE(runs::point_status);
+    ASSERT_TRUE(runs::PlotWindow);
+    EXPECT_EQ(runs::PlotWindow->windowTitle(), "VLE Plots");
+
+    QImageReader reader(image(1));
+    const QImage png = reader.read();
+    EXPECT_EQ(png.size(), QSize(3900, 1800));
+    EXPECT_NEAR(png.dotsPerMeterX() * 0.0254, 300, 0.5);
+
+    const runs::Workbook book = saved_workbook();
+    ASSERT_EQ(book.sheets.size(), 2u);
+    EXPECT_EQ(book.sheets[0].name, "VLE_PLot");
+    EXPECT_EQ(book.sheets[1].name, "VLE_Point");
+    const runs::Sheet& plot = book.sheets[0];
+    EXPECT_EQ(text_at(plot, 0, 1), "Run & Input Info");
+    EXPECT_EQ(number_at(plot, 1, 1), 1);
+    EXPECT_EQ(text_at(plot, 3, 1), "Alkane-Alcohol");
+    EXPECT_EQ(text_at(plot, 4, 1), "Hexane-Ethanol");
+    EXPECT_EQ(text_at(plot, 7, 0), "Pressure (mmHg)");
+    EXPECT_EQ(number_at(plot, 7, 1), 760);
+    EXPECT_EQ(text_at(plot, 9, 1), "x (Hexane)");
+    EXPECT_EQ(text_at(plot, 9, 5), "gamma2 (Ethanol)");
+    for (int point = 1; point <= 5; ++point) {
+        EXPECT_EQ(number_at(plot, 9 + point, 0), point);
+        EXPECT_EQ(number_at(plot, 9 + point, 1), (point - 1) * 0.25);
+    }
+    EXPECT_EQ(plot.find(15, 0), nullptr);
+    EXPECT_EQ(plot.find(0, 0), nullptr);
+    EXPECT_TRUE(book.sheets[1].cells.empty());
+}
+
+TEST_F(DiagramRun, BlocksOfLaterRunsMoveEightColumnsAndWindowsReplaceEachOther) {
+    type_into(ui::DataPoints_slide->entry(), "5");
+    click(ui::PlotButton);
+    QPointer<QWidget> first = runs::PlotWindow;
+    click(ui::PlotButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(first.isNull() || !first->isVisible());
+    runs::PlotWindow->close(); // closed by hand: the next run must not mind
+    QApplication::processEvents();
+    click(ui::PlotButton);
+    EXPECT_TRUE(status().startsWith("Plot Run #3  Runtime: "));
+    EXPECT_TRUE(QFileInfo::exists(image(3)));
+
+    const runs::Sheet& plot = sheet_of(saved_workbook(), "VLE_PLot");
+    for (int block = 0; block < 3; ++block) {
+        EXPECT_EQ(text_at(plot, 0, 8 * block + 1), "Run & Input Info") << block;
+        EXPECT_EQ(number_at(plot, 1, 8 * block + 1), block + 1) << block;
+    }
+    EXPECT_EQ(text_at(plot, 9, 17), "x (Hexane)"); // R10
+    EXPECT_EQ(number_at(plot, 14, 16), 5);         // Q15
+    EXPECT_EQ(plot.find(9, 16), nullptr);          // Q10 stays empty
+}
+
+TEST_F(DiagramRun, InputsAreRoundedAndTruncatedAsShown) {
+    choose_system("Alcohol-Water", "Ethanol", "Water");
+    type_into(ui::P_set->entry(), "1.01325");
+    ui::PUnit_set->set("bar");
+    type_into(ui::DataPoints_slide->entry(), "50.9");
+    click(ui::PlotButton);
+
+    ASSERT_TRUE(runs::PlotWindow);
+    EXPECT_EQ(figure_titles(), QStringList({"Ethanol-Water X-Y Diagram (1.013 bar)",
+                                            "Ethanol-Water T-X-Y Diagram (1.013 bar)"}));
+    const runs::Sheet& plot = sheet_of(saved_workbook(), "VLE_PLot");
+    EXPECT_EQ(text_at(plot, 7, 0), "Pressure (bar)");
+    EXPECT_EQ(number_at(plot, 7, 1), 1.013);
+    EXPECT_EQ(number_at(plot, 59, 0), 50); // 50 points, the last one at x = 1.0
+    EXPECT_EQ(plot.find(60, 0), nullptr);
+    EXPECT_EQ(number_at(plot, 59, 1), 1.0);
+}
+
+TEST_F(DiagramRun, OverwriteQuestionOnTheFirstRunOnly) {
+    QDir().mkpath(folder());
+    QFile old(folder() + "old.txt");
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.close();
+
+    answer_yes = false;
+    click(ui::PlotButton);
+    EXPECT_EQ(status(), "Folder Already Exists!\n Please Re-enter Simulation File Name!");
+    EXPECT_TRUE(status_background().contains("yellow"));
+    EXPECT_EQ(runs::runcounter, 0);
+    EXPECT_FALSE(runs::PlotWindow);
+    EXPECT_TRUE(QFileInfo::exists(folder() + "old.txt"));
+
+    runs::set_folder_removal([](const QString&) { return false; });
+    answer_yes = true;
+    click(ui::PlotButton);
+    EXPECT_EQ(status(), "Permission Denied!\n Please Close Relevant Files!");
+    EXPECT_EQ(runs::runcounter, 0);
+
+    runs::set_folder_removal({});
+    click(ui::PlotButton);
+    EXPECT_FALSE(QFileInfo::exists(folder() + "old.txt"));
+    EXPECT_EQ(runs::runcounter, 1);
+    click(ui::PlotButton);
+    EXPECT_EQ(questions.size(), 3); // nothing asked once a run has counted
+    for (const QString& question : questions) {
+        EXPECT_EQ(question, "Warning|Folder Already Exists, Overwrite?");
+    }
+}
+
+TEST_F(DiagramRun, EmptyNameBecomesOne) {
+    ui::var_sim_name->set("");
+    click(ui::PlotButton);
+    EXPECT_EQ(ui::var_sim_name->get(), "1");
+    EXPECT_TRUE(QFileInfo::exists(runs::excel_file_name(folder("1"), "1")));
+}
+
+TEST_F(DiagramRun, ImageFailureStillSavesWorkbookAndCounts) {
+    click(ui::PointEstButton); // counted: the folder is not removed again
+    QDir().mkpath(image(1));   // a folder where the image should go
+    click(ui::PlotButton);
+    EXPECT_EQ(status().section('\n', 0, 0),
+              "Permission Denied, Graphical Result for Plot Run 1 Not Saved!");
+    EXPECT_TRUE(status().section('\n', 1).startsWith("Plot Run #1  Runtime: "));
+    EXPECT_TRUE(status_background().contains("yellow"));
+    EXPECT_EQ(runs::plot_runcounter, 1);
+    EXPECT_EQ(text_at(sheet_of(saved_workbook(), "VLE_PLot"), 0, 1), "Run & Input Info");
+}
+
+TEST_F(DiagramRun, WorkbookFailureKeepsThePreviousFileAndCounts) {
+    click(ui::PlotButton);
+    const QString file = runs::excel_file_name(folder(), "VLE-Results");
+    QFile before(file);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray previous = before.readAll();
+    before.close();
+
+    runs::set_workbook_replacement([](const QString&, const QString&) { return false; });
+    click(ui::PlotButton);
+    runs::set_workbook_replacement({});
+    EXPECT_EQ(status(), "Permission Denied, Numerical Result for Plot Run 2 Not Saved!\n"
+                        "Please Close the Excel File Before Running!");
+    EXPECT_EQ(runs::plot_runcounter, 2);
+    QFile after(file);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), previous);
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 3); // two images and the workbook
+
+    click(ui::PlotButton); // the third block goes to column Q; the second stays missing
+    const runs::Sheet& plot = sheet_of(saved_workbook(), "VLE_PLot");
+    EXPECT_EQ(text_at(plot, 0, 17), "Run & Input Info");
+    EXPECT_EQ(plot.find(0, 9), nullptr);
+}
+
+TEST_F(DiagramRun, UnreadableWorkbookIsLeftAloneAndTheRunDoesNotCount) {
+    click(ui::PointEstButton);
+    const QString file = runs::excel_file_name(folder(), "VLE-Results");
+    QFile damaged(file);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("not a workbook");
+    damaged.close();
+
+    click(ui::PlotButton);
+    EXPECT_TRUE(status().contains("VLE_Calculation_VLE-Results_Results.xlsx"));
+    EXPECT_TRUE(status_background().contains("yellow"));
+    EXPECT_EQ(runs::runcounter, 1);
+    EXPECT_TRUE(runs::point_status);
+    EXPECT_FALSE(runs::PlotWindow);
+    EXPECT_FALSE(ui::D_canvas->items_with_tag("Tb").isEmpty()); // the overlay stays
+    ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
+    EXPECT_EQ(damaged.readAll(), "not a workbook");
+}
+
+TEST_F(DiagramRun, MissingWorkbookOnALaterRunStartsANewOne) {
+    click(ui::PlotButton);
+    type_into(ui::var_sim_name->fileEntry(), "Second_name");
+    click(ui::PlotButton);
+    const runs::Workbook book = saved_workbook("Second_name");
+    ASSERT_EQ(book.sheets.size(), 2u);
+    // The block sits where the process's counters put it.
+    EXPECT_EQ(text_at(book.sheets[0], 0, 9), "Run & Input Info");
+}
+
+TEST_F(DiagramRun, NoBubblePointEndsTheRunBeforeAnythingChanges) {
+    click(ui::PointEstButton);
+    type_into(ui::P_set->entry(), "0");
+    click(ui::PlotButton);
+    EXPECT_TRUE(status().startsWith("No Bubble Point for Hexane-Ethanol at 0 mmHg!"));
+    EXPECT_TRUE(status_background().contains("yellow"));
+    EXPECT_EQ(runs::runcounter, 1);
+    EXPECT_FALSE(ui::D_canvas->items_with_tag("Tb").isEmpty());
+
+    choose_system("Alkane-Alcohol", "Hexane", "2-Propanol");
+    type_into(ui::P_set->entry(), "10000000");
+    click(ui::PlotButton);
+    EXPECT_EQ(status(), "No Bubble Point for Hexane-2-Propanol at 10000000 mmHg!\n"
+                        "Please Enter a Pressure Above 0 and up to 4575000 mmHg.");
+    EXPECT_FALSE(QFileInfo::exists(image(1)));
+}
+
+TEST_F(DiagramRun, WorkbookReadsBackThroughAnIndependentReader) {
+    type_into(ui::DataPoints_slide->entry(), "5");
+    click(ui::PlotButton);
+    click(ui::PointEstButton);
+    QProcess python;
+    python.start("/usr/bin/python3",
+                 {QStringLiteral(BREVANT_SOURCE_DIR "/tests/runs/check_workbook.py"), "dump",
+                  runs::excel_file_name(folder(), "VLE-Results")});
+    ASSERT_TRUE(python.waitForFinished(60000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    const QJsonObject dump = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    EXPECT_EQ(dump["sheets"].toArray(), QJsonArray({"VLE_PLot", "VLE_Point"}));
+    const QJsonObject plot = dump["cells"].toObject()["VLE_PLot"].toObject();
+    EXPECT_EQ(plot["B1"].toObject()["value"].toString(), "Run & Input Info");
+    EXPECT_EQ(plot["B5"].toObject()["value"].toString(), "Hexane-Ethanol");
+    EXPECT_EQ(plot["D11"].toObject()["value"].toDouble(), 78.29);
+    EXPECT_EQ(plot["D13"].toObject()["value"].toDouble(), 58.398);
+    const QJsonObject point = dump["cells"].toObject()["VLE_Point"].toObject();
+    EXPECT_EQ(point["A1"].toObject()["value"].toString(), "Point #");
+    EXPECT_EQ(point["A2"].toObject()["value"].toDouble(), 1);
+    EXPECT_EQ(point["B2"].toObject()["kind"].toString(), "text");
+}

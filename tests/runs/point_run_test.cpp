@@ -1,0 +1,182 @@
+#include "run_fixture.hpp"
+#include "runs/results_workbook.hpp"
+#include "ui/diagram_canvas.hpp"
+
+#include <QGraphicsSimpleTextItem>
+
+using run_test::RunFixture;
+
+namespace {
+
+struct ShownText {
+    QString text;
+    QPointF centre;
+    QColor colour;
+    bool italic;
+};
+
+QList<ShownText> overlay_texts(const QString& tag) {
+    QList<ShownText> shown;
+    for (QGraphicsItem* item : ui::D_canvas->items_with_tag(tag)) {
+        auto* text = static_cast<QGraphicsSimpleTextItem*>(item);
+        shown.append({text->text(), text->mapToScene(text->boundingRect().center()),
+                      text->brush().color(), text->font().italic()});
+    }
+    return shown;
+}
+
+int overlay_count() {
+    int count = 0;
+    for (const QString& tag : runs::kOverlayTags) {
+        count += static_cast<int>(ui::D_canvas->items_with_tag(tag).size());
+    }
+    return count;
+}
+
+} // namespace
+
+class PointRun : public RunFixture {
+protected:
+    runs::Sheet point_sheet() const {
+        const auto book =
+            runs::open_results_workbook(runs::excel_file_name(folder(), "VLE-Results"), false);
+        return *book.find("VLE_Point");
+    }
+};
+
+TEST_F(PointRun, OverlayShowsInputsInBlueAndResultsInPurpleAtTheirPlaces) {
+    ui::CinUnit_set->set("mole fraction");
+    type_into(ui::Cin_slide->entry(), "0.3");
+    click(ui::PointEstButton);
+    ASSERT_TRUE(status().startsWith("Point #1  Runtime: ")) << status().toStdString();
+
+    const QColor blue(0, 0, 255);
+    const QColor purple(160, 32, 240);
+    struct Expected {
+        const char* tag;
+        int index;
+        QString text;
+        int x, y;
+        QColor colour;
+        bool italic;
+    };
+    // Hexane-Ethanol: the entered 0.3 is the ethanol's, so the still holds x0 = 0.7 of hexane.
+    const Expected expected[] = {
+        {"Inp", 0, "Blue: Input", 54, 40, blue, false},
+        {"Outp", 0, "Purple: Output", 65, 55, purple, true},
+        {"Tb", 0, "Boil. Point: 58.3 °C", 205, 145, purple, true},
+        {"VC", 0, "(MVC: Hexane, LVC: Ethanol)", 315, 8, purple, false},
+        {"IntComp", 0, "Initial Comp.", 390, 255, blue, false},
+        {"Comp2", 0, "(Ethanol)", 390, 270, blue, false},
+        {"Comp2", 1, "0.30 Mol. Frac.", 390, 286, blue, false},
+        {"P", 0, "Pressure:", 490, 47, blue, false},
+        {"P", 1, "760.0 (mmHg)", 490, 65, blue, false},
+        {"CondMF", 0, "Cond. Mol. Frac: 0.668 (Hexane)", 380, 450, purple, true},
+        {"StillMF", 0, "Still. Liq. Mol. Frac:", 270, 580, purple, true},
+        {"StillMF", 1, "0.700 (Hexane)", 270, 595, purple, true},
+    };
+    EXPECT_EQ(overlay_count(), 12);
+    for (const Expected& e : expected) {
+        const QList<ShownText> shown = overlay_texts(e.tag);
+        ASSERT_GT(shown.size(), e.index) << e.tag;
+        const ShownText& item = shown[e.index];
+        EXPECT_EQ(item.text, e.text) << e.tag;
+        EXPECT_NEAR(item.centre.x(), e.x, 1.0) << e.tag;
+        EXPECT_NEAR(item.centre.y(), e.y, 1.0) << e.tag;
+        EXPECT_EQ(item.colour, e.colour) << e.tag;
+        EXPECT_EQ(item.italic, e.italic) << e.tag;
+    }
+
+    const runs::Sheet sheet = point_sheet();
+    const QStringList headers = {"Point #",
+                                 "Binary System",
+                                 "Pressure (mmHg)",
+                                 "Initial Comp. (Ethanol Mol. Frac.)",
+                                 "x (Hexane Mol. Frac.)",
+                                 "y (Hexane Mol. Frac.)",
+                                 "Tb (°C)"};
+    for (int column = 0; column < 7; ++column) {
+        ASSERT_NE(sheet.find(0, column), nullptr);
+        EXPECT_EQ(sheet.find(0, column)->text, headers[column]);
+    }
+    EXPECT_EQ(sheet.find(1, 0)->number, 1);
+    EXPECT_EQ(sheet.find(1, 1)->text, "Hexane-Ethanol");
+    EXPECT_EQ(sheet.find(1, 3)->number, 0.3);
+    EXPECT_EQ(sheet.find(1, 4)->number, 0.7);
+}
+
+TEST_F(PointRun, PositionsScaleWithThePictureHalvesToEven) {
+    window.reset();
+    const double saved = ui::picture_scaling_factor;
+    ui::picture_scaling_factor = 1.5;
+    window = std::make_unique<ui::MainApp>(run_test::source_assets());
+    QObject::connect(ui::PointEstButton, &QPushButton::clicked, [] { runs::VLE_Point(); });
+    click(ui::PointEstButton);
+    ui::picture_scaling_factor = saved;
+
+    EXPECT_EQ(ui::D_canvas->width(), 825);
+    EXPECT_EQ(ui::D_canvas->height(), 960);
+    const ShownText outp = overlay_texts("Outp").front();
+    EXPECT_NEAR(outp.centre.x(), 98, 1.0);
+    EXPECT_NEAR(outp.centre.y(), 82, 1.0);
+    const ShownText pressure = overlay_texts("P").front();
+    EXPECT_NEAR(pressure.centre.x(), 735, 1.0);
+    EXPECT_NEAR(pressure.centre.y(), 70, 1.0);
+}
+
+TEST_F(PointRun, EachRunReplacesTheLastDisplayAndRowsStepByThree) {
+    type_into(ui::P_set->entry(), "1.37");
+    ui::PUnit_set->set("atm");
+    click(ui::PointEstButton);
+    click(ui::PlotButton);
+    EXPECT_EQ(overlay_count(), 0); // a diagram run clears the overlay
+    ASSERT_TRUE(runs::PlotWindow);
+    QPointer<QWidget> window_shown = runs::PlotWindow;
+    click(ui::PointEstButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(window_shown.isNull() || !window_shown->isVisible());
+    EXPECT_EQ(overlay_count(), 12);
+    EXPECT_TRUE(status().startsWith("Point #2  Runtime: "));
+    click(ui::PointEstButton);
+    EXPECT_EQ(overlay_count(), 12); // never two overlays at once
+
+    const runs::Sheet sheet = point_sheet();
+    for (int run = 0; run < 3; ++run) {
+        EXPECT_EQ(sheet.find(3 * run, 0)->text, "Point #") << run;
+        EXPECT_EQ(sheet.find(3 * run + 1, 0)->number, run + 1) << run;
+        EXPECT_EQ(sheet.find(3 * run + 1, 2)->number, 1.37) << run; // as entered, unrounded
+    }
+    EXPECT_EQ(sheet.find(2, 0), nullptr);
+    EXPECT_EQ(overlay_texts("P")[1].text, "1.4 (atm)");
+}
+
+TEST_F(PointRun, FirstRunIsAPointRunCreatesBothSheets) {
+    click(ui::PointEstButton);
+    const auto book =
+        runs::open_results_workbook(runs::excel_file_name(folder(), "VLE-Results"), false);
+    ASSERT_EQ(book.sheets.size(), 2u);
+    EXPECT_EQ(book.sheets[0].name, "VLE_PLot");
+    EXPECT_TRUE(book.sheets[0].cells.empty());
+    EXPECT_EQ(book.sheets[1].name, "VLE_Point");
+    EXPECT_EQ(book.sheets[1].cells.size(), 14u);
+}
+
+TEST_F(PointRun, WorkbookFailureStillCounts) {
+    runs::set_workbook_replacement([](const QString&, const QString&) { return false; });
+    click(ui::PointEstButton);
+    runs::set_workbook_replacement({});
+    EXPECT_EQ(status(), "Permission Denied, Numerical Result for Run 1 Not Saved!\n"
+                        "Please Close the Excel File Before Running!");
+    EXPECT_TRUE(status_background().contains("yellow"));
+    EXPECT_EQ(runs::point_runcounter, 1);
+    EXPECT_EQ(overlay_count(), 12);
+    EXPECT_FALSE(QFileInfo::exists(runs::excel_file_name(folder(), "VLE-Results")));
+}
+
+TEST_F(PointRun, InvalidNameIsRepairedWhenTheButtonTakesTheFocus) {
+    ui::var_sim_name->fileEntry()->setFocus();
+    QTest::keyClicks(ui::var_sim_name->fileEntry(), " x.y");
+    click(ui::PointEstButton);
+    EXPECT_EQ(ui::var_sim_name->get(), "VLE-Results");
+    EXPECT_TRUE(QFileInfo::exists(runs::excel_file_name(folder(), "VLE-Results")));
+}
