@@ -1,12 +1,18 @@
 #include "cli_app.hpp"
 
 #include "cli_options.hpp"
+#ifdef BREVANT_WITH_SAVE
+#include "save_results.hpp"
+#endif
 #include "thermo/component_data.hpp"
 #include "thermo/conversions.hpp"
 #include "thermo/numbers.hpp"
 #include "thermo/result_tables.hpp"
 #include "thermo/vle_tables.hpp"
 
+#include <algorithm>
+#include <chrono>
+#include <optional>
 #include <sstream>
 
 namespace cli {
@@ -21,13 +27,16 @@ const char* const kUsage =
     "  brevant-cli point --system KEY --pressure P [--unit UNIT] --composition C\n"
     "                    [--type TYPE] [--format table|csv|json]\n"
     "  brevant-cli --help | --version\n"
+    "Add --save NAME [--results-root DIR] [--overwrite] to diagram or point to write the\n"
+    "results folder, PNG and workbook as the desktop program's first run does.\n"
     "\n"
     "Vapour-liquid equilibrium of the built-in binary systems (modified Raoult law with\n"
     "Wilson activity coefficients and Antoine vapour pressures).\n"
     "  diagram  N evenly spaced liquid compositions: x, y, bubble temperature, gammas\n"
     "  point    bubble point of one liquid; C is the fraction of the key's second component\n"
     "Defaults: --unit mmHg, --points 50, --type \"mole fraction\", --format table.\n"
-    "Exit codes: 0 done, 2 bad input, 3 no trustworthy solution at these inputs.\n";
+    "Exit codes: 0 done, 1 a result file could not be written, 2 bad input,\n"
+    "3 no trustworthy solution at these inputs.\n";
 
 const std::vector<std::string> kFormats = {"table", "csv", "json"};
 
@@ -155,8 +164,49 @@ int list_systems(const std::vector<std::string>& args, std::ostream& out) {
     return kExitOk;
 }
 
-int diagram(const std::vector<std::string>& args, std::ostream& out) {
-    const auto options = parse_options(args, {"system", "pressure", "unit", "points", "format"});
+// Takes a flag out of the arguments; true when it was there.
+bool take_flag(std::vector<std::string>& args, const std::string& flag) {
+    const auto it = std::find(args.begin(), args.end(), flag);
+    if (it == args.end()) {
+        return false;
+    }
+    args.erase(it);
+    return true;
+}
+
+#ifdef BREVANT_WITH_SAVE
+const std::vector<std::string> kSaveOptions = {"save", "results-root"};
+#else
+const std::vector<std::string> kSaveOptions = {};
+#endif
+
+std::vector<std::string> with_save_options(std::vector<std::string> names) {
+    names.insert(names.end(), kSaveOptions.begin(), kSaveOptions.end());
+    return names;
+}
+
+#ifdef BREVANT_WITH_SAVE
+std::optional<SaveRequest> save_request(const std::map<std::string, std::string>& options,
+                                        bool overwrite) {
+    if (!options.contains("save")) {
+        if (options.contains("results-root") || overwrite) {
+            throw BadInput("--results-root and --overwrite need --save NAME");
+        }
+        return std::nullopt;
+    }
+    check_results_name(options.at("save"));
+    const SaveRequest request{options.at("save"),
+                              options.contains("results-root") ? options.at("results-root") : "",
+                              overwrite};
+    check_save_target(request);
+    return request;
+}
+#endif
+
+int diagram(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
+    const bool overwrite = take_flag(args, "--overwrite");
+    const auto options =
+        parse_options(args, with_save_options({"system", "pressure", "unit", "points", "format"}));
     const std::string key = system_key(require(options, "system"));
     const double entered = positive_pressure(require(options, "pressure"));
     const std::string unit = one_of("unit", options.contains("unit") ? options.at("unit") : "mmHg",
@@ -168,8 +218,18 @@ int diagram(const std::vector<std::string>& args, std::ostream& out) {
     if (SysP <= 0) {
         throw BadInput("pressure \"" + options.at("pressure") + "\" is 0 at 3 decimals");
     }
+#ifdef BREVANT_WITH_SAVE
+    const std::optional<SaveRequest> save = save_request(options, overwrite);
+#else
+    (void)err;
+    if (overwrite) {
+        throw BadInput("unknown option \"--overwrite\"");
+    }
+#endif
+    const auto start = std::chrono::steady_clock::now();
     const thermo::DiagramResult result =
         thermo::compute_diagram(key, thermo::det_sys_pressure(SysP, unit), N);
+    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
     if (!result.trusted) {
         throw Untrusted(
             no_solution(key, SysP, unit, "x = " + thermo::shortest_text(result.failed_x)));
@@ -177,12 +237,22 @@ int diagram(const std::vector<std::string>& args, std::ostream& out) {
     const auto& record = thermo::system_dict.at(key);
     const auto table = thermo::diagram_point_table(result.points, record.MVC, record.LVC);
     out << render(format, {key, SysP, unit, record.MVC, record.LVC}, table, false);
+#ifdef BREVANT_WITH_SAVE
+    if (save) {
+        out.flush();
+        return save_diagram(*save,
+                            {thermo::system_type_of(key), key, record.MVC, record.LVC, SysP, unit,
+                             seconds.count(), result.points},
+                            err);
+    }
+#endif
     return kExitOk;
 }
 
-int point(const std::vector<std::string>& args, std::ostream& out) {
-    const auto options =
-        parse_options(args, {"system", "pressure", "unit", "composition", "type", "format"});
+int point(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
+    const bool overwrite = take_flag(args, "--overwrite");
+    const auto options = parse_options(
+        args, with_save_options({"system", "pressure", "unit", "composition", "type", "format"}));
     const std::string key = system_key(require(options, "system"));
     const double pressure = positive_pressure(require(options, "pressure"));
     const std::string unit = one_of("unit", options.contains("unit") ? options.at("unit") : "mmHg",
@@ -194,6 +264,14 @@ int point(const std::vector<std::string>& args, std::ostream& out) {
     const std::string format =
         one_of("format", options.contains("format") ? options.at("format") : "table", kFormats);
 
+#ifdef BREVANT_WITH_SAVE
+    const std::optional<SaveRequest> save = save_request(options, overwrite);
+#else
+    (void)err;
+    if (overwrite) {
+        throw BadInput("unknown option \"--overwrite\"");
+    }
+#endif
     const auto& record = thermo::system_dict.at(key);
     const std::string second = key == record.MVC + "-" + record.LVC ? record.LVC : record.MVC;
     const thermo::PointResult result = thermo::compute_point(
@@ -206,6 +284,12 @@ int point(const std::vector<std::string>& args, std::ostream& out) {
     const thermo::PointInputs inputs{1, key, second, record.MVC, pressure, unit, composition, type};
     out << render(format, {key, pressure, unit, record.MVC, record.LVC},
                   thermo::point_table(inputs, result), true);
+#ifdef BREVANT_WITH_SAVE
+    if (save) {
+        out.flush();
+        return save_point(*save, inputs, result, err);
+    }
+#endif
     return kExitOk;
 }
 
@@ -231,10 +315,10 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             return list_systems(rest, out);
         }
         if (command == "diagram") {
-            return diagram(rest, out);
+            return diagram(rest, out, err);
         }
         if (command == "point") {
-            return point(rest, out);
+            return point(rest, out, err);
         }
         throw BadInput("unknown command \"" + command +
                        "\"; valid commands: systems, diagram, point, --help, --version");

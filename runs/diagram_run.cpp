@@ -91,19 +91,13 @@ void open_window(QCustomPlot* figure) {
     window->show();
 }
 
-// Saves image and workbook and shows the outcome; the run counts afterwards in any case.
-void save_and_report(const PreparedRun& run, const DiagramRecord& record, QCustomPlot* figure,
-                     const Workbook& workbook) {
-    ensure_results_folder(run.save_path);
-    const bool image_saved =
-        save_figure_png(figure, image_file_name(run.save_path, run.Sim_Name, record.run_number));
-    const SaveOutcome outcome =
-        save_results_workbook(workbook, excel_file_name(run.save_path, run.Sim_Name));
+// Shows the outcome of the saves; the run counts afterwards in any case.
+void report(const DiagramRecord& record, const DiagramSaveResult& saved) {
     const QString image_note =
-        image_saved ? QString() : plot_image_failure_message(record.run_number) + "\n";
-    if (outcome == SaveOutcome::Saved) {
+        saved.image_saved ? QString() : plot_image_failure_message(record.run_number) + "\n";
+    if (saved.workbook == SaveOutcome::Saved) {
         ui::set_status(image_note + plot_success_message(record.run_number, record.time_int),
-                       image_saved ? kWhite : kYellow);
+                       saved.image_saved ? kWhite : kYellow);
     } else {
         ui::set_status(image_note + plot_workbook_failure_message(record.run_number), kYellow);
     }
@@ -152,10 +146,21 @@ void run_diagram(const PreparedRun& run) {
     }
     clear_previous_display();
     open_window(figure);
-    save_and_report(run, record, figure, workbook);
+    report(record,
+           save_diagram_files(run.save_path, run.Sim_Name, record.run_number, figure, workbook));
 }
 
 } // namespace
+
+DiagramSaveResult save_diagram_files(const QString& save_path, const QString& Sim_Name,
+                                     int run_number, QCustomPlot* figure,
+                                     const Workbook& workbook) {
+    ensure_results_folder(save_path);
+    DiagramSaveResult result;
+    result.image_saved = save_figure_png(figure, image_file_name(save_path, Sim_Name, run_number));
+    result.workbook = save_results_workbook(workbook, excel_file_name(save_path, Sim_Name));
+    return result;
+}
 
 FigureData figure_data(const DiagramRecord& record) {
     return {record.Binary_Sys, record.MVC, record.SysP, record.PUnit, record.points};

@@ -28,6 +28,16 @@ thermo::ResultTable point_table(const DiagramRecord& record);
 // "{save_path}VLE_Calculation_{Sim_Name}_Plot_Run{n}.png", each part inserted literally.
 QString image_file_name(const QString& save_path, const QString& Sim_Name, int run_number);
 
+struct DiagramSaveResult {
+    bool image_saved = false;
+    SaveOutcome workbook = SaveOutcome::FileSystemError;
+};
+
+// The saving steps every diagram run ends with: the folder when missing, the image, then the
+// workbook. Used by the desktop run and by brevant-cli.
+DiagramSaveResult save_diagram_files(const QString& save_path, const QString& Sim_Name,
+                                     int run_number, QCustomPlot* figure, const Workbook& workbook);
+
 // The command of "Generate VLE Plots": from reading the page to the final status message.
 void Plot();
 
