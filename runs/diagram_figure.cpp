@@ -1,7 +1,9 @@
 #include "runs/diagram_figure.hpp"
 
+#include "runs/png_writer.hpp"
 #include "thermo/numbers.hpp"
 
+#include <QSaveFile>
 #include <algorithm>
 #include <qcustomplot.h>
 
@@ -144,9 +146,35 @@ QCustomPlot* build_figure(const FigureData& data, QWidget* parent) {
     return plot;
 }
 
+QImage render_figure(QCustomPlot* figure) {
+    const double scale = kImageDpi / kLogicalDpi;
+    QImage image(static_cast<int>(kFigureWidth * scale + 0.5),
+                 static_cast<int>(kFigureHeight * scale + 0.5), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QCPPainter painter(&image);
+        // Pens scale with the figure, so lines come out at print width, not as hairlines.
+        painter.setMode(QCPPainter::pmNonCosmetic);
+        painter.scale(scale, scale);
+        figure->toPainter(&painter, kFigureWidth, kFigureHeight);
+    }
+    const int dots_per_metre = static_cast<int>(kImageDpi / 0.0254 + 0.5);
+    image.setDotsPerMeterX(dots_per_metre);
+    image.setDotsPerMeterY(dots_per_metre);
+    return image;
+}
+
 bool save_figure_png(QCustomPlot* figure, const QString& path) {
-    return figure->savePng(path, kFigureWidth, kFigureHeight, kImageDpi / kLogicalDpi, -1,
-                           kImageDpi, QCP::ruDotsPerInch);
+    // Written beside the target and renamed over it, so a failed save never leaves half a file.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    if (!write_png(render_figure(figure), kImageDpi, file)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 } // namespace runs

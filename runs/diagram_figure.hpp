@@ -2,6 +2,7 @@
 
 #include "thermo/vle_tables.hpp"
 
+#include <QImage>
 #include <QString>
 #include <vector>
 
@@ -26,6 +27,9 @@ inline constexpr int kImageDpi = 300;
 
 // The X-Y diagram on the left and the T-X-Y diagram on the right.
 QCustomPlot* build_figure(const FigureData& data, QWidget* parent = nullptr);
+
+// The figure drawn at 3900 x 1800 for 300 dpi, fonts and lines at print size.
+QImage render_figure(QCustomPlot* figure);
 
 // Saves the figure as a 3900 x 1800 PNG at 300 dpi, fonts and lines at print size.
 // False when the file cannot be written.

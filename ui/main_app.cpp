@@ -13,8 +13,32 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <stdexcept>
 
 namespace ui {
+
+namespace {
+
+// QIcon reads its file lazily and is not null even when the file is missing; a file that
+// yields no image at all is no icon.
+QIcon read_icon(const QString& path) {
+    const QIcon icon(path);
+    if (icon.availableSizes().isEmpty()) {
+        throw AssetError(path);
+    }
+    return icon;
+}
+
+// Every unreadable asset ends start-up the same way, naming the file.
+QString read_theme(const QString& path) {
+    try {
+        return load_theme(path, "light");
+    } catch (const std::runtime_error&) {
+        throw AssetError(path);
+    }
+}
+
+} // namespace
 
 MainApp::MainApp(const AssetPaths& assets) {
     auto* container = new QWidget(this);
@@ -36,15 +60,11 @@ MainApp::MainApp(const AssetPaths& assets) {
     }
 
     setWindowTitle("Brevant");
-    const QIcon icon(assets.icon);
-    if (icon.isNull()) {
-        throw AssetError(assets.icon);
-    }
+    setWindowIcon(read_icon(assets.icon));
     icon_path = assets.icon;
-    setWindowIcon(icon);
     apply_ui_scale();
     setStyleSheet("QMainWindow { background-color: white; }");
-    qApp->setStyleSheet(load_theme(assets.theme, "light"));
+    qApp->setStyleSheet(read_theme(assets.theme));
     show_frame(PageKind::SimulationPage);
 }
 
@@ -52,10 +72,10 @@ void MainApp::build_menus() {
     const auto add_cascade = [this](const QString& title, PageKind kind, Qt::Key key) {
         QMenu* menu = menuBar()->addMenu(title);
         menu->setTearOffEnabled(false);
-        menu->setStyleSheet("QMenu::item:selected { background-color: blue; color: white; }");
+        menu->setStyleSheet("QMenu::item:selected { background-color: red; color: white; }");
         menu->addAction(title, this, [this, kind] { show_frame(kind); });
         auto* shortcut = new QShortcut(QKeySequence(key), this);
-        shortcut->setContext(Qt::WindowShortcut);
+        shortcut->setContext(Qt::ApplicationShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, kind] { show_frame(kind); });
     };
     add_cascade("Simulator", PageKind::SimulationPage, Qt::Key_F1);

@@ -1,0 +1,124 @@
+// Speed of the two runs as a user waits for them: computation, figure, PNG and workbook.
+#include "runs/diagram_figure.hpp"
+#include "runs/diagram_run.hpp"
+#include "runs/png_writer.hpp"
+#include "runs/results_workbook.hpp"
+#include "thermo/conversions.hpp"
+#include "thermo/result_tables.hpp"
+#include "thermo/vle_tables.hpp"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <qcustomplot.h>
+
+namespace {
+
+const QString kName = "Bench";
+
+runs::DiagramRecord diagram_record(int N) {
+    const thermo::DiagramResult result = thermo::compute_diagram("Ethanol-Water", 760, N);
+    return {"Alcohol-Water", "Ethanol-Water", "Ethanol", "Water",      760,
+            "mmHg",          0.001,           1,         result.points};
+}
+
+// The whole diagram run after the page is read: compute, figure, PNG, workbook.
+void BM_DiagramRunWhole(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString save_path = dir.path() + "/";
+    for (auto _ : state) {
+        const runs::DiagramRecord record = diagram_record(50);
+        std::unique_ptr<QCustomPlot> figure(runs::build_figure(runs::figure_data(record)));
+        const runs::Workbook workbook = runs::add_plot_block(
+            save_path, kName, 0, true, runs::run_info_table(record), runs::point_table(record));
+        const auto saved = runs::save_diagram_files(save_path, kName, 1, figure.get(), workbook);
+        benchmark::DoNotOptimize(saved.image_saved);
+    }
+}
+BENCHMARK(BM_DiagramRunWhole)->Unit(benchmark::kMillisecond);
+
+// The point run after the page is read: the point chain and its workbook rows.
+void BM_PointRunWhole(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString save_path = dir.path() + "/";
+    for (auto _ : state) {
+        const thermo::PointResult result =
+            thermo::compute_point("Ethanol-Water", "Water", 760, 0.5, "volume fraction");
+        const thermo::PointInputs inputs{1,   "Ethanol-Water", "Water", "Ethanol",
+                                         760, "mmHg",          0.5,     "volume fraction"};
+        const runs::Workbook workbook =
+            runs::add_point_block(save_path, kName, 0, true, thermo::point_table(inputs, result));
+        benchmark::DoNotOptimize(
+            runs::save_results_workbook(workbook, runs::excel_file_name(save_path, kName)));
+    }
+}
+BENCHMARK(BM_PointRunWhole)->Unit(benchmark::kMillisecond);
+
+// Our PNG encoder on the same image (Up filter, zlib run-length strategy at level 1).
+void BM_FigurePngOurEncoder(benchmark::State& state) {
+    const runs::DiagramRecord record = diagram_record(50);
+    std::unique_ptr<QCustomPlot> figure(runs::build_figure(runs::figure_data(record)));
+    const QImage image = runs::render_figure(figure.get());
+    QByteArray bytes;
+    for (auto _ : state) {
+        bytes.clear();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        benchmark::DoNotOptimize(runs::write_png(image, runs::kImageDpi, buffer));
+    }
+    state.counters["file_kB"] = bytes.size() / 1000.0;
+}
+BENCHMARK(BM_FigurePngOurEncoder)->Unit(benchmark::kMillisecond);
+
+// Rendering the 300 dpi figure alone.
+void BM_FigureRender(benchmark::State& state) {
+    const runs::DiagramRecord record = diagram_record(50);
+    std::unique_ptr<QCustomPlot> figure(runs::build_figure(runs::figure_data(record)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(runs::render_figure(figure.get()).bits());
+    }
+}
+BENCHMARK(BM_FigureRender)->Unit(benchmark::kMillisecond);
+
+// Encoding the rendered figure as PNG at Qt's quality settings (-1 is zlib's default level;
+// a higher quality means less compression), with the file size as a counter.
+void BM_FigurePngEncoding(benchmark::State& state) {
+    const runs::DiagramRecord record = diagram_record(50);
+    std::unique_ptr<QCustomPlot> figure(runs::build_figure(runs::figure_data(record)));
+    const QImage image = runs::render_figure(figure.get());
+    QByteArray bytes;
+    for (auto _ : state) {
+        bytes.clear();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "png");
+        writer.setQuality(static_cast<int>(state.range(0)));
+        benchmark::DoNotOptimize(writer.write(image));
+    }
+    state.counters["file_kB"] = bytes.size() / 1000.0;
+}
+BENCHMARK(BM_FigurePngEncoding)
+    ->Arg(-1)
+    ->Arg(0)
+    ->Arg(50)
+    ->Arg(70)
+    ->Arg(80)
+    ->Arg(90)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
