@@ -16,7 +16,7 @@ DiagramCanvas::DiagramCanvas(int width, int height, QWidget* parent)
     setScene(scene);
     setFixedSize(width, height);
     setFrameShape(QFrame::NoFrame); // no focus ring on the white page
-    setBackgroundBrush(Qt::gray);
+    setBackgroundBrush(Qt::white);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -1,5 +1,7 @@
 #include "ui/dropdown.hpp"
 
+#include <QFontMetrics>
+
 #include <QAction>
 #include <QEvent>
 #include <QKeyEvent>
@@ -160,7 +162,12 @@ void Dropdown::show_value() {
 }
 
 void Dropdown::apply_width() {
-    option_menu_->setFixedWidth(option_menu_->fontMetrics().averageCharWidth() * width_);
+    // The width counts characters of the size of "0" for the text; the arrow and the button's
+    // padding come on top, so a value of `width` characters fits.
+    const QFontMetrics metrics = option_menu_->fontMetrics();
+    const int arrow_and_padding = metrics.height() + 16;
+    option_menu_->setFixedWidth(metrics.horizontalAdvance(QLatin1Char('0')) * width_ +
+                                arrow_and_padding);
 }
 
 } // namespace ui

@@ -108,7 +108,8 @@ bool LabelledEntry::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void LabelledEntry::apply_width() {
-    entry_->setFixedWidth(entry_->fontMetrics().averageCharWidth() * width_);
+    // Characters of the size of "0", plus the frame and the text margins.
+    entry_->setFixedWidth(entry_->fontMetrics().horizontalAdvance(QLatin1Char('0')) * width_ + 10);
     // An empty message keeps its line, so the layout does not jump when a message appears.
     error_label_->setMinimumHeight(error_label_->fontMetrics().height());
 }

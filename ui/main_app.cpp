@@ -72,10 +72,10 @@ void MainApp::build_menus() {
     const auto add_cascade = [this](const QString& title, PageKind kind, Qt::Key key) {
         QMenu* menu = menuBar()->addMenu(title);
         menu->setTearOffEnabled(false);
-        menu->setStyleSheet("QMenu::item:selected { background-color: red; color: white; }");
+        menu->setStyleSheet("QMenu::item:selected { background-color: blue; color: white; }");
         menu->addAction(title, this, [this, kind] { show_frame(kind); });
         auto* shortcut = new QShortcut(QKeySequence(key), this);
-        shortcut->setContext(Qt::ApplicationShortcut);
+        shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, kind] { show_frame(kind); });
     };
     add_cascade("Simulator", PageKind::SimulationPage, Qt::Key_F1);

@@ -15,7 +15,7 @@ NewWindow::NewWindow(QWidget* owner, const QString& title) : QWidget(owner, Qt::
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::gray);
+    palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
 }
 

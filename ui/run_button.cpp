@@ -8,7 +8,7 @@ RunButton::RunButton(const QString& text, int width_chars, QWidget* parent)
     : QPushButton(text, parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
-    setMinimumWidth(fontMetrics().averageCharWidth() * width_chars);
+    setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * width_chars + 12);
 }
 
 void RunButton::keyPressEvent(QKeyEvent* event) {

@@ -126,7 +126,7 @@ void SimulationPage::build_canvas(QGridLayout* grid, const QString& picture_path
 
     Info_Label = new QLabel("Run #1  Runtime: 0s", this);
     Info_Label->setAlignment(Qt::AlignCenter);
-    // removed
+    set_status(Info_Label->text(), "white");
     place(grid, Info_Label, {0, 3, 1, 3, {}, Qt::AlignBottom | Qt::AlignHCenter});
 }
 
