@@ -17,6 +17,9 @@ const QStringList kOverlayTags = {"VC",      "IntComp", "Comp2", "P",   "CondMF"
 
 namespace {
 
+const QString kInvalidNameMessage =
+    QStringLiteral("Invalid Simulation File Name!\n Please Re-enter Simulation File Name!");
+
 AskYesNo question_dialog;
 RemoveFolder folder_removal;
 
@@ -61,6 +64,10 @@ std::optional<PreparedRun> prepare_run() {
     if (Sim_Name.isEmpty()) {
         Sim_Name = "1";
         ui::var_sim_name->set(Sim_Name);
+    } else if (!ui::var_sim_name->fileName_validation()) {
+        // The name becomes part of a path: only a name the field accepts may get that far.
+        ui::set_status(kInvalidNameMessage, "yellow");
+        return std::nullopt;
     }
     const QString save_path = results_folder(main_path, Sim_Name);
 

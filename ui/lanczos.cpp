@@ -90,6 +90,26 @@ std::vector<float> filter_pass(const std::vector<float>& source, Layout from,
     return target;
 }
 
+// The pass down the columns, row by row: each target row is a weighted sum of whole source
+// rows, which keeps memory access sequential (a column-wise walk is several times slower).
+std::vector<float> column_pass(const std::vector<float>& source, int width,
+                               const std::vector<Taps>& taps) {
+    const size_t row_length = static_cast<size_t>(width) * kChannels;
+    std::vector<float> target(taps.size() * row_length, 0.0f);
+    for (size_t t = 0; t < taps.size(); ++t) {
+        float* out = &target[t * row_length];
+        for (size_t k = 0; k < taps[t].weights.size(); ++k) {
+            const float w = taps[t].weights[k];
+            const float* in =
+                &source[static_cast<size_t>(taps[t].first + static_cast<int>(k)) * row_length];
+            for (size_t i = 0; i < row_length; ++i) {
+                out[i] += w * in[i];
+            }
+        }
+    }
+    return target;
+}
+
 // The negative lobes overshoot at sharp edges. The image between the passes is limited to
 // values a stored image could hold, as common resamplers do, so that the second pass does not
 // amplify the first one's overshoot at corners. A premultiplied colour may not exceed its alpha.
@@ -122,8 +142,7 @@ QImage lanczos_resize(const QImage& source, int width, int height) {
     // Rows: sw -> width columns per row. Columns: sh -> height rows per column.
     std::vector<float> rows = filter_pass(pixels, {sh, 1, sw}, taps_for(sw, width), {sh, 1, width});
     clamp_to_range(rows);
-    const std::vector<float> both =
-        filter_pass(rows, {width, width, 1}, taps_for(sh, height), {width, width, 1});
+    const std::vector<float> both = column_pass(rows, width, taps_for(sh, height));
 
     QImage result(width, height, QImage::Format_RGBA8888_Premultiplied);
     for (int y = 0; y < height; ++y) {

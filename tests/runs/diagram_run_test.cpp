@@ -278,3 +278,13 @@ TEST_F(DiagramRun, WorkbookReadsBackThroughAnIndependentReader) {
     EXPECT_EQ(point["A2"].toObject()["value"].toDouble(), 1);
     EXPECT_EQ(point["B2"].toObject()["kind"].toString(), "text");
 }
+
+TEST_F(DiagramRun, ANameTheFieldWouldRefuseNeverBecomesAPath) {
+    ui::var_sim_name->set("../outside"); // set() checks nothing, and the field has no focus
+    click(ui::PlotButton);
+    EXPECT_EQ(status(), "Invalid Simulation File Name!\n Please Re-enter Simulation File Name!");
+    EXPECT_TRUE(status_background().contains("yellow"));
+    EXPECT_EQ(runs::runcounter, 0);
+    EXPECT_FALSE(QFileInfo::exists(root.path() + "/Results"));
+    EXPECT_FALSE(QFileInfo::exists(root.path() + "/outside"));
+}
