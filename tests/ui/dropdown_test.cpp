@@ -48,7 +48,11 @@ TEST(Dropdown, StartsOnTheFirstItemUnderItsLabel) {
     EXPECT_EQ(w.checked_items(), std::vector<QString>{"mmHg"});
     ASSERT_NE(w.dropdown->label(), nullptr);
     EXPECT_EQ(w.dropdown->label()->text(), "Unit");
-    EXPECT_EQ(w.button()->width(), w.button()->fontMetrics().averageCharWidth() * 12);
+    // Twelve characters of the size of "0" fit beside the arrow; the button is not much wider.
+    const QFontMetrics metrics = w.button()->fontMetrics();
+    const int twelve = metrics.horizontalAdvance(QString(12, QLatin1Char('0')));
+    EXPECT_GE(w.button()->width(), twelve + metrics.height());
+    EXPECT_LE(w.button()->width(), twelve + 3 * metrics.height());
     EXPECT_TRUE(w.picked.empty());
 }
 

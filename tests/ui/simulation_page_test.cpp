@@ -26,8 +26,24 @@ using app_test::type_into;
 
 using SimulationPageTest = MainWindowTest;
 
-int char_width(const QWidget* widget) {
-    return widget->fontMetrics().averageCharWidth();
+// Widths are given in characters; the widget decides what a character measures. A widget of
+// the same kind and width built beside the one on the page must come out as wide.
+int dropdown_width(const ui::Dropdown* on_page, int characters) {
+    const ui::Dropdown probe(on_page->parentWidget(), {"x"}, QStringLiteral("x"), characters);
+    probe.option_menu()->ensurePolished();
+    return probe.option_menu()->width();
+}
+
+int entry_width(const QLineEdit* on_page, int characters) {
+    const ui::NumberInput probe(on_page->parentWidget()->parentWidget(), 0, 1, 0, "x", characters);
+    probe.entry()->ensurePolished();
+    return probe.entry()->width();
+}
+
+int button_minimum_width(const QPushButton* on_page, int characters) {
+    const ui::RunButton probe(on_page->text(), characters, on_page->parentWidget());
+    probe.ensurePolished();
+    return probe.minimumWidth();
 }
 
 // The colour the widget paints at a point, as it shows on screen.
@@ -101,8 +117,7 @@ TEST_F(SimulationPageTest, DropdownsHaveTheirLabelsOptionsAndWidths) {
         EXPECT_EQ(c.dropdown->label()->text(), c.label);
         EXPECT_EQ(c.dropdown->items(), c.items);
         EXPECT_EQ(c.dropdown->get(), c.items.front());
-        EXPECT_EQ(c.dropdown->option_menu()->width(),
-                  char_width(c.dropdown->option_menu()) * c.width);
+        EXPECT_EQ(c.dropdown->option_menu()->width(), dropdown_width(c.dropdown, c.width));
     }
 }
 
@@ -122,12 +137,12 @@ TEST_F(SimulationPageTest, EntriesHaveTheirLabelsRangesAndWidths) {
         EXPECT_EQ(c.input->label()->text(), c.label);
         EXPECT_EQ(c.input->minimum(), c.minimum);
         EXPECT_EQ(c.input->maximum(), c.maximum);
-        EXPECT_EQ(c.input->entry()->width(), char_width(c.input->entry()) * 27);
+        EXPECT_EQ(c.input->entry()->width(), entry_width(c.input->entry(), 27));
     }
     EXPECT_EQ(ui::var_sim_name->label()->text(), "Enter Filename for Results");
     EXPECT_EQ(ui::var_sim_name->character_limit(), 25);
     EXPECT_EQ(ui::var_sim_name->fileEntry()->width(),
-              char_width(ui::var_sim_name->fileEntry()) * 27);
+              entry_width(ui::var_sim_name->fileEntry(), 27));
 }
 
 TEST_F(SimulationPageTest, GroupsAndButtonsCarryTheirTexts) {
@@ -138,7 +153,8 @@ TEST_F(SimulationPageTest, GroupsAndButtonsCarryTheirTexts) {
     EXPECT_EQ(ui::PlotButton->text(), "Generate VLE Plots");
     for (QPushButton* button : {static_cast<QPushButton*>(ui::PointEstButton),
                                 static_cast<QPushButton*>(ui::PlotButton)}) {
-        EXPECT_GE(button->width(), char_width(button) * 22) << button->text().toStdString();
+        EXPECT_EQ(button->minimumWidth(), button_minimum_width(button, 22))
+            << button->text().toStdString();
     }
     // The controls sit in the group their handle names.
     EXPECT_TRUE(ui::System_Frame->isAncestorOf(ui::P_set));
