@@ -107,7 +107,8 @@ TEST_F(DiagramRun, BlocksOfLaterRunsMoveEightColumnsAndWindowsReplaceEachOther) 
     EXPECT_TRUE(status().startsWith("Plot Run #3  Runtime: "));
     EXPECT_TRUE(QFileInfo::exists(image(3)));
 
-    const runs::Sheet& plot = sheet_of(saved_workbook(), "VLE_PLot");
+    const runs::Workbook book = saved_workbook();
+    const runs::Sheet& plot = sheet_of(book, "VLE_PLot");
     for (int block = 0; block < 3; ++block) {
         EXPECT_EQ(text_at(plot, 0, 8 * block + 1), "Run & Input Info") << block;
         EXPECT_EQ(number_at(plot, 1, 8 * block + 1), block + 1) << block;
@@ -127,7 +128,8 @@ TEST_F(DiagramRun, InputsAreRoundedAndTruncatedAsShown) {
     ASSERT_TRUE(runs::PlotWindow);
     EXPECT_EQ(figure_titles(), QStringList({"Ethanol-Water X-Y Diagram (1.013 bar)",
                                             "Ethanol-Water T-X-Y Diagram (1.013 bar)"}));
-    const runs::Sheet& plot = sheet_of(saved_workbook(), "VLE_PLot");
+    const runs::Workbook book = saved_workbook();
+    const runs::Sheet& plot = sheet_of(book, "VLE_PLot");
     EXPECT_EQ(text_at(plot, 7, 0), "Pressure (bar)");
     EXPECT_EQ(number_at(plot, 7, 1), 1.013);
     EXPECT_EQ(number_at(plot, 59, 0), 50); // 50 points, the last one at x = 1.0
@@ -182,7 +184,8 @@ TEST_F(DiagramRun, ImageFailureStillSavesWorkbookAndCounts) {
     EXPECT_TRUE(status().section('\n', 1).startsWith("Plot Run #1  Runtime: "));
     EXPECT_TRUE(status_background().contains("yellow"));
     EXPECT_EQ(runs::plot_runcounter, 1);
-    EXPECT_EQ(text_at(sheet_of(saved_workbook(), "VLE_PLot"), 0, 1), "Run & Input Info");
+    const runs::Workbook book = saved_workbook();
+    EXPECT_EQ(text_at(sheet_of(book, "VLE_PLot"), 0, 1), "Run & Input Info");
 }
 
 TEST_F(DiagramRun, WorkbookFailureKeepsThePreviousFileAndCounts) {
@@ -205,7 +208,8 @@ TEST_F(DiagramRun, WorkbookFailureKeepsThePreviousFileAndCounts) {
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 3); // two images and the workbook
 
     click(ui::PlotButton); // the third block goes to column Q; the second stays missing
-    const runs::Sheet& plot = sheet_of(saved_workbook(), "VLE_PLot");
+    const runs::Workbook book = saved_workbook();
+    const runs::Sheet& plot = sheet_of(book, "VLE_PLot");
     EXPECT_EQ(text_at(plot, 0, 17), "Run & Input Info");
     EXPECT_EQ(plot.find(0, 9), nullptr);
 }
