@@ -1,9 +1,7 @@
 #include "cli_app.hpp"
 
 #include "cli_options.hpp"
-#ifdef BREVANT_WITH_SAVE
 #include "save_results.hpp"
-#endif
 #include "thermo/component_data.hpp"
 #include "thermo/conversions.hpp"
 #include "thermo/numbers.hpp"
@@ -185,7 +183,7 @@ std::vector<std::string> with_save_options(std::vector<std::string> names) {
     return names;
 }
 
-#ifdef BREVANT_WITH_SAVE
+// What --save asks for, checked before anything is computed or printed.
 std::optional<SaveRequest> save_request(const std::map<std::string, std::string>& options,
                                         bool overwrite) {
     if (!options.contains("save")) {
@@ -194,16 +192,19 @@ std::optional<SaveRequest> save_request(const std::map<std::string, std::string>
         }
         return std::nullopt;
     }
+#ifdef BREVANT_WITH_SAVE
     check_results_name(options.at("save"));
     const SaveRequest request{options.at("save"),
                               options.contains("results-root") ? options.at("results-root") : "",
                               overwrite};
     check_save_target(request);
     return request;
-}
+#else
+    throw BadInput("this build of brevant-cli cannot save results");
 #endif
+}
 
-int diagram(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
+int diagram(std::vector<std::string> args, std::ostream& out, [[maybe_unused]] std::ostream& err) {
     const bool overwrite = take_flag(args, "--overwrite");
     const auto options =
         parse_options(args, with_save_options({"system", "pressure", "unit", "points", "format"}));
@@ -218,14 +219,7 @@ int diagram(std::vector<std::string> args, std::ostream& out, std::ostream& err)
     if (SysP <= 0) {
         throw BadInput("pressure \"" + options.at("pressure") + "\" is 0 at 3 decimals");
     }
-#ifdef BREVANT_WITH_SAVE
-    const std::optional<SaveRequest> save = save_request(options, overwrite);
-#else
-    (void)err;
-    if (overwrite) {
-        throw BadInput("unknown option \"--overwrite\"");
-    }
-#endif
+    [[maybe_unused]] const std::optional<SaveRequest> save = save_request(options, overwrite);
     const auto start = std::chrono::steady_clock::now();
     const thermo::DiagramResult result =
         thermo::compute_diagram(key, thermo::det_sys_pressure(SysP, unit), N);
@@ -249,7 +243,7 @@ int diagram(std::vector<std::string> args, std::ostream& out, std::ostream& err)
     return kExitOk;
 }
 
-int point(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
+int point(std::vector<std::string> args, std::ostream& out, [[maybe_unused]] std::ostream& err) {
     const bool overwrite = take_flag(args, "--overwrite");
     const auto options = parse_options(
         args, with_save_options({"system", "pressure", "unit", "composition", "type", "format"}));
@@ -264,14 +258,7 @@ int point(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
     const std::string format =
         one_of("format", options.contains("format") ? options.at("format") : "table", kFormats);
 
-#ifdef BREVANT_WITH_SAVE
-    const std::optional<SaveRequest> save = save_request(options, overwrite);
-#else
-    (void)err;
-    if (overwrite) {
-        throw BadInput("unknown option \"--overwrite\"");
-    }
-#endif
+    [[maybe_unused]] const std::optional<SaveRequest> save = save_request(options, overwrite);
     const auto& record = thermo::system_dict.at(key);
     const std::string second = key == record.MVC + "-" + record.LVC ? record.LVC : record.MVC;
     const thermo::PointResult result = thermo::compute_point(

@@ -197,14 +197,7 @@ QString image_file_name(const QString& save_path, const QString& Sim_Name, int r
 }
 
 void Plot() {
-    try {
-        const std::optional<PreparedRun> run = prepare_run();
-        if (run) {
-            run_diagram(*run);
-        }
-    } catch (const std::exception& error) {
-        ui::set_status(unexpected_error_message(QString::fromLocal8Bit(error.what())), kYellow);
-    }
+    run_guarded(run_diagram);
 }
 
 } // namespace runs

@@ -146,14 +146,7 @@ void draw_overlay(const PointRecord& record) {
 }
 
 void VLE_Point() {
-    try {
-        const std::optional<PreparedRun> run = prepare_run();
-        if (run) {
-            run_point(*run);
-        }
-    } catch (const std::exception& error) {
-        ui::set_status(unexpected_error_message(QString::fromLocal8Bit(error.what())), kYellow);
-    }
+    run_guarded(run_point);
 }
 
 } // namespace runs

@@ -1,5 +1,6 @@
 #include "runs/run_preparation.hpp"
 
+#include "runs/run_messages.hpp"
 #include "runs/run_state.hpp"
 #include "ui/diagram_canvas.hpp"
 #include "ui/filename_input.hpp"
@@ -105,6 +106,17 @@ void clear_previous_display() {
 
 bool ensure_results_folder(const QString& save_path) {
     return QFileInfo(save_path).isDir() || QDir().mkpath(save_path);
+}
+
+void run_guarded(const std::function<void(const PreparedRun&)>& run) {
+    try {
+        const std::optional<PreparedRun> prepared = prepare_run();
+        if (prepared) {
+            run(*prepared);
+        }
+    } catch (const std::exception& error) {
+        ui::set_status(unexpected_error_message(QString::fromLocal8Bit(error.what())), "yellow");
+    }
 }
 
 void advance_run_counters(RunKind kind) {

@@ -37,6 +37,10 @@ bool ensure_results_folder(const QString& save_path);
 // Counts a run once its workbook save was attempted, whatever the outcome.
 void advance_run_counters(RunKind kind);
 
+// Prepares a run and hands it to `run`; any error inside ends the run with a yellow message
+// instead of taking the program down.
+void run_guarded(const std::function<void(const PreparedRun&)>& run);
+
 // The nine tags of the point overlay.
 extern const QStringList kOverlayTags;
 

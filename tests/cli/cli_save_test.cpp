@@ -1,4 +1,4 @@
-#include "cli/cli_app.hpp"
+#include "cli_run.hpp"
 #include "runs/results_workbook.hpp"
 
 #include <QDir>
@@ -10,18 +10,8 @@
 
 namespace {
 
-struct Outcome {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-Outcome run_cli(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = cli::run(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using cli_test::Outcome;
+using cli_test::run_cli;
 
 class CliSave : public ::testing::Test {
 protected:

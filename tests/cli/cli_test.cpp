@@ -1,28 +1,11 @@
-#include "cli/cli_app.hpp"
+#include "cli_run.hpp"
 
 #include <gtest/gtest.h>
 #include <sstream>
 
-namespace {
-
-struct Outcome {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-Outcome run_cli(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = cli::run(args, out, err);
-    return {code, out.str(), err.str()};
-}
-
-int count_lines(const std::string& text) {
-    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-}
-
-} // namespace
+using cli_test::count_lines;
+using cli_test::Outcome;
+using cli_test::run_cli;
 
 TEST(Cli, SystemsListsEveryKeyInTableOrder) {
     const Outcome r = run_cli({"systems"});
