@@ -57,64 +57,26 @@ std::vector<Taps> taps_for(int source_size, int target_size) {
     return all;
 }
 
-// One pass along an axis. `along` is the distance between neighbours on the filtered axis
-// and `across` between lines, both in pixels, for the source and the target buffer.
-struct Layout {
-    int lines;
-    int along;
-    int across;
-};
-
-std::vector<float> filter_pass(const std::vector<float>& source, Layout from,
-                               const std::vector<Taps>& taps, Layout to) {
-    std::vector<float> target(static_cast<size_t>(to.lines) * taps.size() * kChannels);
-    for (int line = 0; line < to.lines; ++line) {
-        for (size_t t = 0; t < taps.size(); ++t) {
-            float sum[kChannels] = {};
-            for (size_t k = 0; k < taps[t].weights.size(); ++k) {
-                const float w = taps[t].weights[k];
-                const float* pixel =
-                    &source[(static_cast<size_t>(line) * from.across +
-                             static_cast<size_t>(taps[t].first + static_cast<int>(k)) *
-                                 from.along) *
-                            kChannels];
-                for (int c = 0; c < kChannels; ++c) {
-                    sum[c] += w * pixel[c];
-                }
-            }
-            float* out =
-                &target[(static_cast<size_t>(line) * to.across + t * to.along) * kChannels];
-            std::copy(sum, sum + kChannels, out);
-        }
-    }
-    return target;
-}
-
-// The pass down the columns, row by row: each target row is a weighted sum of whole source
-// rows, which keeps memory access sequential (a column-wise walk is several times slower).
-std::vector<float> column_pass(const std::vector<float>& source, int width,
-                               const std::vector<Taps>& taps) {
-    const size_t row_length = static_cast<size_t>(width) * kChannels;
-    std::vector<float> target(taps.size() * row_length, 0.0f);
+// One source row filtered along its length into `out` (width pixels).
+void filter_row(const uchar* line, const std::vector<Taps>& taps, float* out) {
     for (size_t t = 0; t < taps.size(); ++t) {
-        float* out = &target[t * row_length];
-        for (size_t k = 0; k < taps[t].weights.size(); ++k) {
-            const float w = taps[t].weights[k];
-            const float* in =
-                &source[static_cast<size_t>(taps[t].first + static_cast<int>(k)) * row_length];
-            for (size_t i = 0; i < row_length; ++i) {
-                out[i] += w * in[i];
+        float sum[kChannels] = {};
+        const uchar* pixel = line + static_cast<size_t>(taps[t].first) * kChannels;
+        for (float w : taps[t].weights) {
+            for (int c = 0; c < kChannels; ++c) {
+                sum[c] += w * static_cast<float>(pixel[c]);
             }
+            pixel += kChannels;
         }
+        std::copy(sum, sum + kChannels, out + t * kChannels);
     }
-    return target;
 }
 
 // The negative lobes overshoot at sharp edges. The image between the passes is limited to
 // values a stored image could hold, as common resamplers do, so that the second pass does not
 // amplify the first one's overshoot at corners. A premultiplied colour may not exceed its alpha.
-void clamp_to_range(std::vector<float>& pixels) {
-    for (size_t i = 0; i < pixels.size(); i += kChannels) {
+void clamp_to_range(float* pixels, size_t count) {
+    for (size_t i = 0; i < count; i += kChannels) {
         const float alpha = std::clamp(pixels[i + 3], 0.0f, 255.0f);
         for (int c = 0; c < 3; ++c) {
             pixels[i + c] = std::clamp(pixels[i + c], 0.0f, alpha);
@@ -132,26 +94,43 @@ QImage lanczos_resize(const QImage& source, int width, int height) {
     const QImage input = source.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
     const int sw = input.width();
     const int sh = input.height();
-    std::vector<float> pixels;
-    pixels.reserve(static_cast<size_t>(sw) * sh * kChannels);
-    for (int y = 0; y < sh; ++y) {
-        const uchar* line = input.constScanLine(y);
-        pixels.insert(pixels.end(), line, line + sw * kChannels);
-    }
 
-    // Rows: sw -> width columns per row. Columns: sh -> height rows per column.
-    std::vector<float> rows = filter_pass(pixels, {sh, 1, sw}, taps_for(sw, width), {sh, 1, width});
-    clamp_to_range(rows);
-    const std::vector<float> both = column_pass(rows, width, taps_for(sh, height));
+    // Rows first, then columns. Only the few filtered rows that the current output row needs
+    // are kept, in a ring: whole-image buffers would cost more in fresh memory than the
+    // filtering itself.
+    const std::vector<Taps> row_taps = taps_for(sw, width);
+    const std::vector<Taps> column_taps = taps_for(sh, height);
+    size_t window = 1;
+    for (const Taps& taps : column_taps) {
+        window = std::max(window, taps.weights.size());
+    }
+    const size_t row_length = static_cast<size_t>(width) * kChannels;
+    std::vector<float> ring(window * row_length);
+    std::vector<float> sum(row_length);
+    int next_row = 0;
 
     QImage result(width, height, QImage::Format_RGBA8888_Premultiplied);
     for (int y = 0; y < height; ++y) {
+        const Taps& taps = column_taps[static_cast<size_t>(y)];
+        const int last = taps.first + static_cast<int>(taps.weights.size()) - 1;
+        for (; next_row <= last; ++next_row) {
+            float* slot = &ring[static_cast<size_t>(next_row) % window * row_length];
+            filter_row(input.constScanLine(next_row), row_taps, slot);
+            clamp_to_range(slot, row_length);
+        }
+        std::fill(sum.begin(), sum.end(), 0.0f);
+        for (size_t k = 0; k < taps.weights.size(); ++k) {
+            const float w = taps.weights[k];
+            const float* in = &ring[(static_cast<size_t>(taps.first) + k) % window * row_length];
+            for (size_t i = 0; i < row_length; ++i) {
+                sum[i] += w * in[i];
+            }
+        }
         uchar* line = result.scanLine(y);
-        const float* row = &both[static_cast<size_t>(y) * width * kChannels];
-        for (int i = 0; i < width * kChannels; i += kChannels) {
-            const float alpha = std::clamp(std::round(row[i + 3]), 0.0f, 255.0f);
+        for (size_t i = 0; i < row_length; i += kChannels) {
+            const float alpha = std::clamp(std::round(sum[i + 3]), 0.0f, 255.0f);
             for (int c = 0; c < 3; ++c) {
-                line[i + c] = static_cast<uchar>(std::clamp(std::round(row[i + c]), 0.0f, alpha));
+                line[i + c] = static_cast<uchar>(std::clamp(std::round(sum[i + c]), 0.0f, alpha));
             }
             line[i + 3] = static_cast<uchar>(alpha);
         }
