@@ -63,6 +63,7 @@ MainApp::MainApp(const AssetPaths& assets) {
     setWindowIcon(read_icon(assets.icon));
     icon_path = assets.icon;
     apply_ui_scale();
+    menuBar()->setFont(QApplication::font());
     setStyleSheet("QMainWindow { background-color: white; }");
     qApp->setStyleSheet(read_theme(assets.theme));
     show_frame(PageKind::SimulationPage);

@@ -31,6 +31,7 @@ void apply_ui_scale() {
     QFont font = QApplication::font();
     font.setPixelSize(points_to_pixels(kDefaultFontPoints));
     QApplication::setFont(font);
+    QApplication::setFont(font, "QMenu"); // the platform may give menus a font of their own
 }
 
 } // namespace ui
