@@ -50,6 +50,17 @@ double vapour_fraction(const SystemRecords& records, double x, double T, double 
     return x * gamma1 * P1 / P;
 }
 
+// MINPACK's own test (info 1) is relative to the size of the unknown, so it can never pass
+// for a root at x = 0 (a pure liquid of the LVC) or a bubble point at 0 °C: there it stops
+// with info 4 or 5 on the exact root. A residual within rounding noise of P is then proof
+// enough. This needs P > 0, which the callers have checked: at P = 0 a vanishing residual
+// says nothing.
+constexpr double kRelativeResidual = 1e-9;
+
+bool converged(const RootResult& solve, double P) {
+    return solve.info == 1 || std::abs(solve.residual) <= kRelativeResidual * P;
+}
+
 bool above_poles(const SystemRecords& records, double T) {
     return std::isfinite(T) && T > -records.mvc.Pvap[2] && T > -records.lvc.Pvap[2];
 }
@@ -111,7 +122,7 @@ Checked<double> BP_checked(double x, double P, double To, const SystemRecords& r
         return {kNaN, kNotSolved, 0, false};
     }
     const RootResult solve = solve_bubble_temperature(records, x, P, To);
-    const bool trusted = solve.info == 1 && above_poles(records, solve.root);
+    const bool trusted = converged(solve, P) && above_poles(records, solve.root);
     return {solve.root, solve.info, solve.nfev, trusted};
 }
 
@@ -122,7 +133,7 @@ Checked<XYResult> EquilibriumXY_checked(double x, double P, double To,
     }
     const RootResult solve = solve_bubble_temperature(records, x, P, To);
     const XYResult result = xy_at(records, x, solve.root, P);
-    const bool trusted = solve.info == 1 && above_poles(records, solve.root) &&
+    const bool trusted = converged(solve, P) && above_poles(records, solve.root) &&
                          std::isfinite(result.y) && std::isfinite(result.gamma1) &&
                          std::isfinite(result.gamma2);
     return {result, solve.info, solve.nfev, trusted};
@@ -135,7 +146,8 @@ Checked<TXYResult> EquilibriumT_XY_checked(double T, double P, double xo,
     }
     const RootResult solve = solve_liquid_fraction(records, T, P, xo);
     const TXYResult result{solve.root, vapour_fraction(records, solve.root, T, P)};
-    const bool trusted = solve.info == 1 && std::isfinite(result.xeq) && std::isfinite(result.yeq);
+    const bool trusted =
+        converged(solve, P) && std::isfinite(result.xeq) && std::isfinite(result.yeq);
     return {result, solve.info, solve.nfev, trusted};
 }
 

@@ -27,9 +27,10 @@ XYResult EquilibriumXY(double x, double P, double To, const std::string& Binary_
 TXYResult EquilibriumT_XY(double T, double P, double xo, const std::string& Binary_Sys);
 
 // A value together with whether it may be shown to a user. A solve is trusted when MINPACK
-// reports convergence (info 1), the result is finite and a temperature lies above both
-// Antoine poles. A pressure that is not a positive finite number is refused unsolved
-// (info kNotSolved), since no bubble point exists there and the residual can look converged.
+// reports convergence (info 1) or leaves a residual within 1e-9 of P, the result is finite
+// and a temperature lies above both Antoine poles. A pressure that is not a positive finite number
+// is refused unsolved (info kNotSolved), since no bubble point exists there and the residual can
+// look converged.
 template <class Value> struct Checked {
     Value value;
     int info;

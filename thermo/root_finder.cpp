@@ -33,7 +33,7 @@ RootResult solve_hybrd(const Residual& residual, double start) {
         hybrd(residual_trampoline, const_cast<Residual*>(&residual), n, u, fvec, xtol, maxfev,
               /*ml=*/n - 1, /*mu=*/n - 1, /*epsfcn=*/0.0, diag, /*mode=*/2, /*factor=*/100.0,
               /*nprint=*/0, &nfev, fjac, n, r, lr, qtf, wa1, wa2, wa3, wa4);
-    return {u[0], info, nfev};
+    return {u[0], info, nfev, fvec[0]};
 }
 
 } // namespace thermo

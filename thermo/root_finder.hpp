@@ -6,9 +6,10 @@ namespace thermo {
 
 // Outcome of one hybrid Powell solve of a single equation.
 struct RootResult {
-    double root; // the solver's final iterate, as returned
-    int info;    // MINPACK's status: 1 means the relative step fell below xtol
-    int nfev;    // residual evaluations, including those of the difference Jacobian
+    double root;     // the solver's final iterate, as returned
+    int info;        // MINPACK's status: 1 means the relative step fell below xtol
+    int nfev;        // residual evaluations, including those of the difference Jacobian
+    double residual; // the residual at `root`
 };
 
 // A non-owning reference to a residual u -> f(u). Cheaper than std::function in the solver's

@@ -222,3 +222,28 @@ TEST(Equilibrium, CheckedFormsReturnThePlainValues) {
         EXPECT_NEAR(DeltaP(T, x, 760, "Heptane-Ethanol"), 0, 1e-6);
     }
 }
+
+TEST(Equilibrium, RootsAtZeroAreTrustedThoughMinpackCannotTestThemRelatively) {
+    // A pure LVC in the point chain (root x = 0) and bubble points near 0 °C: MINPACK stops
+    // with info 4 or 5 on the exact root, since its test is relative to the unknown's size.
+    struct Case {
+        const char* key;
+        const char* second;
+        double P;
+    };
+    const Case pure_lvc[] = {{"Acetone-Methanol", "Methanol", 2000},
+                             {"Methanol-Ethyl Acetate", "Ethyl Acetate", 100},
+                             {"Ethanol-Water", "Water", 760}};
+    for (const Case& c : pure_lvc) {
+        for (const char* type : {"mole fraction", "mass fraction", "volume fraction"}) {
+            const PointResult r = compute_point(c.key, c.second, c.P, 1, type);
+            EXPECT_TRUE(r.trusted) << c.key << " " << c.P << " " << type;
+            EXPECT_NEAR(r.x, 0, 1e-12) << c.key;
+            EXPECT_NEAR(r.y, 0, 1e-12) << c.key;
+        }
+    }
+    const DiagramResult cold = compute_diagram("Heptane-Ethanol", 15.532, 50);
+    EXPECT_TRUE(cold.trusted);
+    ASSERT_EQ(cold.points.size(), 50u);
+    EXPECT_NEAR(cold.points[1].Tb, 0.0, 0.01);
+}
