@@ -48,6 +48,10 @@ QCPCurve* add_curve(QCPAxisRect* rect, const QVector<double>& xs, const QVector<
 }
 
 void style_axis(QCPAxis* axis, const QString& label) {
+    // Grids below the curves, axes above them, as on QCustomPlot's own first panel: otherwise
+    // the dashed grid line at a limit is drawn over the solid frame.
+    axis->grid()->setLayer("grid");
+    axis->setLayer("axes");
     axis->setLabel(label);
     axis->setLabelFont(figure_font(10));
     axis->setTickLabelFont(figure_font(10));
@@ -73,6 +77,7 @@ void fixed_unit_ticks(QCPAxis* axis) {
 void close_box(QCPAxisRect* rect) {
     for (auto type : {QCPAxis::atTop, QCPAxis::atRight}) {
         QCPAxis* axis = rect->axis(type);
+        axis->setLayer("axes");
         axis->setVisible(true);
         axis->setTicks(false);
         axis->setTickLabels(false);
