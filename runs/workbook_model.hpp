@@ -17,6 +17,9 @@ struct CellValue {
     QString text;
     bool boolean = false;
     bool header = false; // written in the header format
+    // A formula as the file holds it (without "="), kept with its last result above so that a
+    // workbook a user added formulas to keeps them; empty for a plain value.
+    QString formula;
 
     static CellValue of_number(double value, bool header = false);
     static CellValue of_text(const QString& value, bool header = false);

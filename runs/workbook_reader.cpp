@@ -181,23 +181,27 @@ struct RawCell {
     QString type;
     std::optional<QString> value;       // <v>
     std::optional<QString> inline_text; // <is>
+    QString formula;                    // <f>, when it carries its own text
 };
 
 RawCell read_raw_cell(QXmlStreamReader& xml) {
-    RawCell raw{xml.attributes().value("t").toString(), {}, {}};
+    RawCell raw{xml.attributes().value("t").toString(), {}, {}, {}};
     while (xml.readNextStartElement()) {
         if (xml.name() == u"v") {
             raw.value = xml.readElementText();
         } else if (xml.name() == u"is") {
             raw.inline_text = read_string_item(xml);
+        } else if (xml.name() == u"f") {
+            // Cells that share another cell's formula carry no text; they keep their result.
+            raw.formula = xml.readElementText().trimmed();
         } else {
-            xml.skipCurrentElement(); // the formula itself; its cached result is in <v>
+            xml.skipCurrentElement();
         }
     }
     return raw;
 }
 
-std::optional<CellValue> value_of(const RawCell& raw, const SheetContext& context) {
+std::optional<CellValue> plain_value_of(const RawCell& raw, const SheetContext& context) {
     if (raw.type == u"inlineStr") {
         return raw.inline_text ? std::optional(CellValue::of_text(*raw.inline_text)) : std::nullopt;
     }
@@ -226,8 +230,20 @@ std::optional<CellValue> value_of(const RawCell& raw, const SheetContext& contex
     return CellValue::of_number(number);
 }
 
+std::optional<CellValue> value_of(const RawCell& raw, const SheetContext& context) {
+    std::optional<CellValue> value = plain_value_of(raw, context);
+    if (raw.formula.isEmpty()) {
+        return value;
+    }
+    // A formula whose writer stored no result still belongs to the sheet.
+    CellValue cell = value.value_or(CellValue::of_number(0));
+    cell.formula = raw.formula;
+    return cell;
+}
+
 std::optional<CellValue> non_empty(std::optional<CellValue> value) {
-    if (value && value->kind == CellValue::Text && value->text.isEmpty()) {
+    if (value && value->kind == CellValue::Text && value->text.isEmpty() &&
+        value->formula.isEmpty()) {
         return std::nullopt;
     }
     return value;

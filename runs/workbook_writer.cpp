@@ -116,8 +116,17 @@ private:
         const auto column = static_cast<lxw_col_t>(position.second);
         lxw_format* format = value.header ? header_ : nullptr;
         lxw_error error = LXW_NO_ERROR;
+        const QByteArray formula = value.formula.toUtf8();
         if (position.first < 0 || position.second < 0) {
             error = LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE;
+        } else if (!formula.isEmpty() && value.kind == CellValue::Text) {
+            error = worksheet_write_formula_str(worksheet, row, column, formula.constData(), format,
+                                                value.text.toUtf8().constData());
+        } else if (!formula.isEmpty()) {
+            const double result =
+                value.kind == CellValue::Boolean ? (value.boolean ? 1.0 : 0.0) : value.number;
+            error = worksheet_write_formula_num(worksheet, row, column, formula.constData(), format,
+                                                result);
         } else if (value.kind == CellValue::Number) {
             error = worksheet_write_number(worksheet, row, column, value.number, format);
         } else if (value.kind == CellValue::Text) {

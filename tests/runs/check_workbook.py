@@ -12,7 +12,9 @@ from openpyxl.styles import Font
 
 
 def describe(value, bold):
-    if isinstance(value, bool):
+    if isinstance(value, str) and value.startswith("="):
+        kind = "formula"
+    elif isinstance(value, bool):
         kind = "boolean"
     elif isinstance(value, (int, float)):
         kind = "number"
@@ -24,7 +26,8 @@ def describe(value, bold):
 
 
 def dump(path):
-    workbook = openpyxl.load_workbook(path, data_only=True)
+    # Formulas are reported as their text ("=B2*2"), other cells as their values.
+    workbook = openpyxl.load_workbook(path)
     cells = {}
     for sheet in workbook.worksheets:
         cells[sheet.title] = {
@@ -46,6 +49,7 @@ def make(path):
     notes["C3"] = 0.25
     notes["D4"] = True
     notes["AB12"] = "far away"
+    notes["E5"] = "=B2*2"  # openpyxl stores no result: the formula alone must survive
     plot = workbook.create_sheet("VLE_PLot")
     plot["A1"] = "comment"
     plot["H9"] = -1.5

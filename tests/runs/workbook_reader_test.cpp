@@ -109,13 +109,18 @@ TEST_F(WorkbookReaderTest, ReadsEveryKindOfValueInWorkbookOrder) {
     EXPECT_EQ(workbook.sheets[0].name, "Second");
     EXPECT_EQ(workbook.sheets[1].name, "First");
 
+    const auto with_formula = [](CellValue value, const QString& formula) {
+        value.formula = formula;
+        return value;
+    };
     const std::map<CellPosition, CellValue> second{
         {position("A1"), CellValue::of_text("Tb (°C) ", true)},
         {position("B1"), CellValue::of_number(0.0025)},
-        {position("C1"), CellValue::of_number(5)},
-        {position("D1"), CellValue::of_text("ab")},
+        {position("C1"), with_formula(CellValue::of_number(5), "B1*2000")},
+        {position("D1"), with_formula(CellValue::of_text("ab"), "\"a\"&\"b\"")},
         {position("E1"), CellValue::of_text("#DIV/0!")},
         {position("F1"), CellValue::of_number(7)},
+        {position("H1"), with_formula(CellValue::of_number(0), "NOW()")}, // no stored result
         {position("I1"), CellValue::of_text("tab\there")},
         {position("J1"), CellValue::of_text("plain")},
         {position("AB12"), CellValue::of_text("inline")},

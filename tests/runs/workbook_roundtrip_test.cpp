@@ -168,6 +168,7 @@ TEST_F(WorkbookRoundTripTest, AnotherProgramsWorkbookKeepsItsCells) {
 
     EXPECT_EQ(after["sheets"].toArray(), (QJsonArray{"Notes", "VLE_PLot", "VLE_Point"}));
     EXPECT_EQ(after["cells"]["Notes"], before["cells"]["Notes"]) << pretty(after);
+    EXPECT_EQ(after["cells"]["Notes"]["E5"]["value"], "=B2*2") << pretty(after);
     EXPECT_EQ(after["cells"]["VLE_PLot"], before["cells"]["VLE_PLot"]) << pretty(after);
     EXPECT_EQ(after["cells"]["VLE_Point"]["A1"]["value"], "Point #");
     EXPECT_EQ(after["cells"]["VLE_Point"]["B2"]["value"], "Ethanol-Water");
