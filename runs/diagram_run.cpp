@@ -69,7 +69,10 @@ std::optional<DiagramInputs> read_inputs() {
     inputs.SysP = thermo::round_decimal(*pressure, 3);
     inputs.PUnit = ui::PUnit_set->get();
     const std::optional<double> points = ui::DataPoints_slide->get();
-    if (!points || !(*points >= 2 && *points <= 1000)) {
+    // The field repairs its text on focus-out; a number outside its range can only come from
+    // elsewhere, and fewer than 2 points make no grid.
+    if (!points || !(*points >= ui::DataPoints_slide->minimum() &&
+                     *points <= ui::DataPoints_slide->maximum())) {
         ui::set_status(invalid_setting_message("Number of Data Points"), kYellow);
         return std::nullopt;
     }
