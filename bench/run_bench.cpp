@@ -26,6 +26,13 @@ runs::DiagramRecord diagram_record(int N) {
             "mmHg",          0.001,           1,         result.points};
 }
 
+// The 300 dpi image of a 50-point diagram, as the encoders get it.
+QImage rendered_figure() {
+    const runs::DiagramRecord record = diagram_record(50);
+    std::unique_ptr<QCustomPlot> figure(runs::build_figure(runs::figure_data(record)));
+    return runs::render_figure(figure.get());
+}
+
 // The whole diagram run after the page is read: compute, figure, PNG, workbook.
 void BM_DiagramRunWhole(benchmark::State& state) {
     QTemporaryDir dir;
@@ -60,9 +67,7 @@ BENCHMARK(BM_PointRunWhole)->Unit(benchmark::kMillisecond);
 
 // Our PNG encoder on the same image (Up filter, zlib run-length strategy at level 1).
 void BM_FigurePngOurEncoder(benchmark::State& state) {
-    const runs::DiagramRecord record = diagram_record(50);
-    std::unique_ptr<QCustomPlot> figure(runs::build_figure(runs::figure_data(record)));
-    const QImage image = runs::render_figure(figure.get());
+    const QImage image = rendered_figure();
     QByteArray bytes;
     for (auto _ : state) {
         bytes.clear();
@@ -87,9 +92,7 @@ BENCHMARK(BM_FigureRender)->Unit(benchmark::kMillisecond);
 // Encoding the rendered figure as PNG at Qt's quality settings (-1 is zlib's default level;
 // a higher quality means less compression), with the file size as a counter.
 void BM_FigurePngEncoding(benchmark::State& state) {
-    const runs::DiagramRecord record = diagram_record(50);
-    std::unique_ptr<QCustomPlot> figure(runs::build_figure(runs::figure_data(record)));
-    const QImage image = runs::render_figure(figure.get());
+    const QImage image = rendered_figure();
     QByteArray bytes;
     for (auto _ : state) {
         bytes.clear();
