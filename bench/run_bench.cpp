@@ -65,17 +65,25 @@ void BM_PointRunWhole(benchmark::State& state) {
 }
 BENCHMARK(BM_PointRunWhole)->Unit(benchmark::kMillisecond);
 
-// Our PNG encoder on the same image (Up filter, zlib run-length strategy at level 1).
-void BM_FigurePngOurEncoder(benchmark::State& state) {
+// Times one PNG encoder on the rendered figure, writing to memory, with the file size as a
+// counter.
+template <class Encode> void measure_encoder(benchmark::State& state, Encode encode) {
     const QImage image = rendered_figure();
     QByteArray bytes;
     for (auto _ : state) {
         bytes.clear();
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        benchmark::DoNotOptimize(runs::write_png(image, runs::kImageDpi, buffer));
+        benchmark::DoNotOptimize(encode(image, buffer));
     }
     state.counters["file_kB"] = bytes.size() / 1000.0;
+}
+
+// Our PNG encoder (Up filter, zlib run-length strategy at level 1).
+void BM_FigurePngOurEncoder(benchmark::State& state) {
+    measure_encoder(state, [](const QImage& image, QBuffer& buffer) {
+        return runs::write_png(image, runs::kImageDpi, buffer);
+    });
 }
 BENCHMARK(BM_FigurePngOurEncoder)->Unit(benchmark::kMillisecond);
 
@@ -89,20 +97,15 @@ void BM_FigureRender(benchmark::State& state) {
 }
 BENCHMARK(BM_FigureRender)->Unit(benchmark::kMillisecond);
 
-// Encoding the rendered figure as PNG at Qt's quality settings (-1 is zlib's default level;
-// a higher quality means less compression), with the file size as a counter.
+// Qt's PNG writer at its quality settings (-1 is zlib's default level; a higher quality means
+// less compression).
 void BM_FigurePngEncoding(benchmark::State& state) {
-    const QImage image = rendered_figure();
-    QByteArray bytes;
-    for (auto _ : state) {
-        bytes.clear();
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
+    const int quality = static_cast<int>(state.range(0));
+    measure_encoder(state, [quality](const QImage& image, QBuffer& buffer) {
         QImageWriter writer(&buffer, "png");
-        writer.setQuality(static_cast<int>(state.range(0)));
-        benchmark::DoNotOptimize(writer.write(image));
-    }
-    state.counters["file_kB"] = bytes.size() / 1000.0;
+        writer.setQuality(quality);
+        return writer.write(image);
+    });
 }
 BENCHMARK(BM_FigurePngEncoding)
     ->Arg(-1)
