@@ -25,8 +25,10 @@ const char* const kUsage =
     "  brevant-cli point --system KEY --pressure P [--unit UNIT] --composition C\n"
     "                    [--type TYPE] [--format table|csv|json]\n"
     "  brevant-cli --help | --version\n"
-    "Add --save NAME [--results-root DIR] [--overwrite] to diagram or point to write the\n"
-    "results folder, PNG and workbook as the desktop program's first run does.\n"
+    "Add --save NAME [--results-root DIR] [--overwrite | --append] to diagram or point to\n"
+    "write the results folder, PNG and workbook as the desktop program's first run does;\n"
+    "--overwrite replaces an existing results folder, --append adds the run to it as the\n"
+    "desktop program's next run does (block and image numbered after those already there).\n"
     "\n"
     "Vapour-liquid equilibrium of the built-in binary systems (modified Raoult law with\n"
     "Wilson activity coefficients and Antoine vapour pressures).\n"
@@ -183,20 +185,38 @@ std::vector<std::string> with_save_options(std::vector<std::string> names) {
     return names;
 }
 
+struct SaveFlags {
+    bool overwrite = false;
+    bool append = false;
+};
+
+SaveFlags take_save_flags(std::vector<std::string>& args) {
+    SaveFlags flags;
+    flags.overwrite = take_flag(args, "--overwrite");
+    flags.append = take_flag(args, "--append");
+    return flags;
+}
+
 // What --save asks for, checked before anything is computed or printed.
 std::optional<SaveRequest> save_request(const std::map<std::string, std::string>& options,
-                                        bool overwrite) {
+                                        SaveFlags flags) {
     if (!options.contains("save")) {
-        if (options.contains("results-root") || overwrite) {
-            throw BadInput("--results-root and --overwrite need --save NAME");
+        if (options.contains("results-root") || flags.overwrite || flags.append) {
+            throw BadInput("--results-root, --overwrite and --append need --save NAME");
         }
         return std::nullopt;
+    }
+    if (flags.overwrite && flags.append) {
+        throw BadInput("--overwrite and --append exclude each other");
+    }
+    if (options.contains("results-root") && options.at("results-root").empty()) {
+        throw BadInput("--results-root needs a folder");
     }
 #ifdef BREVANT_WITH_SAVE
     check_results_name(options.at("save"));
     const SaveRequest request{options.at("save"),
                               options.contains("results-root") ? options.at("results-root") : "",
-                              overwrite};
+                              flags.overwrite, flags.append};
     check_save_target(request);
     return request;
 #else
@@ -205,7 +225,7 @@ std::optional<SaveRequest> save_request(const std::map<std::string, std::string>
 }
 
 int diagram(std::vector<std::string> args, std::ostream& out, [[maybe_unused]] std::ostream& err) {
-    const bool overwrite = take_flag(args, "--overwrite");
+    const SaveFlags flags = take_save_flags(args);
     const auto options =
         parse_options(args, with_save_options({"system", "pressure", "unit", "points", "format"}));
     const std::string key = system_key(require(options, "system"));
@@ -217,9 +237,9 @@ int diagram(std::vector<std::string> args, std::ostream& out, [[maybe_unused]] s
         one_of("format", options.contains("format") ? options.at("format") : "table", kFormats);
     const double SysP = thermo::round_decimal(entered, 3);
     if (SysP <= 0) {
-        throw BadInput("pressure \"" + options.at("pressure") + "\" is 0 at 3 decimals");
+        throw BadInput("pressure \"" + echoed(options.at("pressure")) + "\" is 0 at 3 decimals");
     }
-    [[maybe_unused]] const std::optional<SaveRequest> save = save_request(options, overwrite);
+    [[maybe_unused]] const std::optional<SaveRequest> save = save_request(options, flags);
     const auto start = std::chrono::steady_clock::now();
     const thermo::DiagramResult result =
         thermo::compute_diagram(key, thermo::det_sys_pressure(SysP, unit), N);
@@ -234,17 +254,14 @@ int diagram(std::vector<std::string> args, std::ostream& out, [[maybe_unused]] s
 #ifdef BREVANT_WITH_SAVE
     if (save) {
         out.flush();
-        return save_diagram(*save,
-                            {thermo::system_type_of(key), key, record.MVC, record.LVC, SysP, unit,
-                             seconds.count(), result.points},
-                            err);
+        return save_diagram(*save, key, SysP, unit, seconds.count(), result.points, err);
     }
 #endif
     return kExitOk;
 }
 
 int point(std::vector<std::string> args, std::ostream& out, [[maybe_unused]] std::ostream& err) {
-    const bool overwrite = take_flag(args, "--overwrite");
+    const SaveFlags flags = take_save_flags(args);
     const auto options = parse_options(
         args, with_save_options({"system", "pressure", "unit", "composition", "type", "format"}));
     const std::string key = system_key(require(options, "system"));
@@ -258,7 +275,7 @@ int point(std::vector<std::string> args, std::ostream& out, [[maybe_unused]] std
     const std::string format =
         one_of("format", options.contains("format") ? options.at("format") : "table", kFormats);
 
-    [[maybe_unused]] const std::optional<SaveRequest> save = save_request(options, overwrite);
+    [[maybe_unused]] const std::optional<SaveRequest> save = save_request(options, flags);
     const auto& record = thermo::system_dict.at(key);
     const std::string second = key == record.MVC + "-" + record.LVC ? record.LVC : record.MVC;
     const thermo::PointResult result = thermo::compute_point(
@@ -307,13 +324,13 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         if (command == "point") {
             return point(rest, out, err);
         }
-        throw BadInput("unknown command \"" + command +
+        throw BadInput("unknown command \"" + echoed(command) +
                        "\"; valid commands: systems, diagram, point, --help, --version");
     } catch (const BadInput& problem) {
-        err << "brevant-cli: " << problem.what() << '\n';
+        err << "brevant-cli: " << one_line(problem.what()) << '\n';
         return kExitBadInput;
     } catch (const Untrusted& problem) {
-        err << "brevant-cli: " << problem.what() << '\n';
+        err << "brevant-cli: " << one_line(problem.what()) << '\n';
         return kExitUntrusted;
     }
 }

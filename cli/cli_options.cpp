@@ -25,7 +25,51 @@ std::vector<std::string> system_keys() {
     return keys;
 }
 
+constexpr std::size_t kEchoLimit = 80;
+
+std::string escaped(unsigned char c) {
+    switch (c) {
+    case '\n':
+        return "\\n";
+    case '\r':
+        return "\\r";
+    case '\t':
+        return "\\t";
+    default:
+        break;
+    }
+    static const char* const digits = "0123456789abcdef";
+    return std::string("\\x") + digits[c >> 4] + digits[c & 15];
+}
+
+bool is_control(unsigned char c) {
+    return c < 0x20 || c == 0x7f;
+}
+
 } // namespace
+
+std::string one_line(const std::string& text) {
+    std::string line;
+    for (const char c : text) {
+        line += is_control(static_cast<unsigned char>(c)) ? escaped(static_cast<unsigned char>(c))
+                                                          : std::string(1, c);
+    }
+    return line;
+}
+
+std::string echoed(const std::string& value) {
+    std::string cut;
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const auto c = static_cast<unsigned char>(value[i]);
+        const bool starts_character = (c & 0xC0) != 0x80; // not a UTF-8 continuation byte
+        if (starts_character && ++characters > kEchoLimit) {
+            return one_line(cut) + "...";
+        }
+        cut += value[i];
+    }
+    return one_line(cut);
+}
 
 std::map<std::string, std::string> parse_options(const std::vector<std::string>& args,
                                                  const std::vector<std::string>& allowed) {
@@ -37,7 +81,7 @@ std::map<std::string, std::string> parse_options(const std::vector<std::string>&
             known = known || name == "--" + option;
         }
         if (!known) {
-            throw BadInput("unknown option \"" + name + "\"; valid options: --" + [&] {
+            throw BadInput("unknown option \"" + echoed(name) + "\"; valid options: --" + [&] {
                 std::string list;
                 for (const std::string& option : allowed) {
                     list += (list.empty() ? "" : ", --") + option;
@@ -74,13 +118,13 @@ std::string one_of(const std::string& what, const std::string& text,
             return text;
         }
     }
-    throw BadInput("unknown " + what + " \"" + text + "\"; valid choices: " + joined(choices));
+    throw BadInput("unknown " + what + " \"" + echoed(text) + "\"; valid choices: " + joined(choices));
 }
 
 double positive_pressure(const std::string& text) {
     const auto value = thermo::parse_decimal(text);
     if (!value || !std::isfinite(*value) || *value <= 0) {
-        throw BadInput("pressure \"" + text + "\" is not a number greater than 0");
+        throw BadInput("pressure \"" + echoed(text) + "\" is not a number greater than 0");
     }
     return *value;
 }
@@ -88,7 +132,7 @@ double positive_pressure(const std::string& text) {
 double fraction(const std::string& text) {
     const auto value = thermo::parse_decimal(text);
     if (!value || !(*value >= 0 && *value <= 1)) {
-        throw BadInput("composition \"" + text + "\" is not a number from 0 to 1");
+        throw BadInput("composition \"" + echoed(text) + "\" is not a number from 0 to 1");
     }
     return *value;
 }
@@ -96,7 +140,7 @@ double fraction(const std::string& text) {
 int point_count(const std::string& text) {
     const auto value = thermo::parse_decimal(text);
     if (!value || !(*value >= 5 && *value <= 100) || std::trunc(*value) != *value) {
-        throw BadInput("points \"" + text + "\" is not a whole number from 5 to 100");
+        throw BadInput("points \"" + echoed(text) + "\" is not a whole number from 5 to 100");
     }
     return static_cast<int>(*value);
 }

@@ -12,6 +12,13 @@ struct BadInput : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A value from the command line as a message may quote it: control characters escaped ("\n",
+// "\x1b"), cut after 80 characters.
+std::string echoed(const std::string& value);
+
+// A message as the one line it must be on standard error: control characters escaped.
+std::string one_line(const std::string& text);
+
 // "--name value" pairs of one sub-command. Throws BadInput for an option that is not
 // allowed, one given twice, or one without a value.
 std::map<std::string, std::string> parse_options(const std::vector<std::string>& args,

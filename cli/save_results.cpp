@@ -3,15 +3,18 @@
 #include "cli/cli_app.hpp"
 #include "cli/cli_options.hpp"
 #include "runs/diagram_run.hpp"
+#include "runs/point_run.hpp"
+#include "runs/results_folder_files.hpp"
 #include "runs/results_workbook.hpp"
 #include "runs/run_preparation.hpp"
+#include "thermo/component_data.hpp"
 #include "ui/startup_scaling.hpp"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <qcustomplot.h>
 
 namespace cli {
@@ -25,6 +28,10 @@ QString q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+std::string s(const QString& text) {
+    return text.toStdString();
+}
+
 // The figure is a widget: it needs an application object, on a screen-less platform when the
 // machine has no display.
 void ensure_application() {
@@ -32,12 +39,8 @@ void ensure_application() {
         return;
     }
     // Qt's own notices (a missing runtime folder, fonts) are not the user's business here:
-    // standard error carries one line per problem.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg) {
-            fprintf(stderr, "brevant-cli: %s\n", qPrintable(text));
-        }
-    });
+    // standard error carries one line per problem, in our words.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
@@ -54,35 +57,74 @@ QString results_folder_of(const SaveRequest& request) {
     return runs::results_folder(root, q(request.name));
 }
 
-// The results folder of the request, emptied first when --overwrite allows; empty on failure.
+// The results folder as the request wants it: created new (after the old one was removed with
+// --overwrite), or as it is with --append. Deciding and creating are one step, so a folder that
+// appears in between is refused, never removed. Empty on failure, with the line written.
 QString prepare_folder(const SaveRequest& request, std::ostream& err) {
     const QString save_path = results_folder_of(request);
-    if (QFileInfo(save_path).exists()) {
-        if (!QDir(save_path).removeRecursively()) {
-            err << "brevant-cli: cannot remove " << save_path.toStdString() << '\n';
-            return {};
-        }
+    if (request.append) {
+        return save_path;
+    }
+    QString reason;
+    if (request.overwrite && !runs::remove_folder_safely(save_path, reason)) {
+        err << "brevant-cli: " << one_line(s(reason)) << '\n';
+        return {};
+    }
+    bool exists = false;
+    if (!runs::create_new_folder(save_path, exists, reason)) {
+        err << "brevant-cli: "
+            << one_line(exists ? "the results folder " + s(save_path) +
+                                     " appeared while the results were computed; nothing saved"
+                               : "cannot create the results folder: " + s(reason))
+            << '\n';
+        return {};
     }
     return save_path;
 }
 
-int report_saved(bool saved, const QStringList& files, std::ostream& err) {
-    if (!saved) {
-        return kExitNotSaved;
+std::string outcome_line(runs::SaveOutcome outcome, const QString& file, const QString& reason) {
+    switch (outcome) {
+    case runs::SaveOutcome::Saved:
+        return "saved " + s(file);
+    case runs::SaveOutcome::Busy:
+        return "not saved: " + s(reason) + "; try again when it has finished";
+    case runs::SaveOutcome::Unreadable:
+        return "not saved: " + s(reason);
+    case runs::SaveOutcome::FileSystemError:
+    case runs::SaveOutcome::NotSaved:
+        break;
     }
-    for (const QString& file : files) {
-        err << "brevant-cli: saved " << file.toStdString() << '\n';
+    return "cannot write " + s(file) + (reason.isEmpty() ? "" : " (" + s(reason) + ")");
+}
+
+int report(const runs::SaveReport& saved, std::ostream& err) {
+    bool ok = saved.workbook == runs::SaveOutcome::Saved;
+    if (!saved.image_file.isEmpty()) {
+        ok = ok && saved.image == runs::SaveOutcome::Saved;
+        // One line for a busy folder, which stopped both files alike.
+        if (saved.image != runs::SaveOutcome::Busy) {
+            err << "brevant-cli: "
+                << one_line(outcome_line(saved.image, saved.image_file, saved.image_reason))
+                << '\n';
+        }
     }
-    return kExitOk;
+    err << "brevant-cli: "
+        << one_line(outcome_line(saved.workbook, saved.workbook_file, saved.workbook_reason))
+        << '\n';
+    return ok ? kExitOk : kExitNotSaved;
+}
+
+std::optional<int> block_index_of(const SaveRequest& request) {
+    return request.append ? std::nullopt : std::optional<int>(0);
 }
 
 } // namespace
 
 void check_save_target(const SaveRequest& request) {
     const QString save_path = results_folder_of(request);
-    if (QFileInfo(save_path).exists() && !request.overwrite) {
-        throw BadInput("the results folder " + save_path.toStdString() +
-                       " already exists; add --overwrite to replace it");
+    if (QFileInfo(save_path).exists() && !request.overwrite && !request.append) {
+        throw BadInput("the results folder " + s(save_path) +
+                       " already exists; add --overwrite to replace it or --append to add to it");
     }
 }
 
@@ -92,37 +134,33 @@ void check_results_name(const std::string& name) {
             "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-") ==
         std::string::npos;
     if (name.empty() || name.size() > kNameLimit || !allowed_characters) {
-        throw BadInput("results name \"" + name +
+        throw BadInput("results name \"" + echoed(name) +
                        "\" must be 1 to 25 characters from A-Z, a-z, 0-9, \"_\" and \"-\"");
     }
 }
 
-int save_diagram(const SaveRequest& request, const DiagramToSave& run, std::ostream& err) {
+int save_diagram(const SaveRequest& request, const std::string& Binary_Sys, double SysP,
+                 const std::string& PUnit, double seconds,
+                 const std::vector<thermo::DiagramPoint>& points, std::ostream& err) {
     ensure_application();
     const QString save_path = prepare_folder(request, err);
     if (save_path.isEmpty()) {
         return kExitNotSaved;
     }
-    const runs::DiagramRecord record{q(run.Sys_Type), q(run.Binary_Sys), q(run.MVC),  q(run.LVC),
-                                     run.SysP,        q(run.PUnit),      run.seconds, 1,
-                                     run.points};
+    const thermo::SystemPara& system = thermo::system_dict.at(Binary_Sys);
+    const runs::DiagramRecord record{q(thermo::system_type_of(Binary_Sys)),
+                                     q(Binary_Sys),
+                                     q(system.MVC),
+                                     q(system.LVC),
+                                     SysP,
+                                     q(PUnit),
+                                     seconds,
+                                     1,
+                                     points};
     std::unique_ptr<QCustomPlot> figure(runs::build_figure(runs::figure_data(record)));
-    const QString name = q(request.name);
-    const runs::Workbook workbook = runs::add_plot_block(
-        save_path, name, 0, true, runs::run_info_table(record), runs::point_table(record));
-    const runs::DiagramSaveResult saved =
-        runs::save_diagram_files(save_path, name, 1, figure.get(), workbook);
-    if (!saved.image_saved) {
-        err << "brevant-cli: cannot write "
-            << runs::image_file_name(save_path, name, 1).toStdString() << '\n';
-    }
-    if (saved.workbook != runs::SaveOutcome::Saved) {
-        err << "brevant-cli: cannot write " << runs::excel_file_name(save_path, name).toStdString()
-            << '\n';
-    }
-    return report_saved(
-        saved.image_saved && saved.workbook == runs::SaveOutcome::Saved,
-        {runs::image_file_name(save_path, name, 1), runs::excel_file_name(save_path, name)}, err);
+    return report(runs::save_diagram_results(save_path, q(request.name), block_index_of(request),
+                                             record, figure.get()),
+                  err);
 }
 
 int save_point(const SaveRequest& request, const thermo::PointInputs& inputs,
@@ -132,16 +170,9 @@ int save_point(const SaveRequest& request, const thermo::PointInputs& inputs,
     if (save_path.isEmpty()) {
         return kExitNotSaved;
     }
-    const QString name = q(request.name);
-    const runs::Workbook workbook =
-        runs::add_point_block(save_path, name, 0, true, thermo::point_table(inputs, result));
-    runs::ensure_results_folder(save_path);
-    const QString file = runs::excel_file_name(save_path, name);
-    const bool saved = runs::save_results_workbook(workbook, file) == runs::SaveOutcome::Saved;
-    if (!saved) {
-        err << "brevant-cli: cannot write " << file.toStdString() << '\n';
-    }
-    return report_saved(saved, {file}, err);
+    return report(runs::save_point_results(save_path, q(request.name), block_index_of(request),
+                                           inputs, result),
+                  err);
 }
 
 } // namespace cli

@@ -169,17 +169,8 @@ QImage render_figure(QCustomPlot* figure) {
     return image;
 }
 
-bool save_figure_png(QCustomPlot* figure, const QString& path) {
-    // Written beside the target and renamed over it, so a failed save never leaves half a file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    if (!write_png(render_figure(figure), kImageDpi, file)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+bool write_figure_png(QCustomPlot* figure, QIODevice& device) {
+    return write_png(render_figure(figure), kImageDpi, device);
 }
 
 } // namespace runs

@@ -7,6 +7,7 @@
 #include <vector>
 
 class QCustomPlot;
+class QIODevice;
 class QWidget;
 
 namespace runs {
@@ -31,9 +32,9 @@ QCustomPlot* build_figure(const FigureData& data, QWidget* parent = nullptr);
 // The figure drawn at 3900 x 1800 for 300 dpi, fonts and lines at print size.
 QImage render_figure(QCustomPlot* figure);
 
-// Saves the figure as a 3900 x 1800 PNG at 300 dpi, fonts and lines at print size.
-// False when the file cannot be written.
-bool save_figure_png(QCustomPlot* figure, const QString& path);
+// Writes the figure as a 3900 x 1800 PNG at 300 dpi, fonts and lines at print size.
+// False when the device cannot be written.
+bool write_figure_png(QCustomPlot* figure, QIODevice& device);
 
 // "Ethanol-Water X-Y Diagram (760.0 mmHg)" and its T-X-Y sibling.
 QString figure_title(const FigureData& data, const QString& kind);

@@ -95,16 +95,21 @@ void open_window(QCustomPlot* figure) {
 }
 
 // Shows the outcome of the saves; the run counts afterwards in any case.
-void report(const DiagramRecord& record, const DiagramSaveResult& saved) {
+void report(const DiagramRecord& record, const SaveReport& saved) {
+    const bool image_saved = saved.image == SaveOutcome::Saved;
+    const bool both_failed_alike = saved.image == SaveOutcome::Busy;
     const QString image_note =
-        saved.image_saved ? QString() : plot_image_failure_message(record.run_number) + "\n";
+        image_saved || both_failed_alike
+            ? QString()
+            : image_failure_message(record.run_number, saved.image) + "\n";
     if (saved.workbook == SaveOutcome::Saved) {
         ui::set_status(image_note + plot_success_message(record.run_number, record.time_int),
-                       saved.image_saved ? kWhite : kYellow);
+                       image_saved ? kWhite : kYellow);
     } else {
-        ui::set_status(image_note + plot_workbook_failure_message(record.run_number), kYellow);
+        ui::set_status(image_note + workbook_failure_message(RunKind::Diagram, record.run_number,
+                                                             saved.workbook, saved.workbook_file),
+                       kYellow);
     }
-    advance_run_counters(RunKind::Diagram);
 }
 
 void run_diagram(const PreparedRun& run) {
@@ -135,34 +140,42 @@ void run_diagram(const PreparedRun& run) {
     print_run(record);
     QCustomPlot* figure = build_figure(figure_data(record));
 
-    // The workbook is read before anything on screen changes: when it cannot be read the run
-    // ends here, and what is shown still matches the last counted run.
-    Workbook workbook;
-    try {
-        workbook = add_plot_block(run.save_path, run.Sim_Name, plot_runcounter, runcounter == 0,
-                                  run_info_table(record), point_table(record));
-    } catch (const WorkbookReadError& error) {
-        delete figure;
-        ui::set_status(unreadable_workbook_message(excel_file_name(run.save_path, run.Sim_Name)),
-                       kYellow);
-        return;
+    // A later run's workbook is checked before anything on screen changes: when it cannot be
+    // read the run ends here, and what is shown still matches the last counted run.
+    if (runcounter > 0) {
+        try {
+            check_workbook_readable(excel_file_name(run.save_path, run.Sim_Name));
+        } catch (const WorkbookReadError&) {
+            delete figure;
+            ui::set_status(
+                unreadable_workbook_message(excel_file_name(run.save_path, run.Sim_Name)), kYellow);
+            return;
+        }
     }
     clear_previous_display();
     open_window(figure);
     report(record,
-           save_diagram_files(run.save_path, run.Sim_Name, record.run_number, figure, workbook));
+           save_diagram_results(run.save_path, run.Sim_Name, plot_runcounter, record, figure));
+    advance_run_counters(RunKind::Diagram);
 }
 
 } // namespace
 
-DiagramSaveResult save_diagram_files(const QString& save_path, const QString& Sim_Name,
-                                     int run_number, QCustomPlot* figure,
-                                     const Workbook& workbook) {
-    ensure_results_folder(save_path);
-    DiagramSaveResult result;
-    result.image_saved = save_figure_png(figure, image_file_name(save_path, Sim_Name, run_number));
-    result.workbook = save_results_workbook(workbook, excel_file_name(save_path, Sim_Name));
-    return result;
+SaveReport save_diagram_results(const QString& save_path, const QString& Sim_Name,
+                                std::optional<int> block_index, const DiagramRecord& record,
+                                QCustomPlot* figure) {
+    ResultsToSave results;
+    results.save_path = save_path;
+    results.Sim_Name = Sim_Name;
+    results.kind = RunKind::Diagram;
+    results.block_index = block_index;
+    results.cells = [&record](int index) {
+        DiagramRecord numbered = record;
+        numbered.run_number = index + 1;
+        return plot_block(index, run_info_table(numbered), point_table(numbered));
+    };
+    results.write_image = [figure](QIODevice& device) { return write_figure_png(figure, device); };
+    return save_results(results);
 }
 
 FigureData figure_data(const DiagramRecord& record) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "runs/diagram_figure.hpp"
+#include "runs/results_saving.hpp"
 #include "runs/results_workbook.hpp"
 #include "thermo/result_tables.hpp"
 
 #include <QString>
+#include <optional>
 
 namespace runs {
 
@@ -28,15 +30,11 @@ thermo::ResultTable point_table(const DiagramRecord& record);
 // "{save_path}VLE_Calculation_{Sim_Name}_Plot_Run{n}.png", each part inserted literally.
 QString image_file_name(const QString& save_path, const QString& Sim_Name, int run_number);
 
-struct DiagramSaveResult {
-    bool image_saved = false;
-    SaveOutcome workbook = SaveOutcome::FileSystemError;
-};
-
-// The saving steps every diagram run ends with: the folder when missing, the image, then the
-// workbook. Used by the desktop run and by brevant-cli.
-DiagramSaveResult save_diagram_files(const QString& save_path, const QString& Sim_Name,
-                                     int run_number, QCustomPlot* figure, const Workbook& workbook);
+// The saving steps every diagram run ends with, for the desktop run and brevant-cli alike: the
+// image, then the block in the workbook. `block_index` empty: the first free block.
+SaveReport save_diagram_results(const QString& save_path, const QString& Sim_Name,
+                                std::optional<int> block_index, const DiagramRecord& record,
+                                QCustomPlot* figure);
 
 // The command of "Generate VLE Plots": from reading the page to the final status message.
 void Plot();

@@ -18,6 +18,14 @@ void write_bytes(png_structp png, png_bytep data, png_size_t length) {
 
 void flush_bytes(png_structp) {}
 
+// The caller reports a failed write in its own words; libpng's default handlers would print
+// their own text on standard error.
+[[noreturn]] void quiet_error(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+
+void quiet_warning(png_structp, png_const_charp) {}
+
 // libpng reports errors by longjmp: this function holds no object with a destructor.
 bool encode(png_structp png, png_infop info, const QImage& rgb, int dpi, QIODevice* device) {
     if (setjmp(png_jmpbuf(png))) {
@@ -44,7 +52,7 @@ bool encode(png_structp png, png_infop info, const QImage& rgb, int dpi, QIODevi
 
 bool write_png(const QImage& image, int dpi, QIODevice& device) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, quiet_error, quiet_warning);
     if (png == nullptr) {
         return false;
     }

@@ -65,14 +65,15 @@ void print_run(const PointRecord& record) {
               << std::flush;
 }
 
-void save_and_report(const PreparedRun& run, const PointRecord& record, const Workbook& workbook) {
-    ensure_results_folder(run.save_path);
-    const SaveOutcome outcome =
-        save_results_workbook(workbook, excel_file_name(run.save_path, run.Sim_Name));
-    if (outcome == SaveOutcome::Saved) {
+void save_and_report(const PreparedRun& run, const PointRecord& record) {
+    const SaveReport saved = save_point_results(run.save_path, run.Sim_Name, point_runcounter,
+                                                record.inputs, record.result);
+    if (saved.workbook == SaveOutcome::Saved) {
         ui::set_status(point_success_message(record.inputs.point_number, record.time_int), kWhite);
     } else {
-        ui::set_status(point_workbook_failure_message(record.inputs.point_number), kYellow);
+        ui::set_status(workbook_failure_message(RunKind::Point, record.inputs.point_number,
+                                                saved.workbook, saved.workbook_file),
+                       kYellow);
     }
     advance_run_counters(RunKind::Point);
 }
@@ -98,19 +99,19 @@ void run_point(const PreparedRun& run) {
                              clock.nsecsElapsed() / 1e9};
     print_run(record);
 
-    // Read before the display changes, so an unreadable workbook leaves the screen as it was.
-    Workbook workbook;
-    try {
-        workbook = add_point_block(run.save_path, run.Sim_Name, point_runcounter, runcounter == 0,
-                                   thermo::point_table(record.inputs, record.result));
-    } catch (const WorkbookReadError&) {
-        ui::set_status(unreadable_workbook_message(excel_file_name(run.save_path, run.Sim_Name)),
-                       kYellow);
-        return;
+    // Checked before the display changes, so an unreadable workbook leaves the screen as it was.
+    if (runcounter > 0) {
+        try {
+            check_workbook_readable(excel_file_name(run.save_path, run.Sim_Name));
+        } catch (const WorkbookReadError&) {
+            ui::set_status(
+                unreadable_workbook_message(excel_file_name(run.save_path, run.Sim_Name)), kYellow);
+            return;
+        }
     }
     clear_previous_display();
     draw_overlay(record);
-    save_and_report(run, record, workbook);
+    save_and_report(run, record);
 }
 
 } // namespace
@@ -143,6 +144,22 @@ void draw_overlay(const PointRecord& record) {
                                   item.text, item.colour == "blue" ? kBlue : kPurple,
                                   ui::scaled_font("Arial", 10, item.italic), item.tag);
     }
+}
+
+SaveReport save_point_results(const QString& save_path, const QString& Sim_Name,
+                              std::optional<int> block_index, const thermo::PointInputs& inputs,
+                              const thermo::PointResult& result) {
+    ResultsToSave results;
+    results.save_path = save_path;
+    results.Sim_Name = Sim_Name;
+    results.kind = RunKind::Point;
+    results.block_index = block_index;
+    results.cells = [&](int index) {
+        thermo::PointInputs numbered = inputs;
+        numbered.point_number = index + 1;
+        return point_block(index, thermo::point_table(numbered, result));
+    };
+    return save_results(results);
 }
 
 void VLE_Point() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runs/results_saving.hpp"
+
 #include <QString>
 
 namespace runs {
@@ -20,6 +22,11 @@ QString no_bubble_point_message(const QString& Binary_Sys, double pressure, cons
 QString unreadable_workbook_message(const QString& file);
 // A setting that could not be read as a number (never after a focus-out repair).
 QString invalid_setting_message(const QString& setting);
+// A save of the workbook or the image that did not succeed, by what stopped it. A file-system
+// error keeps the permission texts above.
+QString workbook_failure_message(RunKind kind, int run_number, SaveOutcome outcome,
+                                 const QString& file);
+QString image_failure_message(int run_number, SaveOutcome outcome);
 // Anything else that went wrong inside a run.
 QString unexpected_error_message(const QString& what);
 

@@ -1,6 +1,7 @@
 #include "runs/run_preparation.hpp"
 
 #include "runs/run_messages.hpp"
+#include "runs/results_folder_files.hpp"
 #include "runs/run_state.hpp"
 #include "ui/diagram_canvas.hpp"
 #include "ui/filename_input.hpp"
@@ -36,7 +37,8 @@ bool remove_folder(const QString& path) {
     if (folder_removal) {
         return folder_removal(path);
     }
-    return QDir(path).removeRecursively();
+    QString reason;
+    return remove_folder_safely(path, reason);
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "runs/results_saving.hpp"
+
 #include <QString>
 #include <functional>
 #include <optional>
 
 namespace runs {
-
-enum class RunKind { Diagram, Point };
 
 struct PreparedRun {
     QString Sim_Name;
@@ -15,7 +15,8 @@ struct PreparedRun {
 
 // Asks a modal yes/no question; true for yes. Tests replace it to answer for the user.
 using AskYesNo = std::function<bool(const QString& title, const QString& text)>;
-// Removes a folder with everything below it; false when that fails.
+// Removes a folder with everything below it, never following a symbolic link; false when that
+// fails.
 using RemoveFolder = std::function<bool(const QString& path)>;
 
 void set_question_dialog(AskYesNo ask);       // empty: the real dialog

@@ -1,0 +1,160 @@
+#include "runs/results_saving.hpp"
+
+#include "runs/atomic_file.hpp"
+#include "runs/diagram_run.hpp"
+#include "runs/results_folder_files.hpp"
+#include "runs/results_workbook.hpp"
+#include "runs/sheet_cells_xml.hpp"
+#include "runs/workbook_editing.hpp"
+#include "runs/workbook_reader.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <memory>
+
+namespace runs {
+
+namespace {
+
+constexpr int kPlotBlockColumns = 5 + 3;
+constexpr int kPointBlockRows = 1 + 2;
+
+struct WorkbookBytes {
+    SaveOutcome outcome = SaveOutcome::Saved;
+    QString reason;
+    QByteArray bytes;
+};
+
+// The current workbook, or a new one when there is none yet.
+WorkbookBytes current_workbook(const QString& file) {
+    if (!QFileInfo::exists(file)) {
+        return {SaveOutcome::Saved, {}, new_results_package()};
+    }
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) {
+        return {SaveOutcome::FileSystemError, "cannot open " + file + ": " + in.errorString(), {}};
+    }
+    WorkbookBytes current{SaveOutcome::Saved, {}, in.readAll()};
+    if (in.error() != QFileDevice::NoError) {
+        return {SaveOutcome::FileSystemError, "cannot read " + file + ": " + in.errorString(), {}};
+    }
+    return current;
+}
+
+// The workbook with the block added, still in memory.
+WorkbookBytes edited_workbook(const QString& file, const Sheet& cells) {
+    WorkbookBytes current = current_workbook(file);
+    if (current.outcome != SaveOutcome::Saved) {
+        return current;
+    }
+    try {
+        current.bytes = write_cells_into_package(current.bytes, cells);
+    } catch (const WorkbookEditError& error) {
+        return {SaveOutcome::Unreadable, file + " cannot be edited safely: " + error.reason, {}};
+    }
+    return current;
+}
+
+SaveOutcome outcome_of(const FileWriteResult& result) {
+    if (result.written) {
+        return SaveOutcome::Saved;
+    }
+    return result.file_system ? SaveOutcome::FileSystemError : SaveOutcome::NotSaved;
+}
+
+int block_index_of(const ResultsToSave& results, const QString& file, SaveReport& report) {
+    if (results.block_index) {
+        return *results.block_index;
+    }
+    try {
+        return first_free_block(file, results.kind);
+    } catch (const WorkbookReadError& error) {
+        report.workbook = SaveOutcome::Unreadable;
+        report.workbook_reason = QString::fromLocal8Bit(error.what());
+        return -1;
+    }
+}
+
+void save_image(const ResultsToSave& results, SaveReport& report) {
+    const FileWriteResult written = write_file_atomically(report.image_file, results.write_image);
+    report.image = outcome_of(written);
+    report.image_reason = written.reason;
+}
+
+void save_locked(const ResultsToSave& results, SaveReport& report) {
+    remove_stale_temporary_files(results.save_path);
+    const int index = block_index_of(results, report.workbook_file, report);
+    if (index < 0) {
+        return;
+    }
+    report.run_number = index + 1;
+    if (results.write_image) {
+        report.image_file = image_file_name(results.save_path, results.Sim_Name, report.run_number);
+        save_image(results, report);
+    }
+    const WorkbookBytes workbook = edited_workbook(report.workbook_file, results.cells(index));
+    if (workbook.outcome != SaveOutcome::Saved) {
+        report.workbook = workbook.outcome;
+        report.workbook_reason = workbook.reason;
+        return;
+    }
+    const FileWriteResult written =
+        write_file_atomically(report.workbook_file, [&](QIODevice& device) {
+            return device.write(workbook.bytes) == workbook.bytes.size();
+        });
+    report.workbook = outcome_of(written);
+    report.workbook_reason = written.reason;
+}
+
+} // namespace
+
+int first_free_block(const QString& file, RunKind kind) {
+    if (!QFileInfo::exists(file)) {
+        return 0;
+    }
+    const Workbook workbook = read_workbook(file);
+    const Sheet* sheet = workbook.find(kind == RunKind::Diagram ? kPlotSheet : kPointSheet);
+    for (int index = 0;; ++index) {
+        const bool taken = sheet && (kind == RunKind::Diagram
+                                         ? sheet->find(0, kPlotBlockColumns * index + 1)
+                                         : sheet->find(kPointBlockRows * index, 0));
+        if (!taken) {
+            return index;
+        }
+    }
+}
+
+SaveReport save_results(const ResultsToSave& results) {
+    SaveReport report;
+    report.run_number = results.block_index.value_or(0) + 1;
+    report.workbook_file = excel_file_name(results.save_path, results.Sim_Name);
+    if (results.write_image) {
+        report.image_file = image_file_name(results.save_path, results.Sim_Name, report.run_number);
+    }
+    try {
+        if (!QFileInfo(results.save_path).isDir() && !QDir().mkpath(results.save_path)) {
+            report.workbook = report.image = SaveOutcome::FileSystemError;
+            report.workbook_reason = report.image_reason = "cannot create " + results.save_path;
+            return report;
+        }
+        QString reason;
+        const std::unique_ptr<FolderLock> lock =
+            FolderLock::acquire(results.save_path, results.lock_patience, reason);
+        if (!lock) {
+            const bool busy = reason.startsWith("another");
+            report.workbook = report.image =
+                busy ? SaveOutcome::Busy : SaveOutcome::FileSystemError;
+            report.workbook_reason = report.image_reason = reason;
+            return report;
+        }
+        save_locked(results, report);
+    } catch (const std::exception& error) {
+        report.workbook = SaveOutcome::NotSaved;
+        report.workbook_reason = QString::fromLocal8Bit(error.what());
+    }
+    return report;
+}
+
+} // namespace runs

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "runs/results_folder_files.hpp"
+#include "runs/workbook_model.hpp"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QIODevice;
+
+namespace runs {
+
+enum class RunKind { Diagram, Point };
+
+// What became of one result file.
+enum class SaveOutcome {
+    Saved,
+    FileSystemError, // the file could not be created or replaced
+    Busy,            // another writer kept the results folder locked
+    Unreadable,      // the workbook exists but cannot be read or edited safely; left as it is
+    NotSaved,        // anything else that stopped the save
+};
+
+// A run's results as both front ends hand them over.
+struct ResultsToSave {
+    QString save_path; // the results folder, ending with a separator
+    QString Sim_Name;
+    RunKind kind = RunKind::Point;
+    // Where the block goes: the run counter of its kind before the run, or empty for the first
+    // free block of the workbook (the block's first cell still empty).
+    std::optional<int> block_index;
+    // The block's cells at a block index (a diagram run's run-info table names its run number).
+    std::function<Sheet(int block_index)> cells;
+    // A diagram run's figure as PNG; empty for a point run.
+    std::function<bool(QIODevice&)> write_image;
+    // How long to wait for another writer of the same folder.
+    std::chrono::milliseconds lock_patience = kLockPatience;
+};
+
+struct SaveReport {
+    int run_number = 0;
+    QString image_file; // empty for a point run
+    SaveOutcome image = SaveOutcome::NotSaved;
+    QString image_reason;
+    QString workbook_file;
+    SaveOutcome workbook = SaveOutcome::NotSaved;
+    QString workbook_reason;
+};
+
+// The one path from a run's results to files on disk: creates the results folder when missing,
+// locks it against other writers, removes stale temporary files of ours, writes the image (for a
+// diagram run) and adds the block to the workbook in place, each file replaced whole or not at
+// all. Never throws: every outcome is in the report.
+SaveReport save_results(const ResultsToSave& results);
+
+// The first block index whose first cell is empty in the workbook at `file` (0 when there is
+// no file). Throws WorkbookReadError for a file that is not a readable workbook.
+int first_free_block(const QString& file, RunKind kind);
+
+} // namespace runs

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "runs/workbook_model.hpp"
+
+#include <QByteArray>
+
+namespace runs {
+
+// The xlsx package `package` with `cells` written into the worksheet named `cells.name` (matched
+// without regard to case; added after the last sheet when the workbook has none of that name).
+// Only the worksheet's XML changes, plus the styles part when our header look is not there yet
+// (and, for a new sheet, the three parts that list sheets); every other entry of the package is
+// copied through byte for byte, compressed as it was. Throws WorkbookEditError when the package
+// cannot be read or edited safely; nothing is then written.
+QByteArray write_cells_into_package(const QByteArray& package, const Sheet& cells);
+
+// A new results workbook with the empty sheets "VLE_PLot" and "VLE_Point", in this order.
+QByteArray new_results_package();
+
+} // namespace runs
