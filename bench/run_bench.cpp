@@ -2,6 +2,7 @@
 #include "runs/diagram_figure.hpp"
 #include "runs/diagram_run.hpp"
 #include "runs/png_writer.hpp"
+#include "runs/point_run.hpp"
 #include "runs/results_workbook.hpp"
 #include "thermo/conversions.hpp"
 #include "thermo/result_tables.hpp"
@@ -40,10 +41,9 @@ void BM_DiagramRunWhole(benchmark::State& state) {
     for (auto _ : state) {
         const runs::DiagramRecord record = diagram_record(50);
         std::unique_ptr<QCustomPlot> figure(runs::build_figure(runs::figure_data(record)));
-        const runs::Workbook workbook = runs::add_plot_block(
-            save_path, kName, 0, true, runs::run_info_table(record), runs::point_table(record));
-        const auto saved = runs::save_diagram_files(save_path, kName, 1, figure.get(), workbook);
-        benchmark::DoNotOptimize(saved.image_saved);
+        const runs::SaveReport saved =
+            runs::save_diagram_results(save_path, kName, 0, record, figure.get());
+        benchmark::DoNotOptimize(saved.image);
     }
 }
 BENCHMARK(BM_DiagramRunWhole)->Unit(benchmark::kMillisecond);
@@ -57,10 +57,8 @@ void BM_PointRunWhole(benchmark::State& state) {
             thermo::compute_point("Ethanol-Water", "Water", 760, 0.5, "volume fraction");
         const thermo::PointInputs inputs{1,   "Ethanol-Water", "Water", "Ethanol",
                                          760, "mmHg",          0.5,     "volume fraction"};
-        const runs::Workbook workbook =
-            runs::add_point_block(save_path, kName, 0, true, thermo::point_table(inputs, result));
         benchmark::DoNotOptimize(
-            runs::save_results_workbook(workbook, runs::excel_file_name(save_path, kName)));
+            runs::save_point_results(save_path, kName, 0, inputs, result).workbook);
     }
 }
 BENCHMARK(BM_PointRunWhole)->Unit(benchmark::kMillisecond);

@@ -219,7 +219,6 @@ struct SheetListing {
 struct WorkbookLayout {
     std::vector<SheetListing> sheets;
     QString prefix;                // of the main namespace's elements
-    QString relationships_prefix;  // bound to the relationships namespace, if any
     qsizetype sheets_end_start = -1;
 };
 
@@ -229,11 +228,6 @@ WorkbookLayout read_workbook_layout(const QString& text) {
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::StartElement) {
-            for (const QXmlStreamNamespaceDeclaration& d : xml.namespaceDeclarations()) {
-                if (d.namespaceUri() == kRelationshipsNamespace && !d.prefix().isEmpty()) {
-                    layout.relationships_prefix = d.prefix().toString() + ":";
-                }
-            }
             if (xml.name() == u"sheets") {
                 layout.prefix = xml.prefix().isEmpty() ? QString() : xml.prefix().toString() + ":";
             } else if (xml.name() == u"sheet") {
@@ -305,12 +299,13 @@ void add_sheet(ZipInMemory& zip, const QString& workbook_part, const QByteArray&
     for (const SheetListing& sheet : layout.sheets) {
         sheet_id = std::max(sheet_id, sheet.sheet_id);
     }
-    const QString r = layout.relationships_prefix.isEmpty() ? "r:" : layout.relationships_prefix;
-    const QString declaration =
-        layout.relationships_prefix.isEmpty() ? " xmlns:r=\"" + kRelationshipsNamespace + "\"" : "";
-    const QString sheet = "<" + layout.prefix + "sheet name=\"" + xml_cell_text(name).replace('"', "&quot;") +
-                          "\" sheetId=\"" + QString::number(sheet_id + 1) + "\" " + r + "id=\"" +
-                          id + "\"" + declaration + "/>";
+    // The relationships namespace is declared on the element itself: writers differ in where
+    // they declare it, and a declaration on a sibling is not in scope here.
+    const QString r = layout.prefix == "r:" ? "rel" : "r";
+    const QString sheet = "<" + layout.prefix + "sheet name=\"" +
+                          xml_cell_text(name).replace('"', "&quot;") + "\" sheetId=\"" +
+                          QString::number(sheet_id + 1) + "\" " + r + ":id=\"" + id + "\" xmlns:" + r +
+                          "=\"" + kRelationshipsNamespace + "\"/>";
     const QString workbook_text = QString::fromUtf8(workbook_bytes);
     zip.put(workbook_part, (workbook_text.left(layout.sheets_end_start) + sheet +
                             workbook_text.mid(layout.sheets_end_start))

@@ -1,5 +1,7 @@
 #include "cli_run.hpp"
+#include "runs/atomic_file.hpp"
 #include "runs/results_workbook.hpp"
+#include "runs/workbook_reader.hpp"
 
 #include <QDir>
 #include <QFileInfo>
@@ -45,8 +47,8 @@ TEST_F(CliSave, DiagramWritesTheDesktopRunsFiles) {
 
     const QImage image(folder("Handout") + "VLE_Calculation_Handout_Plot_Run1.png");
     EXPECT_EQ(image.size(), QSize(3900, 1800));
-    const runs::Workbook book = runs::open_results_workbook(
-        folder("Handout") + "VLE_Calculation_Handout_Results.xlsx", false);
+    const runs::Workbook book =
+        runs::read_workbook(folder("Handout") + "VLE_Calculation_Handout_Results.xlsx");
     ASSERT_EQ(book.sheets.size(), 2u);
     const runs::Sheet& plot = book.sheets[0];
     EXPECT_EQ(plot.find(0, 1)->text, "Run & Input Info");
@@ -66,7 +68,7 @@ TEST_F(CliSave, PointWritesOnlyTheWorkbook) {
     EXPECT_EQ(QDir(folder("P1")).entryList(QDir::Files),
               QStringList{"VLE_Calculation_P1_Results.xlsx"});
     const runs::Workbook book =
-        runs::open_results_workbook(folder("P1") + "VLE_Calculation_P1_Results.xlsx", false);
+        runs::read_workbook(folder("P1") + "VLE_Calculation_P1_Results.xlsx");
     const runs::Sheet& point = *book.find("VLE_Point");
     EXPECT_EQ(point.find(0, 3)->text, "Initial Comp. (Ethanol Mol. Frac.)");
     EXPECT_EQ(point.find(1, 4)->number, 0.7);
@@ -117,11 +119,11 @@ TEST_F(CliSave, BadSaveOptions) {
 }
 
 TEST_F(CliSave, AFailedWorkbookSaveIsReportedWithExitCode1) {
-    runs::set_workbook_replacement([](const QString&, const QString&) { return false; });
+    runs::set_before_sync_hook([](const QString& temporary) { if (temporary.contains(".xlsx.")) QFile::remove(temporary); });
     const Outcome r =
         run_cli({"point", "--system", "Ethanol-Water", "--pressure", "760", "--composition", "0.5",
                  "--save", "Blocked", "--results-root", root.path().toStdString()});
-    runs::set_workbook_replacement({});
+    runs::set_before_sync_hook({});
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
     EXPECT_FALSE(QFileInfo::exists(folder("Blocked") + "VLE_Calculation_Blocked_Results.xlsx"));

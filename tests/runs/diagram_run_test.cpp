@@ -1,4 +1,6 @@
 #include "run_fixture.hpp"
+#include "runs/atomic_file.hpp"
+#include "runs/workbook_reader.hpp"
 #include "runs/results_workbook.hpp"
 
 #include <QDir>
@@ -47,7 +49,7 @@ QStringList figure_titles() {
 class DiagramRun : public RunFixture {
 protected:
     runs::Workbook saved_workbook(const QString& name = "VLE-Results") const {
-        return runs::open_results_workbook(runs::excel_file_name(folder(name), name), false);
+        return runs::read_workbook(runs::excel_file_name(folder(name), name));
     }
     QString image(int run, const QString& name = "VLE-Results") const {
         return runs::image_file_name(folder(name), name, run);
@@ -196,9 +198,9 @@ TEST_F(DiagramRun, WorkbookFailureKeepsThePreviousFileAndCounts) {
     const QByteArray previous = before.readAll();
     before.close();
 
-    runs::set_workbook_replacement([](const QString&, const QString&) { return false; });
+    runs::set_before_sync_hook([](const QString& temporary) { if (temporary.contains(".xlsx.")) QFile::remove(temporary); });
     click(ui::PlotButton);
-    runs::set_workbook_replacement({});
+    runs::set_before_sync_hook({});
     EXPECT_EQ(status(), "Permission Denied, Numerical Result for Plot Run 2 Not Saved!\n"
                         "Please Close the Excel File Before Running!");
     EXPECT_EQ(runs::plot_runcounter, 2);

@@ -1,4 +1,6 @@
 #include "run_fixture.hpp"
+#include "runs/atomic_file.hpp"
+#include "runs/workbook_reader.hpp"
 #include "runs/results_workbook.hpp"
 #include "ui/diagram_canvas.hpp"
 
@@ -39,7 +41,7 @@ class PointRun : public RunFixture {
 protected:
     runs::Sheet point_sheet() const {
         const auto book =
-            runs::open_results_workbook(runs::excel_file_name(folder(), "VLE-Results"), false);
+            runs::read_workbook(runs::excel_file_name(folder(), "VLE-Results"));
         return *book.find("VLE_Point");
     }
 };
@@ -153,7 +155,7 @@ TEST_F(PointRun, EachRunReplacesTheLastDisplayAndRowsStepByThree) {
 TEST_F(PointRun, FirstRunIsAPointRunCreatesBothSheets) {
     click(ui::PointEstButton);
     const auto book =
-        runs::open_results_workbook(runs::excel_file_name(folder(), "VLE-Results"), false);
+        runs::read_workbook(runs::excel_file_name(folder(), "VLE-Results"));
     ASSERT_EQ(book.sheets.size(), 2u);
     EXPECT_EQ(book.sheets[0].name, "VLE_PLot");
     EXPECT_TRUE(book.sheets[0].cells.empty());
@@ -162,9 +164,9 @@ TEST_F(PointRun, FirstRunIsAPointRunCreatesBothSheets) {
 }
 
 TEST_F(PointRun, WorkbookFailureStillCounts) {
-    runs::set_workbook_replacement([](const QString&, const QString&) { return false; });
+    runs::set_before_sync_hook([](const QString& temporary) { if (temporary.contains(".xlsx.")) QFile::remove(temporary); });
     click(ui::PointEstButton);
-    runs::set_workbook_replacement({});
+    runs::set_before_sync_hook({});
     EXPECT_EQ(status(), "Permission Denied, Numerical Result for Run 1 Not Saved!\n"
                         "Please Close the Excel File Before Running!");
     EXPECT_TRUE(status_background().contains("yellow"));

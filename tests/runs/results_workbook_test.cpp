@@ -1,10 +1,14 @@
 // The results workbook as the runs use it: where blocks go, what a later run keeps, and how a
 // save replaces the file.
+#include "runs/atomic_file.hpp"
+#include "runs/results_folder_files.hpp"
 #include "runs/results_workbook.hpp"
 #include "runs/workbook_reader.hpp"
 #include "workbook_test_support.hpp"
 
+#include <QDateTime>
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -21,22 +25,25 @@ protected:
     QString save_path() const { return folder.path() + "/"; }
     QString file() const { return excel_file_name(save_path(), "Demo"); }
 
-    void plot_run(int plot_runcounter, bool first_run, int points) {
-        const Workbook workbook =
-            add_plot_block(save_path(), "Demo", plot_runcounter, first_run,
-                           run_info_table(plot_runcounter + 1), diagram_table(points));
-        ASSERT_EQ(save_results_workbook(workbook, file()), SaveOutcome::Saved);
+    void plot_run(int plot_runcounter, int points) {
+        const SaveReport saved = save_block(
+            save_path(), "Demo",
+            plot_block(plot_runcounter, run_info_table(plot_runcounter + 1), diagram_table(points)));
+        ASSERT_EQ(saved.workbook, SaveOutcome::Saved) << saved.workbook_reason.toStdString();
     }
 
-    void point_run(int point_runcounter, bool first_run) {
-        const Workbook workbook = add_point_block(save_path(), "Demo", point_runcounter, first_run,
-                                                  point_run_table(point_runcounter + 1));
-        ASSERT_EQ(save_results_workbook(workbook, file()), SaveOutcome::Saved);
+    void point_run(int point_runcounter) {
+        const SaveReport saved = save_block(
+            save_path(), "Demo", point_block(point_runcounter, point_run_table(point_runcounter + 1)));
+        ASSERT_EQ(saved.workbook, SaveOutcome::Saved) << saved.workbook_reason.toStdString();
     }
 
+    // What the folder holds besides the lock file every save keeps there.
     QStringList folder_entries() const {
-        return QDir(folder.path())
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QStringList entries = QDir(folder.path())
+                                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        entries.removeAll(kLockFileName);
+        return entries;
     }
 
     QTemporaryDir folder;
@@ -51,6 +58,7 @@ std::vector<QString> sheet_names(const Workbook& workbook) {
 }
 
 const std::vector<QString> kNewSheets{"VLE_PLot", "VLE_Point"};
+const QString kChecker = QStringLiteral(BREVANT_SOURCE_DIR "/tests/runs/check_workbook.py");
 
 } // namespace
 
@@ -60,15 +68,12 @@ TEST(ExcelFileName, InsertsPathAndNameLiterally) {
               "VLE_Calculation_VLE-Results_Results.xlsx");
 }
 
-TEST_F(ResultsWorkbookTest, FirstRunOfEitherKindCreatesBothSheetsInOrder) {
-    // A file left by an earlier process is not read on the first run, even an unreadable one.
-    ASSERT_TRUE(write_bytes(file(), "left over"));
+TEST_F(ResultsWorkbookTest, FirstSaveOfEitherKindCreatesBothSheetsInOrder) {
     for (const bool plot_first : {true, false}) {
         SCOPED_TRACE(plot_first ? "diagram run first" : "point run first");
-        const Workbook workbook =
-            plot_first
-                ? add_plot_block(save_path(), "Demo", 0, true, run_info_table(1), diagram_table(5))
-                : add_point_block(save_path(), "Demo", 0, true, point_run_table(1));
+        QFile::remove(file());
+        plot_first ? plot_run(0, 5) : point_run(0);
+        const Workbook workbook = read_workbook(file());
         EXPECT_EQ(sheet_names(workbook), kNewSheets);
         EXPECT_EQ(workbook.sheets[plot_first ? 1 : 0].cells.size(), 0u);
         EXPECT_FALSE(workbook.sheets[plot_first ? 0 : 1].cells.empty());
@@ -76,9 +81,9 @@ TEST_F(ResultsWorkbookTest, FirstRunOfEitherKindCreatesBothSheetsInOrder) {
 }
 
 TEST_F(ResultsWorkbookTest, DiagramBlocksStartEightColumnsApart) {
-    plot_run(0, true, 3);
-    plot_run(1, false, 4);
-    plot_run(2, false, 5);
+    plot_run(0, 3);
+    plot_run(1, 4);
+    plot_run(2, 5);
     const Workbook workbook = read_workbook(file());
     ASSERT_EQ(sheet_names(workbook), kNewSheets);
     const Sheet& sheet = workbook.sheets[0];
@@ -127,12 +132,12 @@ TEST_F(ResultsWorkbookTest, DiagramBlocksStartEightColumnsApart) {
 }
 
 TEST_F(ResultsWorkbookTest, PointRowsStartThreeRowsApartWhateverDiagramRunsCameBetween) {
-    point_run(0, true);
-    plot_run(0, false, 5);
-    point_run(1, false);
-    plot_run(1, false, 5);
-    plot_run(2, false, 5);
-    point_run(2, false);
+    point_run(0);
+    plot_run(0, 5);
+    point_run(1);
+    plot_run(1, 5);
+    plot_run(2, 5);
+    point_run(2);
     const Workbook workbook = read_workbook(file());
     ASSERT_EQ(sheet_names(workbook), kNewSheets);
     const Sheet& sheet = workbook.sheets[1];
@@ -152,20 +157,21 @@ TEST_F(ResultsWorkbookTest, PointRowsStartThreeRowsApartWhateverDiagramRunsCameB
 }
 
 TEST_F(ResultsWorkbookTest, LaterRunKeepsCellsOutsideItsBlockAndOverwritesItsOwn) {
-    Workbook earlier = new_results_workbook();
-    Sheet& plot = earlier.sheet("VLE_PLot");
+    Sheet plot{"VLE_PLot", {}};
     const std::vector<QString> kept_cells{"A1", "A9", "D9", "H9", "A10", "G2", "H20", "I1", "Q16"};
     for (const QString& reference : kept_cells) {
         const CellPosition p = position(reference);
         plot.set(p.first, p.second, CellValue::of_text("kept " + reference));
     }
     plot.set(1, 1, CellValue::of_number(99)); // B2 of an earlier process's block
-    earlier.sheet("Notes").set(0, 0, CellValue::of_boolean(true));
-    earlier.sheet("VLE_Point").set(2, 0, CellValue::of_number(-4.5));
-    ASSERT_EQ(save_results_workbook(earlier, file()), SaveOutcome::Saved);
+    Sheet notes{"Notes", {}};
+    notes.set(0, 0, CellValue::of_boolean(true));
+    Sheet point{"VLE_Point", {}};
+    point.set(2, 0, CellValue::of_number(-4.5));
+    ASSERT_TRUE(write_workbook_file(file(), {plot, notes, point}));
 
-    const Workbook later =
-        add_plot_block(save_path(), "Demo", 0, false, run_info_table(1), diagram_table(5));
+    plot_run(0, 5);
+    const Workbook later = read_workbook(file());
     EXPECT_EQ(sheet_names(later), (std::vector<QString>{"VLE_PLot", "VLE_Point", "Notes"}));
     const Sheet& sheet = later.sheets[0];
     for (const QString& reference : kept_cells) {
@@ -177,34 +183,26 @@ TEST_F(ResultsWorkbookTest, LaterRunKeepsCellsOutsideItsBlockAndOverwritesItsOwn
 }
 
 TEST_F(ResultsWorkbookTest, MissingSheetIsAddedAfterTheLastOne) {
-    Workbook earlier;
-    earlier.sheet("VLE_PLot").set(0, 0, CellValue::of_text("plot"));
-    earlier.sheet("Notes");
-    ASSERT_EQ(save_results_workbook(earlier, file()), SaveOutcome::Saved);
-    const Workbook later = add_point_block(save_path(), "Demo", 0, false, point_run_table(1));
-    EXPECT_EQ(sheet_names(later), (std::vector<QString>{"VLE_PLot", "Notes", "VLE_Point"}));
+    // Another program's workbook: "Notes" and "VLE_PLot", no "VLE_Point".
+    ASSERT_EQ(QProcess::execute("/usr/bin/python3", {kChecker, "make", file()}), 0);
+    point_run(0);
+    const Workbook later = read_workbook(file());
+    EXPECT_EQ(sheet_names(later), (std::vector<QString>{"Notes", "VLE_PLot", "VLE_Point"}));
     EXPECT_EQ(later.sheets[2].cells.size(), 14u);
 
     // Spreadsheet programs take sheet names without regard to case: no second sheet of that name.
-    Workbook renamed;
-    renamed.sheet("vle_point").set(0, 9, CellValue::of_text("note"));
-    ASSERT_EQ(save_results_workbook(renamed, file()), SaveOutcome::Saved);
-    const Workbook added = add_point_block(save_path(), "Demo", 0, false, point_run_table(1));
-    EXPECT_EQ(sheet_names(added), std::vector<QString>{"vle_point"});
-    EXPECT_EQ(added.sheets[0].cells.size(), 15u);
+    ASSERT_EQ(QProcess::execute("/usr/bin/python3", {kChecker, "make", file()}), 0);
+    Sheet renamed{"vle_point", {}};
+    renamed.set(0, 9, CellValue::of_text("note"));
+    ASSERT_TRUE(write_bytes(file(), write_cells_into_package(file_bytes(file()), renamed)));
+    point_run(0);
+    const Workbook added = read_workbook(file());
+    EXPECT_EQ(sheet_names(added), (std::vector<QString>{"Notes", "VLE_PLot", "vle_point"}));
+    EXPECT_EQ(added.sheets[2].cells.size(), 15u);
 }
 
-TEST_F(ResultsWorkbookTest, LaterRunWithoutFileStartsNewWorkbook) {
-    const Workbook workbook = add_point_block(save_path(), "Demo", 2, false, point_run_table(3));
-    EXPECT_EQ(sheet_names(workbook), kNewSheets);
-    EXPECT_EQ(cell(workbook.sheets[1], 7, 0), CellValue::of_number(3));
-    EXPECT_TRUE(workbook.sheets[0].cells.empty());
-}
-
-TEST_F(ResultsWorkbookTest, UnreadableFileThrowsAndStaysUntouched) {
-    Workbook valid = new_results_workbook();
-    valid.sheet("VLE_PLot").set(0, 0, CellValue::of_text("x"));
-    ASSERT_EQ(save_results_workbook(valid, file()), SaveOutcome::Saved);
+TEST_F(ResultsWorkbookTest, UnreadableFileIsNotSavedAndStaysUntouched) {
+    point_run(0);
     const QByteArray xlsx = file_bytes(file());
     const std::vector<std::pair<const char*, QByteArray>> cases{
         {"text file", "Run #;Runtime\n1;0.5\n"},
@@ -214,18 +212,19 @@ TEST_F(ResultsWorkbookTest, UnreadableFileThrowsAndStaysUntouched) {
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(write_bytes(file(), bytes));
-        EXPECT_THROW(
-            add_plot_block(save_path(), "Demo", 1, false, run_info_table(2), diagram_table(5)),
-            WorkbookReadError);
+        EXPECT_THROW(check_workbook_readable(file()), WorkbookReadError);
+        const SaveReport saved = save_block(
+            save_path(), "Demo", plot_block(1, run_info_table(2), diagram_table(5)));
+        EXPECT_EQ(saved.workbook, SaveOutcome::Unreadable);
         EXPECT_EQ(file_bytes(file()), bytes);
         EXPECT_EQ(folder_entries(), QStringList{QFileInfo(file()).fileName()});
     }
 }
 
 TEST_F(ResultsWorkbookTest, SaveReplacesTheFileAndLeavesNothingElse) {
-    point_run(0, true);
+    point_run(0);
     const QByteArray first = file_bytes(file());
-    point_run(1, false);
+    point_run(1);
     EXPECT_NE(file_bytes(file()), first);
     EXPECT_EQ(read_workbook(file()).sheets[1].cells.size(), 28u);
     EXPECT_EQ(folder_entries(), QStringList{QFileInfo(file()).fileName()});
@@ -233,69 +232,138 @@ TEST_F(ResultsWorkbookTest, SaveReplacesTheFileAndLeavesNothingElse) {
     EXPECT_TRUE(QFileInfo(file()).permission(QFileDevice::ReadGroup));
 }
 
+TEST_F(ResultsWorkbookTest, NumbersKeepEveryDigitInTheirShortestForm) {
+    Sheet block{"VLE_Point", {}};
+    block.set(0, 0, CellValue::of_number(0.1 + 0.2));
+    block.set(0, 1, CellValue::of_number(0.562));
+    block.set(0, 2, CellValue::of_number(-0.0));
+    ASSERT_EQ(save_block(save_path(), "Demo", block).workbook, SaveOutcome::Saved);
+    const Sheet& sheet = read_workbook(file()).sheets[1];
+    EXPECT_EQ(cell(sheet, 0, 0)->number, 0.1 + 0.2);
+    const QByteArray xml = read_package_part(file(), "xl/worksheets/sheet2.xml");
+    EXPECT_TRUE(xml.contains("<v>0.30000000000000004</v>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<v>0.562</v>"));
+    EXPECT_TRUE(xml.contains("<v>0</v>"));
+}
+
 struct FailedSave {
     const char* name;
     bool previous_file;
-    std::function<QString(const QString& folder)> prepare; // returns the target
-    bool replace_fails;
+    std::function<void(const QString& folder)> prepare;
+    bool temporary_vanishes;
 };
 
 TEST_F(ResultsWorkbookTest, FailedSaveKeepsThePreviousFileAndLeavesNoTemporary) {
+    const QString file_name = QFileInfo(file()).fileName();
     const std::vector<FailedSave> cases{
         {"directory in the file's place", false,
-         [](const QString& folder) {
-             const QString target = folder + "/target.xlsx";
-             QDir(folder).mkdir("target.xlsx");
-             return target;
-         },
-         false},
-        {"folder missing", false, [](const QString& folder) { return folder + "/gone/t.xlsx"; },
-         false},
-        {"first save cannot be put in place", false,
-         [](const QString& folder) { return folder + "/target.xlsx"; }, true},
-        {"file held open by another program", true,
-         [](const QString& folder) { return folder + "/target.xlsx"; }, true},
+         [&](const QString& folder) { QDir(folder).mkdir(file_name); }, false},
+        {"first save's temporary file vanishes", false, [](const QString&) {}, true},
+        {"later save's temporary file vanishes", true, [](const QString&) {}, true},
     };
-    Workbook workbook = new_results_workbook();
-    write_point_block(workbook.sheet("VLE_Point"), 0, point_run_table(1));
     for (const FailedSave& failure : cases) {
         SCOPED_TRACE(failure.name);
         QTemporaryDir case_folder;
-        const QString target = failure.prepare(case_folder.path());
+        const QString path = case_folder.path() + "/";
+        failure.prepare(case_folder.path());
         QByteArray previous;
         if (failure.previous_file) {
-            Workbook old = new_results_workbook();
-            old.sheet("VLE_PLot").set(3, 4, CellValue::of_text("earlier block"));
-            ASSERT_EQ(save_results_workbook(old, target), SaveOutcome::Saved);
-            previous = file_bytes(target);
+            ASSERT_EQ(save_block(path, "Demo", point_block(0, point_run_table(1))).workbook,
+                      SaveOutcome::Saved);
+            previous = file_bytes(excel_file_name(path, "Demo"));
         }
         const QStringList before =
             QDir(case_folder.path())
                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-        int replace_calls = 0;
-        const ReplaceFile refuse = [&](const QString&, const QString&) {
-            ++replace_calls;
-            return false;
-        };
-        const SaveOutcome outcome = failure.replace_fails
-                                        ? save_results_workbook(workbook, target, refuse)
-                                        : save_results_workbook(workbook, target);
-        EXPECT_EQ(outcome, SaveOutcome::FileSystemError);
-        EXPECT_EQ(replace_calls, failure.replace_fails ? 1 : 0);
-        EXPECT_EQ(QDir(case_folder.path())
-                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                  before);
+        int vanished = 0;
+        if (failure.temporary_vanishes) {
+            set_before_sync_hook([&](const QString& temporary) {
+                ++vanished;
+                QFile::remove(temporary);
+            });
+        }
+        const SaveReport saved = save_block(path, "Demo", point_block(1, point_run_table(2)));
+        set_before_sync_hook({});
+        EXPECT_EQ(saved.workbook, SaveOutcome::FileSystemError);
+        EXPECT_EQ(vanished, failure.temporary_vanishes ? 1 : 0);
+        QStringList after = QDir(case_folder.path())
+                                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        after.removeAll(kLockFileName);
+        QStringList expected = before;
+        expected.removeAll(kLockFileName);
+        EXPECT_EQ(after, expected);
         if (failure.previous_file) {
-            EXPECT_EQ(file_bytes(target), previous);
+            EXPECT_EQ(file_bytes(excel_file_name(path, "Demo")), previous);
         } else {
-            EXPECT_FALSE(QFileInfo(target).isFile());
+            EXPECT_FALSE(QFileInfo(excel_file_name(path, "Demo")).isFile());
         }
     }
 }
 
+TEST_F(ResultsWorkbookTest, AWorkbookThatIsALinkIsSavedThroughItWithItsPermissions) {
+    QTemporaryDir elsewhere;
+    const QString real = elsewhere.path() + "/kept.xlsx";
+    ASSERT_TRUE(write_workbook_file(real, {}));
+    ASSERT_TRUE(QFile::setPermissions(real, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_TRUE(QFile::link(real, file()));
+    point_run(0);
+    EXPECT_TRUE(QFileInfo(file()).isSymLink());
+    EXPECT_EQ(read_workbook(real).sheets[1].cells.size(), 14u);
+    EXPECT_EQ(QFileInfo(real).permissions(),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                  QFileDevice::WriteUser);
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.xlsx"});
+}
+
+TEST_F(ResultsWorkbookTest, StaleTemporaryFilesOfOursAreRemovedOthersStay) {
+    const QString stale = folder.path() + "/.VLE_Calculation_Demo_Results.xlsx.0123456789abcdef.tmp";
+    const QString fresh = folder.path() + "/.VLE_Calculation_Demo_Results.xlsx.fedcba9876543210.tmp";
+    const QString foreign = folder.path() + "/.notes.tmp";
+    for (const QString& name : {stale, fresh, foreign}) {
+        ASSERT_TRUE(write_bytes(name, "partial"));
+    }
+    QFile old(stale);
+    ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addSecs(-120),
+                                QFileDevice::FileModificationTime));
+    old.close();
+    point_run(0);
+    EXPECT_FALSE(QFileInfo::exists(stale));
+    EXPECT_TRUE(QFileInfo::exists(fresh));
+    EXPECT_TRUE(QFileInfo::exists(foreign));
+}
+
+TEST_F(ResultsWorkbookTest, ABusyFolderIsReportedAndNothingIsWritten) {
+    point_run(0);
+    const QByteArray before = file_bytes(file());
+    QString reason;
+    const std::unique_ptr<FolderLock> held =
+        FolderLock::acquire(folder.path(), std::chrono::milliseconds(0), reason);
+    ASSERT_TRUE(held) << reason.toStdString();
+
+    ResultsToSave results;
+    results.save_path = save_path();
+    results.Sim_Name = "Demo";
+    results.kind = RunKind::Point;
+    results.block_index = 1;
+    results.cells = [](int index) { return point_block(index, point_run_table(index + 1)); };
+    results.lock_patience = std::chrono::milliseconds(100);
+    EXPECT_EQ(save_results(results).workbook, SaveOutcome::Busy);
+    EXPECT_EQ(file_bytes(file()), before);
+}
+
+TEST_F(ResultsWorkbookTest, FirstFreeBlockIsTheFirstWhoseHeadingCellIsEmpty) {
+    EXPECT_EQ(first_free_block(file(), RunKind::Diagram), 0);
+    plot_run(0, 3);
+    plot_run(2, 3);
+    point_run(0);
+    EXPECT_EQ(first_free_block(file(), RunKind::Diagram), 1);
+    EXPECT_EQ(first_free_block(file(), RunKind::Point), 1);
+}
+
 TEST_F(ResultsWorkbookTest, ContentTheFormatRefusesIsNotAFileSystemError) {
-    Workbook workbook = new_results_workbook();
-    workbook.sheet("VLE_PLot").set(0, 16384, CellValue::of_number(1)); // past the last column
-    EXPECT_THROW(save_results_workbook(workbook, file()), std::runtime_error);
+    Sheet block{"VLE_PLot", {}};
+    block.set(0, 16384, CellValue::of_number(1)); // past the last column
+    EXPECT_EQ(save_block(save_path(), "Demo", block).workbook, SaveOutcome::Unreadable);
     EXPECT_TRUE(folder_entries().isEmpty());
 }

@@ -86,8 +86,7 @@ protected:
 } // namespace
 
 TEST_F(WorkbookRoundTripTest, WrittenWorkbookReadsBackExactly) {
-    Workbook workbook;
-    Sheet& values = workbook.sheet("Values");
+    Sheet values{"Values", {}};
     values.set(0, 0, CellValue::of_number(0.3));
     values.set(0, 1, CellValue::of_number(-1.5e-7));
     values.set(0, 2, CellValue::of_number(1e300));
@@ -101,16 +100,18 @@ TEST_F(WorkbookRoundTripTest, WrittenWorkbookReadsBackExactly) {
     values.set(3, 0, CellValue::of_text("Run #", true));
     values.set(3, 1, CellValue::of_number(17, true));
     values.set(1048575, 16383, CellValue::of_text("last cell"));
-    workbook.sheet("Empty between");
-    workbook.sheet("VLE_Point").set(0, 0, CellValue::of_number(1));
+    Sheet point{"VLE_Point", {}};
+    point.set(0, 0, CellValue::of_number(1));
 
-    ASSERT_EQ(save_results_workbook(workbook, file()), SaveOutcome::Saved);
+    ASSERT_TRUE(write_workbook_file(file(), {values, point}));
     const Workbook read = read_workbook(file());
     ASSERT_EQ(read.sheets.size(), 3u);
-    for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(read.sheets[i].name, workbook.sheets[i].name);
-        EXPECT_EQ(read.sheets[i].cells, workbook.sheets[i].cells) << i;
-    }
+    EXPECT_EQ(read.sheets[0].name, "VLE_PLot");
+    EXPECT_TRUE(read.sheets[0].cells.empty());
+    EXPECT_EQ(read.sheets[1].name, "VLE_Point");
+    EXPECT_EQ(read.sheets[1].cells, point.cells);
+    EXPECT_EQ(read.sheets[2].name, "Values");
+    EXPECT_EQ(read.sheets[2].cells, values.cells);
 }
 
 TEST_F(WorkbookRoundTripTest, NumbersKeepTheirDecimalPointUnderACommaLocale) {
@@ -122,25 +123,26 @@ TEST_F(WorkbookRoundTripTest, NumbersKeepTheirDecimalPointUnderACommaLocale) {
     std::snprintf(probe, sizeof probe, "%.1f", 0.3);
     ASSERT_STREQ(probe, "0,3");
 
-    const Workbook workbook =
-        add_point_block(save_path(), "Check", 0, true, point_run_table(1, "atm"));
-    ASSERT_EQ(save_results_workbook(workbook, file()), SaveOutcome::Saved);
+    const Sheet block = point_block(0, point_run_table(1, "atm"));
+    ASSERT_EQ(save_block(save_path(), "Check", block).workbook, SaveOutcome::Saved);
     const QByteArray sheet = read_package_part(file(), "xl/worksheets/sheet2.xml");
     EXPECT_TRUE(sheet.contains("<v>0.3</v>")) << sheet.toStdString();
     EXPECT_TRUE(sheet.contains("<v>1.37</v>")) << sheet.toStdString();
     EXPECT_FALSE(sheet.contains("0,3")) << sheet.toStdString();
-    EXPECT_EQ(read_workbook(file()).sheets[1].cells, workbook.sheets[1].cells);
+    EXPECT_EQ(read_workbook(file()).sheets[1].cells, block.cells);
 }
 
 TEST_F(WorkbookRoundTripTest, IndependentReaderSeesWhatWeWrote) {
-    Workbook workbook = add_point_block(save_path(), "Check", 0, true, point_run_table(1));
-    ASSERT_EQ(save_results_workbook(workbook, file()), SaveOutcome::Saved);
-    workbook = add_plot_block(save_path(), "Check", 0, false, run_info_table(1), diagram_table(5));
-    ASSERT_EQ(save_results_workbook(workbook, file()), SaveOutcome::Saved);
-    workbook = add_plot_block(save_path(), "Check", 1, false, run_info_table(2), diagram_table(3));
-    ASSERT_EQ(save_results_workbook(workbook, file()), SaveOutcome::Saved);
-    workbook = add_point_block(save_path(), "Check", 1, false, point_run_table(2, "bar"));
-    ASSERT_EQ(save_results_workbook(workbook, file()), SaveOutcome::Saved);
+    // What the four runs below write, cell by cell.
+    Workbook workbook;
+    workbook.sheet("VLE_PLot");
+    for (const Sheet& block : {point_block(0, point_run_table(1)),
+                               plot_block(0, run_info_table(1), diagram_table(5)),
+                               plot_block(1, run_info_table(2), diagram_table(3)),
+                               point_block(1, point_run_table(2, "bar"))}) {
+        ASSERT_EQ(save_block(save_path(), "Check", block).workbook, SaveOutcome::Saved);
+        workbook.sheet(block.name).cells.insert(block.cells.begin(), block.cells.end());
+    }
 
     const QJsonObject seen = python_check("dump", file());
     EXPECT_EQ(seen, as_json(workbook)) << pretty(seen);
@@ -162,8 +164,8 @@ TEST_F(WorkbookRoundTripTest, AnotherProgramsWorkbookKeepsItsCells) {
     const QJsonObject before = python_check("dump", file());
     ASSERT_FALSE(before.isEmpty());
 
-    const Workbook workbook = add_point_block(save_path(), "Check", 0, false, point_run_table(1));
-    ASSERT_EQ(save_results_workbook(workbook, file()), SaveOutcome::Saved);
+    ASSERT_EQ(save_block(save_path(), "Check", point_block(0, point_run_table(1))).workbook,
+              SaveOutcome::Saved);
     const QJsonObject after = python_check("dump", file());
 
     EXPECT_EQ(after["sheets"].toArray(), (QJsonArray{"Notes", "VLE_PLot", "VLE_Point"}));

@@ -3,6 +3,8 @@
 // Shared helpers of the workbook tests: result tables as the runs hand them over, cell lookup by
 // spreadsheet name, and raw file access.
 
+#include "runs/results_saving.hpp"
+#include "runs/workbook_editing.hpp"
 #include "runs/workbook_model.hpp"
 #include "thermo/result_tables.hpp"
 
@@ -104,6 +106,27 @@ inline QByteArray file_bytes(const QString& path) {
 inline bool write_bytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Saves `block` into the results folder as a run of its kind does (image left out).
+inline runs::SaveReport save_block(const QString& save_path, const QString& name,
+                                   const runs::Sheet& block) {
+    runs::ResultsToSave results;
+    results.save_path = save_path;
+    results.Sim_Name = name;
+    results.kind = block.name == "VLE_PLot" ? runs::RunKind::Diagram : runs::RunKind::Point;
+    results.block_index = 0;
+    results.cells = [block](int) { return block; };
+    return runs::save_results(results);
+}
+
+// A workbook file holding the two results sheets and then `sheets`, written as we write them.
+inline bool write_workbook_file(const QString& path, const std::vector<runs::Sheet>& sheets) {
+    QByteArray package = runs::new_results_package();
+    for (const runs::Sheet& sheet : sheets) {
+        package = runs::write_cells_into_package(package, sheet);
+    }
+    return write_bytes(path, package);
 }
 
 } // namespace workbook_test
