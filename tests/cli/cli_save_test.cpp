@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -127,4 +128,102 @@ TEST_F(CliSave, AFailedWorkbookSaveIsReportedWithExitCode1) {
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
     EXPECT_FALSE(QFileInfo::exists(folder("Blocked") + "VLE_Calculation_Blocked_Results.xlsx"));
+}
+
+TEST_F(CliSave, AppendAddsTheRunAfterThoseAlreadyThere) {
+    auto appended = diagram("Term");
+    appended.push_back("--append");
+    ASSERT_EQ(run_cli(appended).code, 0); // no folder yet: made as a first run makes it
+    ASSERT_EQ(run_cli(appended).code, 0);
+    const std::vector<std::string> point = {"point",  "--system",       "Ethanol-Water",
+                                            "--pressure", "760",        "--composition",
+                                            "0.5",    "--save",         "Term",
+                                            "--results-root", root.path().toStdString(),
+                                            "--append"};
+    ASSERT_EQ(run_cli(point).code, 0);
+    ASSERT_EQ(run_cli(point).code, 0);
+
+    EXPECT_TRUE(QFileInfo::exists(folder("Term") + "VLE_Calculation_Term_Plot_Run1.png"));
+    EXPECT_TRUE(QFileInfo::exists(folder("Term") + "VLE_Calculation_Term_Plot_Run2.png"));
+    const runs::Workbook book =
+        runs::read_workbook(folder("Term") + "VLE_Calculation_Term_Results.xlsx");
+    const runs::Sheet& plot = *book.find("VLE_PLot");
+    EXPECT_EQ(plot.find(0, 9)->text, "Run & Input Info"); // the second block, J1
+    EXPECT_EQ(plot.find(1, 9)->number, 2);
+    const runs::Sheet& rows = *book.find("VLE_Point");
+    EXPECT_EQ(rows.find(3, 0)->text, "Point #");
+    EXPECT_EQ(rows.find(4, 0)->number, 2);
+}
+
+TEST_F(CliSave, OverwriteRemovesALinkedResultsFolderAsALinkOnly) {
+    QTemporaryDir elsewhere;
+    QFile kept(elsewhere.path() + "/semester.xlsx");
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.close();
+    ASSERT_TRUE(QDir().mkpath(root.path() + "/Results"));
+    ASSERT_TRUE(QFile::link(elsewhere.path(), root.path() + "/Results/VLE_Calculation_Linked"));
+
+    auto args = diagram("Linked");
+    args.push_back("--overwrite");
+    const Outcome r = run_cli(args);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(QFileInfo::exists(elsewhere.path() + "/semester.xlsx"));
+    EXPECT_FALSE(QFileInfo(folder("Linked")).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(folder("Linked") + "VLE_Calculation_Linked_Results.xlsx"));
+}
+
+TEST_F(CliSave, ErrorLinesAreOneLineWithEchoedValuesCut) {
+    const std::string long_value(200, 'x');
+    struct Case {
+        std::vector<std::string> args;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {{"diagram", "--system", "Ethanol-Water\n\x1b[31mred", "--pressure", "760"},
+         "Ethanol-Water\\n\\x1b[31mred"},
+        {{"diagram", "--system", long_value, "--pressure", "760"}, "xxx..."},
+        {{"point", "--system", "Ethanol-Water", "--pressure", "760", "--composition", "0.5",
+          "--save", "A", "--results-root", ""},
+         "--results-root needs a folder"},
+        {{"point", "--system", "Ethanol-Water", "--pressure", "760", "--composition", "0.5",
+          "--save", "A", "--results-root", root.path().toStdString(), "--append", "--overwrite"},
+         "exclude each other"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = run_cli(c.args);
+        EXPECT_EQ(r.code, 2) << r.err;
+        EXPECT_EQ(cli_test::count_lines(r.err), 1) << r.err;
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find('\x1b'), std::string::npos);
+        EXPECT_EQ(r.err.find(std::string(81, 'x')), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(CliSave, TwoProcessesAppendingTogetherLoseNoBlock) {
+    const QString cli = QStringLiteral(BREVANT_BIN_DIR "/brevant-cli");
+    const QString loop =
+        QStringLiteral("for i in $(seq 50); do \"%1\" point --system Ethanol-Water --pressure 760 "
+                       "--composition 0.$i --save Shared --results-root \"%2\" --append "
+                       ">/dev/null || exit 1; done")
+            .arg(cli, root.path());
+    QProcess first;
+    QProcess second;
+    first.start("/bin/sh", {"-c", loop});
+    second.start("/bin/sh", {"-c", loop});
+    ASSERT_TRUE(first.waitForFinished(300000));
+    ASSERT_TRUE(second.waitForFinished(300000));
+    EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+
+    const QString file = folder("Shared") + "VLE_Calculation_Shared_Results.xlsx";
+    EXPECT_GT(QFileInfo(file).size(), 0);
+    const runs::Workbook book = runs::read_workbook(file);
+    const runs::Sheet& rows = *book.find("VLE_Point");
+    for (int k = 0; k < 100; ++k) {
+        ASSERT_NE(rows.find(3 * k + 1, 0), nullptr) << "block " << k << " is missing";
+        EXPECT_EQ(rows.find(3 * k + 1, 0)->number, k + 1);
+    }
+    EXPECT_EQ(rows.find(300, 0), nullptr);
+    EXPECT_EQ(QDir(folder("Shared")).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{".brevant.lock", "VLE_Calculation_Shared_Results.xlsx"}));
 }

@@ -238,7 +238,8 @@ TEST_F(ResultsWorkbookTest, NumbersKeepEveryDigitInTheirShortestForm) {
     block.set(0, 1, CellValue::of_number(0.562));
     block.set(0, 2, CellValue::of_number(-0.0));
     ASSERT_EQ(save_block(save_path(), "Demo", block).workbook, SaveOutcome::Saved);
-    const Sheet& sheet = read_workbook(file()).sheets[1];
+    const Workbook book = read_workbook(file());
+    const Sheet& sheet = book.sheets[1];
     EXPECT_EQ(cell(sheet, 0, 0)->number, 0.1 + 0.2);
     const QByteArray xml = read_package_part(file(), "xl/worksheets/sheet2.xml");
     EXPECT_TRUE(xml.contains("<v>0.30000000000000004</v>")) << xml.toStdString();
