@@ -12,6 +12,11 @@ struct BadInput : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// No trustworthy result at these inputs; its text is the one line shown to the user.
+struct Untrusted : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 // "--name value" pairs of one sub-command. Throws BadInput for an option that is not
 // allowed, one given twice, or one without a value.
 std::map<std::string, std::string> parse_options(const std::vector<std::string>& args,
