@@ -1,6 +1,8 @@
 #include "cli_app.hpp"
 
 #include "cli_options.hpp"
+#include "output_format.hpp"
+#include "physics_commands.hpp"
 #include "save_results.hpp"
 #include "thermo/component_data.hpp"
 #include "thermo/conversions.hpp"
@@ -11,7 +13,6 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
-#include <sstream>
 
 namespace cli {
 
@@ -24,6 +25,12 @@ const char* const kUsage =
     "                      [--format table|csv|json]\n"
     "  brevant-cli point --system KEY --pressure P [--unit UNIT] --composition C\n"
     "                    [--type TYPE] [--format table|csv|json]\n"
+    "  brevant-cli azeotrope --system KEY (--pressure P | --pressure-range FROM:TO:STEPS)\n"
+    "                        [--unit UNIT] [--format table|csv|json]\n"
+    "  brevant-cli dew --system KEY --pressure P [--unit UNIT] --composition Y\n"
+    "                  [--format table|csv|json]\n"
+    "  brevant-cli pxy --system KEY --temperature T [--unit UNIT] [--points N]\n"
+    "                  [--format table|csv|json]\n"
     "  brevant-cli --help | --version\n"
     "Add --save NAME [--results-root DIR] [--overwrite | --append] to diagram or point to\n"
     "write the results folder, PNG and workbook as the desktop program's first run does;\n"
@@ -34,126 +41,14 @@ const char* const kUsage =
     "Wilson activity coefficients and Antoine vapour pressures).\n"
     "  diagram  N evenly spaced liquid compositions: x, y, bubble temperature, gammas\n"
     "  point    bubble point of one liquid; C is the fraction of the key's second component\n"
+    "  azeotrope  every composition where vapour and liquid are alike, at P or over STEPS\n"
+    "           equal steps from FROM to TO\n"
+    "  dew      dew point of one vapour; Y is the mole fraction of the key's second component\n"
+    "  pxy      bubble pressures and vapours at T °C on the diagram's grid, P in UNIT\n"
     "Defaults: --unit mmHg, --points 50, --type \"mole fraction\", --format table.\n"
     "Exit codes: 0 done, 1 a result file could not be written, 2 bad input,\n"
-    "3 no trustworthy solution at these inputs.\n";
-
-const std::vector<std::string> kFormats = {"table", "csv", "json"};
-
-// Raised when a solve cannot be trusted; the text is the one line for standard error.
-struct Untrusted : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-std::string csv_field(const std::string& text) {
-    if (text.find_first_of(",\"\n") == std::string::npos) {
-        return text;
-    }
-    std::string quoted = "\"";
-    for (char c : text) {
-        quoted += c == '"' ? "\"\"" : std::string(1, c);
-    }
-    return quoted + "\"";
-}
-
-std::string json_string(const std::string& text) {
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-        }
-        quoted += c;
-    }
-    return quoted + "\"";
-}
-
-std::string json_cell(const thermo::Cell& cell) {
-    if (std::holds_alternative<std::string>(cell)) {
-        return json_string(std::get<std::string>(cell));
-    }
-    return thermo::cell_text(cell);
-}
-
-template <class Items, class Format> std::string json_array(const Items& items, Format format) {
-    std::string text = "[";
-    for (const auto& item : items) {
-        if (text.size() > 1) {
-            text += ", ";
-        }
-        text += format(item);
-    }
-    return text + "]";
-}
-
-std::string render_csv(const thermo::ResultTable& table) {
-    std::ostringstream out;
-    const bool labelled = !table.row_labels.empty();
-    std::string line = labelled ? "Point" : "";
-    for (const std::string& header : table.headers) {
-        if (!line.empty()) {
-            line += ',';
-        }
-        line += csv_field(header);
-    }
-    out << line << '\n';
-    for (std::size_t r = 0; r < table.rows.size(); ++r) {
-        line = labelled ? table.row_labels[r] : "";
-        for (const thermo::Cell& cell : table.rows[r]) {
-            if (!line.empty() || labelled) {
-                line += ',';
-            }
-            line += csv_field(thermo::cell_text(cell));
-        }
-        out << line << '\n';
-    }
-    return out.str();
-}
-
-struct Header {
-    std::string system;
-    double pressure;
-    std::string unit;
-    std::string MVC;
-    std::string LVC;
-};
-
-std::string render_json(const Header& header, const thermo::ResultTable& table, bool one_row) {
-    std::ostringstream out;
-    out << "{\"system\": " << json_string(header.system)
-        << ", \"pressure\": " << thermo::shortest_text(header.pressure)
-        << ", \"unit\": " << json_string(header.unit) << ", \"MVC\": " << json_string(header.MVC)
-        << ", \"LVC\": " << json_string(header.LVC)
-        << ", \"headers\": " << json_array(table.headers, json_string);
-    const auto row_json = [](const std::vector<thermo::Cell>& row) {
-        return json_array(row, json_cell);
-    };
-    if (one_row) {
-        out << ", \"values\": " << row_json(table.rows.front());
-    } else {
-        out << ", \"rows\": " << json_array(table.rows, row_json);
-    }
-    out << "}\n";
-    return out.str();
-}
-
-std::string render(const std::string& format, const Header& header,
-                   const thermo::ResultTable& table, bool one_row) {
-    if (format == "csv") {
-        return render_csv(table);
-    }
-    if (format == "json") {
-        return render_json(header, table, one_row);
-    }
-    return thermo::render_text(table);
-}
-
-std::string no_solution(const std::string& key, double pressure, const std::string& unit,
-                        const std::string& composition) {
-    return "no trustworthy bubble point for " + key + " at " + thermo::shortest_text(pressure) +
-           " " + unit + ", " + composition + "; pressures above 0 and up to " +
-           thermo::shortest_text(thermo::max_pressure_in_unit(key, unit)) + " " + unit +
-           " have one";
-}
+    "3 no trustworthy solution at these inputs (the reason and the usable range on\n"
+    "standard error).\n";
 
 int list_systems(const std::vector<std::string>& args, std::ostream& out) {
     parse_options(args, {});
@@ -245,12 +140,12 @@ int diagram(std::vector<std::string> args, std::ostream& out, [[maybe_unused]] s
         thermo::compute_diagram(key, thermo::det_sys_pressure(SysP, unit), N);
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
     if (!result.trusted) {
-        throw Untrusted(
-            no_solution(key, SysP, unit, "x = " + thermo::shortest_text(result.failed_x)));
+        throw Untrusted(refusal_line(key, SysP, unit, result.check, 3));
     }
     const auto& record = thermo::system_dict.at(key);
     const auto table = thermo::diagram_point_table(result.points, record.MVC, record.LVC);
-    out << render(format, {key, SysP, unit, record.MVC, record.LVC}, table, false);
+    write_diagram(out, format, {key, SysP, unit, record.MVC, record.LVC}, table,
+                  thermo::det_sys_pressure(SysP, unit));
 #ifdef BREVANT_WITH_SAVE
     if (save) {
         out.flush();
@@ -281,9 +176,7 @@ int point(std::vector<std::string> args, std::ostream& out, [[maybe_unused]] std
     const thermo::PointResult result = thermo::compute_point(
         key, second, thermo::det_sys_pressure(pressure, unit), composition, type);
     if (!result.trusted) {
-        throw Untrusted(
-            no_solution(key, pressure, unit,
-                        thermo::shortest_text(composition) + " " + type + " of " + second));
+        throw Untrusted(refusal_line(key, pressure, unit, result.check));
     }
     const thermo::PointInputs inputs{1, key, second, record.MVC, pressure, unit, composition, type};
     out << render(format, {key, pressure, unit, record.MVC, record.LVC},
@@ -302,8 +195,8 @@ int point(std::vector<std::string> args, std::ostream& out, [[maybe_unused]] std
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     try {
         if (args.empty()) {
-            throw BadInput(
-                "missing command; valid commands: systems, diagram, point, --help, --version");
+            throw BadInput("missing command; valid commands: systems, diagram, point, azeotrope, "
+                           "dew, pxy, --help, --version");
         }
         const std::string& command = args.front();
         const std::vector<std::string> rest(args.begin() + 1, args.end());
@@ -324,8 +217,18 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         if (command == "point") {
             return point(rest, out, err);
         }
+        if (command == "azeotrope") {
+            return azeotrope_command(rest, out);
+        }
+        if (command == "dew") {
+            return dew_command(rest, out);
+        }
+        if (command == "pxy") {
+            return pxy_command(rest, out, err);
+        }
         throw BadInput("unknown command \"" + echoed(command) +
-                       "\"; valid commands: systems, diagram, point, --help, --version");
+                       "\"; valid commands: systems, diagram, point, azeotrope, dew, pxy, "
+                       "--help, --version");
     } catch (const BadInput& problem) {
         err << "brevant-cli: " << one_line(problem.what()) << '\n';
         return kExitBadInput;

@@ -19,6 +19,11 @@ std::string echoed(const std::string& value);
 // A message as the one line it must be on standard error: control characters escaped.
 std::string one_line(const std::string& text);
 
+// No trustworthy result at these inputs; its text is the one line shown to the user.
+struct Untrusted : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 // "--name value" pairs of one sub-command. Throws BadInput for an option that is not
 // allowed, one given twice, or one without a value.
 std::map<std::string, std::string> parse_options(const std::vector<std::string>& args,

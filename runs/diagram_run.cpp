@@ -15,6 +15,7 @@
 
 #include <QElapsedTimer>
 #include <QGridLayout>
+#include <QLabel>
 #include <QResizeEvent>
 #include <cmath>
 #include <cstdio>
@@ -85,11 +86,13 @@ void print_run(const DiagramRecord& record) {
     std::cout << thermo::render_text(run_info_table(record)) << std::flush;
 }
 
-void open_window(QCustomPlot* figure) {
+void open_window(QCustomPlot* figure, const QString& azeotropes) {
     auto* window = new ui::NewWindow(ui::D_canvas->window(), "VLE Plots");
     auto* grid = new QGridLayout(window);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(new FigureHolder(figure, window), 0, 0);
+    // On screen only: the saved image is the figure alone.
+    grid->addWidget(new QLabel(azeotropes, window), 1, 0, Qt::AlignCenter);
     PlotWindow = window;
     window->show();
 }
@@ -125,7 +128,9 @@ void run_diagram(const PreparedRun& run) {
     const thermo::DiagramResult result =
         thermo::compute_diagram(Binary_Sys.toStdString(), P, inputs->Ne);
     if (!result.trusted) {
-        ui::set_status(no_bubble_point_message(Binary_Sys, inputs->SysP, inputs->PUnit), kYellow);
+        ui::set_status(
+            no_bubble_point_message(Binary_Sys, inputs->SysP, inputs->PUnit, result.check, 3),
+            kYellow);
         return;
     }
     const DiagramRecord record{inputs->Sys_Type,
@@ -153,7 +158,7 @@ void run_diagram(const PreparedRun& run) {
         }
     }
     clear_previous_display();
-    open_window(figure);
+    open_window(figure, azeotrope_line(Binary_Sys, record.MVC, P, record.SysP, record.PUnit));
     report(record,
            save_diagram_results(run.save_path, run.Sim_Name, plot_runcounter, record, figure));
     advance_run_counters(RunKind::Diagram);

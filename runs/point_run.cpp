@@ -90,9 +90,9 @@ void run_point(const PreparedRun& run) {
         thermo::compute_point(inputs->Binary_Sys, inputs->second_component, P, inputs->composition,
                               inputs->composition_type);
     if (!result.trusted) {
-        ui::set_status(
-            no_bubble_point_message(q(inputs->Binary_Sys), inputs->pressure, q(inputs->unit)),
-            kYellow);
+        ui::set_status(no_bubble_point_message(q(inputs->Binary_Sys), inputs->pressure,
+                                               q(inputs->unit), result.check),
+                       kYellow);
         return;
     }
     const PointRecord record{*inputs, result, q(thermo::system_dict.at(inputs->Binary_Sys).LVC),

@@ -1,9 +1,11 @@
 #include "runs/run_messages.hpp"
 
-#include "thermo/conversions.hpp"
+#include "thermo/azeotropes.hpp"
+#include "thermo/limit_messages.hpp"
 #include "thermo/numbers.hpp"
 
 #include <QFileInfo>
+#include <QStringList>
 
 namespace runs {
 
@@ -44,11 +46,28 @@ QString point_workbook_failure_message(int run_number) {
         .arg(run_number);
 }
 
-QString no_bubble_point_message(const QString& Binary_Sys, double pressure, const QString& unit) {
-    const double limit = thermo::max_pressure_in_unit(Binary_Sys.toStdString(), unit.toStdString());
-    return QString(
-               "No Bubble Point for %1 at %2 %3!\nPlease Enter a Pressure Above 0 and up to %4 %3.")
-        .arg(Binary_Sys, number_text(pressure), unit, number_text(limit));
+QString no_bubble_point_message(const QString& Binary_Sys, double pressure, const QString& unit,
+                                const thermo::PressureCheck& check, int max_decimals) {
+    const thermo::LimitMessage message =
+        thermo::pressure_refusal(Binary_Sys.toStdString(), thermo::entered_text(pressure),
+                                 unit.toStdString(), check, max_decimals);
+    return QString::fromStdString(message.reason + "\n" + message.advice);
+}
+
+QString azeotrope_line(const QString& Binary_Sys, const QString& MVC, double P, double SysP,
+                       const QString& unit) {
+    const thermo::AzeotropeSearch search = thermo::find_azeotropes(Binary_Sys.toStdString(), P);
+    if (search.azeotropes.empty()) {
+        return "No azeotrope at " + number_text(SysP) + " " + unit;
+    }
+    QStringList parts;
+    for (const thermo::Azeotrope& azeotrope : search.azeotropes) {
+        parts << QString("x = %1 (%2), %3 °C, %4")
+                     .arg(QString::fromStdString(thermo::fixed_text(azeotrope.x, 3)), MVC,
+                          QString::fromStdString(thermo::fixed_text(azeotrope.T, 2)),
+                          QString::fromStdString(thermo::azeotrope_kind(azeotrope)));
+    }
+    return (parts.size() == 1 ? "Azeotrope: " : "Azeotropes: ") + parts.join("; ");
 }
 
 QString unreadable_workbook_message(const QString& file) {

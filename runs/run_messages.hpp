@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runs/results_saving.hpp"
+#include "thermo/pressure_limits.hpp"
 
 #include <QString>
 
@@ -16,8 +17,15 @@ QString plot_image_failure_message(int run_number);
 QString plot_workbook_failure_message(int run_number);
 QString point_workbook_failure_message(int run_number);
 
-// No trustworthy bubble point: names the system and the pressure and the pressures that work.
-QString no_bubble_point_message(const QString& Binary_Sys, double pressure, const QString& unit);
+// No trustworthy bubble point: why (the pressure check's verdict, or a solve that did not
+// converge) and the pressures that work, in `unit` with at most `max_decimals` decimals (a
+// diagram run's pressure has 3).
+QString no_bubble_point_message(const QString& Binary_Sys, double pressure, const QString& unit,
+                                const thermo::PressureCheck& check, int max_decimals = -1);
+// The line under a diagram: "Azeotrope: x = 0.912 (Ethanol), 78.17 °C, minimum-boiling", or
+// "No azeotrope at 760 mmHg". P in mmHg; SysP and unit as the titles show them.
+QString azeotrope_line(const QString& Binary_Sys, const QString& MVC, double P, double SysP,
+                       const QString& unit);
 // The workbook of an earlier run exists but cannot be read; it was left untouched.
 QString unreadable_workbook_message(const QString& file);
 // A setting that could not be read as a number (never after a focus-out repair).

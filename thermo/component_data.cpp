@@ -148,6 +148,15 @@ const OrderedDict<std::string> fraction_type_dict = {
     {"mole fraction", "Mol. Frac."},
 };
 
+// Critical temperatures, K: Poling, Prausnitz and O'Connell, The Properties of Gases and
+// Liquids, 5th ed., Appendix A, to 0.1 K (the CRC Handbook's values agree within 0.1 K).
+// Not part of the records above: no correlation uses them, they bound where liquid exists.
+const OrderedDict<double> critical_temperature_dict = {
+    {"Hexane", 507.6},  {"Cyclohexane", 553.5}, {"Heptane", 540.2},       {"Isooctane", 543.8},
+    {"Ethanol", 513.9}, {"1-Propanol", 536.8},  {"2-Propanol", 508.3},    {"Methanol", 512.6},
+    {"Acetone", 508.2}, {"Water", 647.1},       {"Ethyl Acetate", 523.3},
+};
+
 const OptionList& system_types() {
     static const OptionList types = [] {
         OptionList names;

@@ -34,6 +34,9 @@ extern const OrderedDict<OptionList> comp1_options_dict;
 extern const OrderedDict<OptionList> comp2_options_dict;
 extern const OrderedDict<std::string> fraction_type_dict;
 
+// Critical temperature of each component in K: above it no liquid exists, so no bubble point.
+extern const OrderedDict<double> critical_temperature_dict;
+
 // The five system types, in the order the type selector offers them.
 const OptionList& system_types();
 

@@ -1,9 +1,7 @@
 #include "conversions.hpp"
 
-#include "equilibrium.hpp"
 #include "phys_properties.hpp"
 
-#include <cmath>
 #include <stdexcept>
 
 namespace thermo {
@@ -61,16 +59,6 @@ double mass_to_mol(double w, const std::string& Binary_Sys) {
     const double MW1 = records.mvc.MW;
     const double MW2 = records.lvc.MW;
     return (w / MW1) / (w / MW1 + (1 - w) / MW2);
-}
-
-} // namespace thermo
-
-namespace thermo {
-
-double max_pressure_in_unit(const std::string& Binary_Sys, const std::string& PUnit) {
-    const double limit = max_bubble_pressure(Binary_Sys) / det_sys_pressure(1, PUnit);
-    const double step = std::pow(10.0, std::floor(std::log10(limit)) - 3);
-    return std::floor(limit / step) * step;
 }
 
 } // namespace thermo

@@ -20,11 +20,3 @@ double vol_to_mol_L(double v, double T, const std::string& Binary_Sys);
 double mass_to_mol(double w, const std::string& Binary_Sys);
 
 } // namespace thermo
-
-namespace thermo {
-
-// The largest pressure, in `PUnit`, at which both pure components of the system still boil
-// (see max_bubble_pressure), rounded down to 4 significant digits for messages.
-double max_pressure_in_unit(const std::string& Binary_Sys, const std::string& PUnit);
-
-} // namespace thermo

@@ -151,9 +151,4 @@ Checked<TXYResult> EquilibriumT_XY_checked(double T, double P, double xo,
     return {result, solve.info, solve.nfev, trusted};
 }
 
-double max_bubble_pressure(const std::string& Binary_Sys) {
-    const SystemRecords records = resolve_system(Binary_Sys);
-    return std::min(std::pow(10.0, records.mvc.Pvap[0]), std::pow(10.0, records.lvc.Pvap[0]));
-}
-
 } // namespace thermo

@@ -57,8 +57,4 @@ Checked<TXYResult> EquilibriumT_XY_checked(double T, double P, double xo,
 // True for a pressure in mmHg that a solve may be attempted at.
 bool is_usable_pressure(double P);
 
-// Above this pressure (mmHg) at least one pure component has no boiling point: the Antoine
-// vapour pressure never exceeds 10^A. Used to tell a student which pressures work.
-double max_bubble_pressure(const std::string& Binary_Sys);
-
 } // namespace thermo

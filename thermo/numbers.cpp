@@ -1,5 +1,6 @@
 #include "numbers.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -80,7 +81,92 @@ bool matches_decimal_grammar(std::string_view text) {
     return i == text.size();
 }
 
+// Writes digits * 10^scale as a plain decimal without trailing zeros after the point.
+std::string plain_decimal(std::string digits, int scale) {
+    if (scale >= 0) {
+        return digits + std::string(static_cast<std::size_t>(scale), '0');
+    }
+    const auto decimals = static_cast<std::size_t>(-scale);
+    if (digits.size() <= decimals) {
+        digits.insert(0, decimals - digits.size() + 1, '0');
+    }
+    std::string text =
+        digits.substr(0, digits.size() - decimals) + "." + digits.substr(digits.size() - decimals);
+    while (text.back() == '0') {
+        text.pop_back();
+    }
+    if (text.back() == '.') {
+        text.pop_back();
+    }
+    return text;
+}
+
+// Adds one to a string of decimal digits.
+std::string incremented(std::string digits) {
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it != '9') {
+            ++*it;
+            return digits;
+        }
+        *it = '0';
+    }
+    return "1" + digits;
+}
+
 } // namespace
+
+std::string limit_text(double v, Rounding rounding, int max_decimals) {
+    if (!(v > 0)) {
+        return "0";
+    }
+    if (!std::isfinite(v)) {
+        return "inf";
+    }
+    // The shortest decimal that reads back as v: its digits d1 d2 ... and v = 0.d1d2... * 10^(e+1).
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v,
+                                      std::chars_format::scientific);
+    const std::string text(buffer.data(), result.ptr);
+    const std::size_t e_at = text.find('e');
+    std::string digits;
+    for (std::size_t i = 0; i < e_at; ++i) {
+        if (text[i] != '.') {
+            digits += text[i];
+        }
+    }
+    const int exponent = std::stoi(text.substr(e_at + 1));
+    constexpr int kSignificant = 6;
+    int keep = kSignificant;
+    if (max_decimals >= 0) {
+        keep = std::min(keep, exponent + max_decimals + 1);
+    }
+    const int scale = exponent - keep + 1; // place of the last kept digit
+    std::string kept =
+        keep > 0 ? digits.substr(0, std::min<std::size_t>(digits.size(), keep)) : std::string();
+    const bool dropped_nonzero =
+        digits.size() > static_cast<std::size_t>(std::max(keep, 0)) &&
+        digits.find_first_not_of('0', static_cast<std::size_t>(std::max(keep, 0))) !=
+            std::string::npos;
+    kept.resize(static_cast<std::size_t>(std::max(keep, 0)), '0');
+    if (rounding == Rounding::Up && dropped_nonzero) {
+        kept = incremented(kept.empty() ? "0" : kept);
+    }
+    if (kept.empty() || kept.find_first_not_of('0') == std::string::npos) {
+        return "0";
+    }
+    return plain_decimal(kept, scale);
+}
+
+std::string entered_text(double v) {
+    const std::string plain = shortest_text(v);
+    if (plain.size() <= 24) {
+        return plain;
+    }
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                      without_negative_zero(v), std::chars_format::scientific);
+    return std::string(buffer.data(), result.ptr);
+}
 
 std::optional<double> parse_decimal(std::string_view text) {
     const std::string_view core = trimmed(text);

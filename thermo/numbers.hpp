@@ -24,6 +24,19 @@ std::string title_text(double v);
 // printf("%.nf") of the unrounded value, with "-0.00" written as "0.00".
 std::string fixed_text(double v, int n);
 
+// Direction in which a limit told to a user is rounded, so that entering the shown number
+// stays inside the limit: an upper limit rounds down, a lower limit up.
+enum class Rounding { Down, Up };
+
+// A non-negative limit with at most 6 significant digits and, when max_decimals >= 0, at most
+// that many decimals, rounded in the given direction, never in exponent form, no trailing zeros
+// (22642.04 -> "22642", 0.00000130278 stays, 1.3e-6 with 3 decimals rounded up -> "0.001").
+std::string limit_text(double v, Rounding rounding, int max_decimals = -1);
+
+// An entered number for a message: shortest_text, or the shortest exponent form when that would
+// be longer than 24 characters (1e308 -> "1e+308"), so an extreme entry stays readable.
+std::string entered_text(double v);
+
 // Reads a decimal number: optional sign, digits with an optional point (at least one digit),
 // optional exponent, white space around it ignored ("760", "-5", ".5", "1e3", " 760 ").
 // "inf", "nan", hexadecimal and digit-group separators are not numbers. Values too large

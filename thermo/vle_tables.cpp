@@ -29,17 +29,28 @@ std::vector<double> diagram_grid(int N) {
 DiagramResult compute_diagram(const std::string& Binary_Sys, double P, int N) {
     const SystemRecords records = resolve_system(Binary_Sys);
     DiagramResult result;
+    result.check = check_pressure(records, P, Scope::WholeRange);
+    if (result.check.verdict != Verdict::Usable) {
+        result.trusted = false;
+        return result;
+    }
+    const auto untrusted_at = [&result](double x) {
+        result.points.clear();
+        result.trusted = false;
+        result.failed_x = x;
+        return result;
+    };
     for (double x : diagram_grid(N)) {
         const auto xy = EquilibriumXY_checked(x, P, start_temperature(records, x), records);
         if (!xy.trusted) {
-            return {{}, false, x};
+            return untrusted_at(x);
         }
         result.points.push_back({x, xy.value.y, 0, xy.value.gamma1, xy.value.gamma2});
     }
     for (DiagramPoint& point : result.points) {
         const auto Tb = BP_checked(point.x, P, start_temperature(records, point.x), records);
         if (!Tb.trusted) {
-            return {{}, false, point.x};
+            return untrusted_at(point.x);
         }
         point.Tb = Tb.value;
     }
@@ -53,6 +64,10 @@ PointResult compute_point(const std::string& Binary_Sys, const std::string& seco
     PointResult result{};
     result.x0 = det_mol_comp_L(mvc_fraction, Comp_type, kFeedTemperature, Binary_Sys);
     result.T0 = start_temperature(records, result.x0);
+    result.check = check_pressure(records, P, Scope::Liquid, result.x0);
+    if (result.check.verdict != Verdict::Usable) {
+        return result;
+    }
     const auto Tb = BP_checked(result.x0, P, result.T0, records);
     result.Tb = Tb.value;
     if (!Tb.trusted) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pressure_limits.hpp"
+
 #include <string>
 #include <vector>
 
@@ -17,7 +19,8 @@ struct DiagramPoint {
 struct DiagramResult {
     std::vector<DiagramPoint> points;
     bool trusted = true;
-    double failed_x = 0; // the first composition whose solve was not trusted
+    double failed_x = 0;   // the first composition whose solve was not trusted
+    PressureCheck check{}; // whether P can have a result over the whole range, and the limits
 };
 
 // x_i = i * r with r = 1 / (N - 1) worked out once, i = 0 .. N-1 (the last point of N = 50
@@ -25,8 +28,9 @@ struct DiagramResult {
 std::vector<double> diagram_grid(int N);
 
 // The diagram computation at P mmHg: every y and gamma from EquilibriumXY first, then every
-// bubble temperature from BP, each solve started at the Tb-weighted temperature. Stops at the
-// first solve that is not trusted.
+// bubble temperature from BP, each solve started at the Tb-weighted temperature. Nothing is
+// solved at a pressure outside the usable range of the whole composition range (check_pressure);
+// stops at the first solve that is not trusted.
 DiagramResult compute_diagram(const std::string& Binary_Sys, double P, int N);
 
 struct PointResult {
@@ -36,13 +40,15 @@ struct PointResult {
     double x;  // equilibrium liquid mole fraction of the MVC
     double y;  // equilibrium vapour mole fraction of the MVC
     bool trusted;
+    PressureCheck check; // whether P can have a bubble point for x0, and the limits
 };
 
 // Liquid temperature at which an entered composition is converted, °C.
 inline constexpr double kFeedTemperature = 25;
 
 // The point chain: `c` is the fraction (of type Comp_type) of `second_component`, one of the
-// key's two names; it becomes the MVC's mole fraction, then BP and EquilibriumT_XY follow.
+// key's two names; it becomes the MVC's mole fraction, then BP and EquilibriumT_XY follow
+// when check_pressure finds P usable for that liquid.
 PointResult compute_point(const std::string& Binary_Sys, const std::string& second_component,
                           double P, double c, const std::string& Comp_type);
 

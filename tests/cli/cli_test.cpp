@@ -28,19 +28,29 @@ TEST(Cli, DiagramTable) {
         "2         0.25        0.547   82.527             1.864           1.169\n"
         "3          0.5        0.653   79.979             1.225           1.485\n"
         "4         0.75        0.788     78.5             1.042            1.93\n"
-        "5            1            1    78.29                 1           2.545\n";
+        "5            1            1    78.29                 1           2.545\n"
+        "\n"
+        "Azeotrope: x = 0.9123 (Ethanol), 78.170 °C, minimum-boiling\n";
     EXPECT_EQ(r.out, expected);
+
+    const Outcome none =
+        run_cli({"diagram", "--system", "Methanol-2-Propanol", "--pressure", "1", "--unit", "atm"});
+    ASSERT_EQ(none.code, 0) << none.err;
+    EXPECT_TRUE(none.out.ends_with("\nNo azeotrope at 1 atm\n")) << none.out;
 }
 
 TEST(Cli, DiagramCsvAndJsonUseTheRoundedPressure) {
     const Outcome csv = run_cli({"diagram", "--system", "Ethanol-Water", "--pressure", "1.01325",
                                  "--unit", "bar", "--format", "csv"});
     ASSERT_EQ(csv.code, 0) << csv.err;
-    EXPECT_EQ(count_lines(csv.out), 51);
     EXPECT_EQ(csv.out.substr(0, csv.out.find('\n')),
               "Point,x (Ethanol),y (Ethanol),Tb (°C),gamma1 (Ethanol),gamma2 (Water)");
-    // The last grid point is 0.9999999999999999, shown as 1 after rounding.
-    EXPECT_NE(csv.out.find("\n50,1,"), std::string::npos);
+    // The last grid point is 0.9999999999999999, shown as 1 after rounding. The azeotropes
+    // follow the 51 lines of the table as a second block after an empty line.
+    EXPECT_NE(csv.out.find("\n50,1,1,78.284,1,2.545\n\nAzeotrope,x (Ethanol),T (°C),Kind\n1,0.9"),
+              std::string::npos)
+        << csv.out;
+    EXPECT_EQ(count_lines(csv.out), 54);
 
     const Outcome json = run_cli({"diagram", "--system", "Heptane-Ethanol", "--pressure", "1.01325",
                                   "--unit", "bar", "--points", "5", "--format", "json"});
@@ -50,6 +60,9 @@ TEST(Cli, DiagramCsvAndJsonUseTheRoundedPressure) {
         "\"Ethanol\", \"LVC\": \"Heptane\", \"headers\":";
     EXPECT_EQ(json.out.substr(0, prefix.size()), prefix);
     EXPECT_NE(json.out.find("\"rows\": [[0, 0, 98.422, 21.858, 1]"), std::string::npos) << json.out;
+    EXPECT_TRUE(json.out.ends_with("]], \"azeotropes\": [{\"x\": 0.6454, \"T\": 70.874, \"kind\": "
+                                   "\"minimum-boiling\"}]}\n"))
+        << json.out;
 }
 
 TEST(Cli, PointInEveryFormat) {
@@ -124,23 +137,42 @@ TEST(Cli, BadInputIsOneLineOnStandardErrorWithExitCode2) {
     }
 }
 
-TEST(Cli, UntrustedSolveNamesSystemPressureAndCompositionWithExitCode3) {
-    const Outcome diagram =
-        run_cli({"diagram", "--system", "Hexane-2-Propanol", "--pressure", "10000000"});
-    EXPECT_EQ(diagram.code, 3);
-    EXPECT_TRUE(diagram.out.empty());
-    EXPECT_EQ(diagram.err, "brevant-cli: no trustworthy bubble point for Hexane-2-Propanol at "
-                           "10000000 mmHg, x = 0; pressures above 0 and up to 4575000 mmHg have "
-                           "one\n");
-
-    const Outcome point = run_cli({"point", "--system", "Methanol-2-Propanol", "--pressure", "7000",
-                                   "--unit", "bar", "--composition", "1"});
-    EXPECT_EQ(point.code, 3);
-    EXPECT_TRUE(point.out.empty());
-    EXPECT_NE(point.err.find("Methanol-2-Propanol at 7000 bar, 1 mole fraction of 2-Propanol"),
-              std::string::npos)
-        << point.err;
-    EXPECT_EQ(point.err.find("nan"), std::string::npos);
+TEST(Cli, RefusalNamesTheReasonAndTheUsableRangeWithExitCode3) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{"diagram", "--system", "Hexane-2-Propanol", "--pressure", "10000000"},
+         "Bubble Point of Hexane-2-Propanol at 10000000 mmHg Lies Above the Critical Temperature "
+         "of Hexane (234.5 °C)! Please Enter a Pressure up to 22642.3 mmHg."},
+        {{"point", "--system", "Hexane-2-Propanol", "--pressure", "1e-6", "--composition", "0.5"},
+         "Bubble Point of Hexane-2-Propanol at 0.000001 mmHg Lies Below the Reach of the Antoine "
+         "Equation of 2-Propanol (-132.9 °C)! Please Enter a Pressure of at Least 0.00000106511 "
+         "mmHg."},
+        {{"point", "--system", "Hexane-2-Propanol", "--pressure", "1e308", "--unit", "psi",
+          "--composition", "0.5"},
+         "Bubble Point of Hexane-2-Propanol at 1e+308 psi Lies Above the Critical Temperature of "
+         "Hexane (234.5 °C)! Please Enter a Pressure up to 764.91 psi."},
+        {{"dew", "--system", "Ethanol-Water", "--pressure", "100", "--unit", "bar", "--composition",
+          "0.5"},
+         "Dew Point of Ethanol-Water at 100 bar Lies Above the Critical Temperature of Ethanol "
+         "(240.8 °C)! Please Enter a Pressure up to "},
+        {{"azeotrope", "--system", "Ethanol-Water", "--pressure-range", "760:100000:3"},
+         "Bubble Point of Ethanol-Water at 33840 mmHg Lies Above the Critical Temperature of "
+         "Ethanol (240.8 °C)! Please Enter a Pressure up to 26183 mmHg."},
+        {{"pxy", "--system", "Methanol-2-Propanol", "--temperature", "-140"},
+         "Liquid of Methanol-2-Propanol at -140 °C Lies Below the Reach of the Antoine Equation of "
+         "2-Propanol (-132.9 °C)! Please Enter a Temperature Above -132.93 °C and up to 235.15 "
+         "°C."},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = run_cli(c.args);
+        EXPECT_EQ(r.code, 3) << c.args[0];
+        EXPECT_TRUE(r.out.empty()) << r.out;
+        EXPECT_EQ(count_lines(r.err), 1) << r.err;
+        EXPECT_EQ(r.err.rfind(std::string("brevant-cli: ") + c.line, 0), 0u) << r.err;
+    }
 }
 
 TEST(Cli, HelpAndVersion) {

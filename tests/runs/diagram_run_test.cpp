@@ -6,10 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QPointer>
 #include <QProcess>
 #include <qcustomplot.h>
 
@@ -249,17 +252,81 @@ TEST_F(DiagramRun, NoBubblePointEndsTheRunBeforeAnythingChanges) {
     click(ui::PointEstButton);
     type_into(ui::P_set->entry(), "0");
     click(ui::PlotButton);
-    EXPECT_TRUE(status().startsWith("No Bubble Point for Hexane-Ethanol at 0 mmHg!"));
+    EXPECT_EQ(status(), "No Bubble Point for Hexane-Ethanol at 0 mmHg!\n"
+                        "Please Enter a Pressure of at Least 0.001 and up to 22642.3 mmHg.");
     EXPECT_TRUE(status_background().contains("yellow"));
     EXPECT_EQ(runs::runcounter, 1);
     EXPECT_FALSE(ui::D_canvas->items_with_tag("Tb").isEmpty());
+    EXPECT_FALSE(runs::PlotWindow);
+}
 
-    choose_system("Alkane-Alcohol", "Hexane", "2-Propanol");
-    type_into(ui::P_set->entry(), "10000000");
+// Just inside the limit a diagram is drawn, saved and counted; just outside nothing changes and
+// the message gives the limit that the first case proves usable.
+TEST_F(DiagramRun, PressuresAboveTheCriticalLimitAreRefusedWithTheLimit) {
+    struct Case {
+        const char* type;
+        const char* first;
+        const char* second;
+        const char* unit;
+        const char* pressure;
+        const char* refusal; // empty when the run goes through
+    };
+    const Case cases[] = {
+        {"Alkane-Alcohol", "Hexane", "2-Propanol", "mmHg", "22642.3", ""},
+        {"Alkane-Alcohol", "Hexane", "2-Propanol", "mmHg", "22642.4",
+         "Bubble Point of Hexane-2-Propanol at 22642.4 mmHg Lies Above the Critical Temperature "
+         "of Hexane (234.5 °C)!\nPlease Enter a Pressure up to 22642.3 mmHg."},
+        {"Alkane-Alcohol", "Hexane", "2-Propanol", "mmHg", "10000000",
+         "Bubble Point of Hexane-2-Propanol at 10000000 mmHg Lies Above the Critical Temperature "
+         "of Hexane (234.5 °C)!\nPlease Enter a Pressure up to 22642.3 mmHg."},
+        {"Alcohol-Water", "Ethanol", "Water", "kPa", "3490.79", ""},
+        {"Alcohol-Water", "Ethanol", "Water", "kPa", "3490.8",
+         "Bubble Point of Ethanol-Water at 3490.8 kPa Lies Above the Critical Temperature of "
+         "Ethanol (240.8 °C)!\nPlease Enter a Pressure up to 3490.79 kPa."},
+    };
+    int counted = 0;
+    for (const Case& c : cases) {
+        choose_system(c.type, c.first, c.second);
+        ui::PUnit_set->set(c.unit);
+        type_into(ui::P_set->entry(), c.pressure);
+        QPointer<QWidget> window_before = runs::PlotWindow;
+        click(ui::PlotButton);
+        if (*c.refusal == 0) {
+            ++counted;
+            EXPECT_TRUE(status().startsWith(QString("Plot Run #%1  Runtime: ").arg(counted)))
+                << c.pressure << " " << status().toStdString();
+            EXPECT_TRUE(QFileInfo::exists(image(counted))) << c.pressure;
+        } else {
+            EXPECT_EQ(status(), c.refusal);
+            EXPECT_TRUE(status_background().contains("yellow"));
+            EXPECT_FALSE(QFileInfo::exists(image(counted + 1))) << c.pressure;
+            EXPECT_EQ(runs::PlotWindow, window_before) << c.pressure;
+        }
+        EXPECT_EQ(runs::plot_runcounter, counted) << c.pressure;
+    }
+}
+
+TEST_F(DiagramRun, WindowNamesTheAzeotropeUnderTheFigure) {
+    choose_system("Alcohol-Water", "Ethanol", "Water");
     click(ui::PlotButton);
-    EXPECT_EQ(status(), "No Bubble Point for Hexane-2-Propanol at 10000000 mmHg!\n"
-                        "Please Enter a Pressure Above 0 and up to 4575000 mmHg.");
-    EXPECT_FALSE(QFileInfo::exists(image(1)));
+    ASSERT_TRUE(runs::PlotWindow);
+    auto* line = runs::PlotWindow->findChild<QLabel*>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), "Azeotrope: x = 0.912 (Ethanol), 78.17 °C, minimum-boiling");
+    auto* grid = qobject_cast<QGridLayout*>(runs::PlotWindow->layout());
+    ASSERT_NE(grid, nullptr);
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(line), &row, &column, &rows, &columns);
+    int figure_row = 0;
+    grid->getItemPosition(
+        grid->indexOf(runs::PlotWindow->findChild<QCustomPlot*>()->parentWidget()), &figure_row,
+        &column, &rows, &columns);
+    EXPECT_GT(row, figure_row);
+
+    choose_system("Alcohol-Alcohol", "Methanol", "2-Propanol");
+    click(ui::PlotButton);
+    ASSERT_TRUE(runs::PlotWindow);
+    EXPECT_EQ(runs::PlotWindow->findChild<QLabel*>()->text(), "No azeotrope at 760 mmHg");
 }
 
 TEST_F(DiagramRun, WorkbookReadsBackThroughAnIndependentReader) {

@@ -182,3 +182,46 @@ TEST_F(PointRun, InvalidNameIsRepairedWhenTheButtonTakesTheFocus) {
     EXPECT_EQ(ui::var_sim_name->get(), "VLE-Results");
     EXPECT_TRUE(QFileInfo::exists(runs::excel_file_name(folder(), "VLE-Results")));
 }
+
+// A bubble point above the lower critical temperature, or below the reach of the Antoine
+// equations, is no result: nothing is drawn, saved or counted, and the message gives the range.
+TEST_F(PointRun, PressuresOutsideTheUsableRangeAreRefusedWithTheLimit) {
+    struct Case {
+        const char* pressure;
+        const char* refusal; // empty when the run goes through
+    };
+    const Case cases[] = {
+        {"10000000", "Bubble Point of Hexane-2-Propanol at 10000000 mmHg Lies Above the Critical "
+                     "Temperature of Hexane (234.5 °C)!\nPlease Enter a Pressure up to 39557.1 "
+                     "mmHg."},
+        {"39557.2", "Bubble Point of Hexane-2-Propanol at 39557.2 mmHg Lies Above the Critical "
+                    "Temperature of Hexane (234.5 °C)!\nPlease Enter a Pressure up to 39557.1 "
+                    "mmHg."},
+        {"39557.1", ""},
+        {"0.000001", "Bubble Point of Hexane-2-Propanol at 0.000001 mmHg Lies Below the Reach of "
+                     "the Antoine Equation of 2-Propanol (-132.9 °C)!\nPlease Enter a Pressure of "
+                     "at Least 0.00000106511 mmHg."},
+        {"0.00000106511", ""},
+    };
+    choose_system("Alkane-Alcohol", "Hexane", "2-Propanol");
+    ui::CinUnit_set->set("mole fraction");
+    type_into(ui::Cin_slide->entry(), "0.5");
+    int counted = 0;
+    for (const Case& c : cases) {
+        type_into(ui::P_set->entry(), c.pressure);
+        click(ui::PointEstButton);
+        if (*c.refusal == 0) {
+            ++counted;
+            EXPECT_TRUE(status().startsWith(QString("Point #%1  Runtime: ").arg(counted)))
+                << c.pressure << " " << status().toStdString();
+            EXPECT_EQ(overlay_count(), 12);
+        } else {
+            EXPECT_EQ(status(), c.refusal);
+            EXPECT_TRUE(status_background().contains("yellow"));
+            EXPECT_EQ(overlay_count(), counted > 0 ? 12 : 0) << c.pressure;
+        }
+        EXPECT_EQ(runs::point_runcounter, counted) << c.pressure;
+    }
+    // The run at the upper limit boils at the critical temperature, not above it.
+    EXPECT_EQ(point_sheet().find(1, 6)->number, 234.45);
+}

@@ -194,12 +194,6 @@ TEST(Equilibrium, UntrustedSolvesAreReported) {
     EXPECT_GT(BP(0, 1e7, 80, "Hexane-2-Propanol"), 1e6);
 }
 
-TEST(Equilibrium, PressureLimitFollowsTheWeakerAntoineAsymptote) {
-    EXPECT_DOUBLE_EQ(max_bubble_pressure("Hexane-2-Propanol"), std::pow(10.0, 6.6604));
-    EXPECT_TRUE(compute_diagram("Hexane-2-Propanol", 0.9 * std::pow(10.0, 6.6604), 5).trusted);
-    EXPECT_EQ(max_pressure_in_unit("Hexane-2-Propanol", "mmHg"), 4575000.0);
-}
-
 TEST(Equilibrium, DiagramGrid) {
     EXPECT_EQ(diagram_grid(50).back(), 0.9999999999999999);
     EXPECT_EQ(diagram_grid(99).back(), 0.9999999999999999);

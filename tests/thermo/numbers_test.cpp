@@ -62,3 +62,34 @@ TEST(Numbers, DecimalGrammar) {
     }
     EXPECT_TRUE(std::isinf(*parse_decimal("1e400")));
 }
+
+TEST(Numbers, LimitTexts) {
+    struct Case {
+        double v;
+        Rounding rounding;
+        int max_decimals;
+        const char* text;
+    };
+    const Case cases[] = {
+        {22642.353, Rounding::Down, -1, "22642.3"},
+        {22642.353, Rounding::Up, -1, "22642.4"},
+        {22642.353, Rounding::Down, 0, "22642"},
+        {4575000.9, Rounding::Down, 3, "4575000"},
+        {4575000.9, Rounding::Up, 3, "4575010"},
+        {1.30301e-6, Rounding::Up, -1, "0.00000130301"},
+        {1.303012e-6, Rounding::Up, -1, "0.00000130302"},
+        {1.30301e-6, Rounding::Up, 3, "0.001"},
+        {1.30301e-6, Rounding::Down, 3, "0"},
+        {999999.5, Rounding::Up, -1, "1000000"},
+        {760, Rounding::Up, -1, "760"},
+        {INFINITY, Rounding::Down, -1, "inf"},
+        {3.2e40, Rounding::Down, -1, "32000000000000000000000000000000000000000"},
+        {0, Rounding::Up, -1, "0"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(limit_text(c.v, c.rounding, c.max_decimals), c.text) << c.v;
+    }
+    EXPECT_EQ(entered_text(1e308), "1e+308");
+    EXPECT_EQ(entered_text(0.000001), "0.000001");
+    EXPECT_EQ(entered_text(10000000), "10000000");
+}

@@ -1,0 +1,64 @@
+#include "cli_options.hpp"
+#include "physics_commands.hpp"
+#include "thermo/component_data.hpp"
+#include "thermo/conversions.hpp"
+#include "thermo/isothermal.hpp"
+#include "thermo/limit_messages.hpp"
+#include "thermo/numbers.hpp"
+
+#include <cmath>
+
+namespace cli {
+
+namespace {
+
+double temperature_option(const std::string& text) {
+    const auto value = thermo::parse_decimal(text);
+    if (!value || !std::isfinite(*value)) {
+        throw BadInput("temperature \"" + text + "\" is not a number of °C");
+    }
+    return *value;
+}
+
+// x, y, the bubble pressure in `unit` and the gammas, rounded to 3 decimals, rows 1 to N.
+thermo::ResultTable isothermal_table(const thermo::IsothermalResult& result,
+                                     const std::string& unit, const thermo::SystemPara& record) {
+    const double mmHg_per_unit = thermo::det_sys_pressure(1, unit);
+    thermo::ResultTable table;
+    table.headers = {"x (" + record.MVC + ")", "y (" + record.MVC + ")", "P (" + unit + ")",
+                     "gamma1 (" + record.MVC + ")", "gamma2 (" + record.LVC + ")"};
+    for (const thermo::IsothermalPoint& point : result.points) {
+        table.row_labels.push_back(std::to_string(table.row_labels.size() + 1));
+        table.rows.push_back({thermo::round_scaled(point.x, 3), thermo::round_scaled(point.y, 3),
+                              thermo::round_scaled(point.P / mmHg_per_unit, 3),
+                              thermo::round_scaled(point.gamma1, 3),
+                              thermo::round_scaled(point.gamma2, 3)});
+    }
+    return table;
+}
+
+} // namespace
+
+int pxy_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& /*err*/) {
+    const auto options = parse_options(args, {"system", "temperature", "unit", "points", "format"});
+    const std::string key = system_key(require(options, "system"));
+    const double T = temperature_option(require(options, "temperature"));
+    const std::string unit = one_of("unit", options.contains("unit") ? options.at("unit") : "mmHg",
+                                    thermo::kPressureUnits);
+    const int N = options.contains("points") ? point_count(options.at("points")) : 50;
+    const std::string format =
+        one_of("format", options.contains("format") ? options.at("format") : "table", kFormats);
+
+    const thermo::IsothermalResult result = thermo::compute_isothermal(key, T, N);
+    if (!result.usable) {
+        const thermo::LimitMessage message =
+            thermo::temperature_refusal(key, T, result.critical, result.pole);
+        throw Untrusted(message.reason + " " + message.advice);
+    }
+    const thermo::SystemPara& record = thermo::system_dict.at(key);
+    Header header{key, T, unit, record.MVC, record.LVC, "temperature"};
+    out << render(format, header, isothermal_table(result, unit, record), false);
+    return 0;
+}
+
+} // namespace cli

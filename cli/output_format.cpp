@@ -1,0 +1,99 @@
+#include "output_format.hpp"
+
+#include "thermo/numbers.hpp"
+
+#include <sstream>
+
+namespace cli {
+
+const std::vector<std::string> kFormats = {"table", "csv", "json"};
+
+namespace {
+
+std::string csv_field(const std::string& text) {
+    if (text.find_first_of(",\"\n") == std::string::npos) {
+        return text;
+    }
+    std::string quoted = "\"";
+    for (char c : text) {
+        quoted += c == '"' ? "\"\"" : std::string(1, c);
+    }
+    return quoted + "\"";
+}
+
+std::string json_cell(const thermo::Cell& cell) {
+    if (std::holds_alternative<std::string>(cell)) {
+        return json_string(std::get<std::string>(cell));
+    }
+    return thermo::cell_text(cell);
+}
+
+} // namespace
+
+std::string json_string(const std::string& text) {
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+        }
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+std::string render_csv(const thermo::ResultTable& table) {
+    std::ostringstream out;
+    const bool labelled = !table.row_labels.empty();
+    std::string line = labelled ? "Point" : "";
+    for (const std::string& header : table.headers) {
+        if (!line.empty()) {
+            line += ',';
+        }
+        line += csv_field(header);
+    }
+    out << line << '\n';
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        line = labelled ? table.row_labels[r] : "";
+        for (const thermo::Cell& cell : table.rows[r]) {
+            if (!line.empty() || labelled) {
+                line += ',';
+            }
+            line += csv_field(thermo::cell_text(cell));
+        }
+        out << line << '\n';
+    }
+    return out.str();
+}
+
+std::string render_json(const Header& header, const thermo::ResultTable& table, bool one_row,
+                        const std::string& extra) {
+    std::ostringstream out;
+    out << "{\"system\": " << json_string(header.system) << ", "
+        << json_string(header.condition_name) << ": " << thermo::shortest_text(header.condition)
+        << ", \"unit\": " << json_string(header.unit) << ", \"MVC\": " << json_string(header.MVC)
+        << ", \"LVC\": " << json_string(header.LVC)
+        << ", \"headers\": " << json_array(table.headers, json_string);
+    const auto row_json = [](const std::vector<thermo::Cell>& row) {
+        return json_array(row, json_cell);
+    };
+    if (one_row) {
+        out << ", \"values\": " << row_json(table.rows.front());
+    } else {
+        out << ", \"rows\": " << json_array(table.rows, row_json);
+    }
+    out << extra << "}\n";
+    return out.str();
+}
+
+std::string render(const std::string& format, const Header& header,
+                   const thermo::ResultTable& table, bool one_row, const std::string& extra) {
+    if (format == "csv") {
+        return render_csv(table);
+    }
+    if (format == "json") {
+        return render_json(header, table, one_row, extra);
+    }
+    return thermo::render_text(table);
+}
+
+} // namespace cli

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "thermo/result_tables.hpp"
+
+#include <string>
+#include <vector>
+
+namespace cli {
+
+// The output formats every calculating command offers.
+extern const std::vector<std::string> kFormats; // "table", "csv", "json"
+
+// What a JSON document says before its table: the system, the condition it was computed at
+// (a pressure, or for an isothermal diagram a temperature) with its unit, and MVC and LVC.
+struct Header {
+    std::string system;
+    double condition;
+    std::string unit;
+    std::string MVC;
+    std::string LVC;
+    std::string condition_name = "pressure";
+};
+
+std::string json_string(const std::string& text);
+
+// Items joined as a JSON array, each written by `format`.
+template <class Items, class Format> std::string json_array(const Items& items, Format format) {
+    std::string text = "[";
+    for (const auto& item : items) {
+        if (text.size() > 1) {
+            text += ", ";
+        }
+        text += format(item);
+    }
+    return text + "]";
+}
+
+std::string render_csv(const thermo::ResultTable& table);
+
+// A JSON object: the header, "headers", then "values" (one_row) or "rows", then `extra`
+// members already written as JSON (", \"azeotropes\": [...]"), if any.
+std::string render_json(const Header& header, const thermo::ResultTable& table, bool one_row,
+                        const std::string& extra = "");
+
+// The table in the chosen format: plain text, csv or JSON.
+std::string render(const std::string& format, const Header& header,
+                   const thermo::ResultTable& table, bool one_row, const std::string& extra = "");
+
+} // namespace cli

@@ -1,0 +1,226 @@
+#include "physics_commands.hpp"
+
+#include "cli_options.hpp"
+#include "thermo/azeotropes.hpp"
+#include "thermo/component_data.hpp"
+#include "thermo/conversions.hpp"
+#include "thermo/dew_point.hpp"
+#include "thermo/limit_messages.hpp"
+#include "thermo/numbers.hpp"
+
+#include <cmath>
+#include <sstream>
+
+namespace cli {
+
+namespace {
+
+// Azeotropes are refined to 1e-9 in x; tables show x to 4 decimals and T to 3.
+constexpr int kAzeotropeFractionDecimals = 4;
+constexpr int kAzeotropeTemperatureDecimals = 3;
+constexpr int kMaxSweepSteps = 1000;
+
+std::string option_or(const std::map<std::string, std::string>& options, const std::string& name,
+                      const std::string& fallback) {
+    return options.contains(name) ? options.at(name) : fallback;
+}
+
+std::string unit_option(const std::map<std::string, std::string>& options) {
+    return one_of("unit", option_or(options, "unit", "mmHg"), thermo::kPressureUnits);
+}
+
+std::string format_option(const std::map<std::string, std::string>& options) {
+    return one_of("format", option_or(options, "format", "table"), kFormats);
+}
+
+// The component whose fraction a user enters: the key's second name.
+std::string second_component(const std::string& key) {
+    const thermo::SystemPara& record = thermo::system_dict.at(key);
+    return key == record.MVC + "-" + record.LVC ? record.LVC : record.MVC;
+}
+
+std::string azeotrope_json(const thermo::Azeotrope& azeotrope) {
+    return "{\"x\": " +
+           thermo::shortest_text(thermo::round_scaled(azeotrope.x, kAzeotropeFractionDecimals)) +
+           ", \"T\": " +
+           thermo::shortest_text(thermo::round_scaled(azeotrope.T, kAzeotropeTemperatureDecimals)) +
+           ", \"kind\": " + json_string(thermo::azeotrope_kind(azeotrope)) + "}";
+}
+
+std::string azeotropes_json(const std::vector<thermo::Azeotrope>& azeotropes) {
+    return json_array(azeotropes, azeotrope_json);
+}
+
+// Rows of the azeotrope table at one pressure: one per azeotrope, or one saying there is none.
+void add_azeotrope_rows(thermo::ResultTable& table, double pressure,
+                        const std::vector<thermo::Azeotrope>& azeotropes) {
+    if (azeotropes.empty()) {
+        table.rows.push_back({pressure, "-", "-", "none"});
+    }
+    for (const thermo::Azeotrope& azeotrope : azeotropes) {
+        table.rows.push_back({pressure,
+                              thermo::round_scaled(azeotrope.x, kAzeotropeFractionDecimals),
+                              thermo::round_scaled(azeotrope.T, kAzeotropeTemperatureDecimals),
+                              thermo::azeotrope_kind(azeotrope)});
+    }
+}
+
+thermo::ResultTable azeotrope_table(const std::string& unit, const std::string& MVC) {
+    thermo::ResultTable table;
+    table.headers = {"Pressure (" + unit + ")", "x (" + MVC + ")", "T (°C)", "Kind"};
+    return table;
+}
+
+// The azeotropes at `entered` (in `unit`), or Untrusted with the reason and the usable range.
+std::vector<thermo::Azeotrope> azeotropes_at(const std::string& key, double entered,
+                                             const std::string& unit) {
+    const thermo::AzeotropeSearch search =
+        thermo::find_azeotropes(key, thermo::det_sys_pressure(entered, unit));
+    if (search.check.verdict != thermo::Verdict::Usable) {
+        throw Untrusted(refusal_line(key, entered, unit, search.check));
+    }
+    return search.azeotropes;
+}
+
+struct Sweep {
+    double from;
+    double to;
+    int steps;
+};
+
+Sweep sweep_option(const std::string& text) {
+    const std::size_t first = text.find(':');
+    const std::size_t second = first == std::string::npos ? first : text.find(':', first + 1);
+    if (second == std::string::npos) {
+        throw BadInput("pressure range \"" + text + "\" is not FROM:TO:STEPS");
+    }
+    const auto steps = thermo::parse_decimal(text.substr(second + 1));
+    if (!steps || !(*steps >= 1 && *steps <= kMaxSweepSteps) || std::trunc(*steps) != *steps) {
+        throw BadInput("steps of pressure range \"" + text +
+                       "\" are not a whole number from 1 to " + std::to_string(kMaxSweepSteps));
+    }
+    return {positive_pressure(text.substr(0, first)),
+            positive_pressure(text.substr(first + 1, second - first - 1)),
+            static_cast<int>(*steps)};
+}
+
+} // namespace
+
+std::string refusal_line(const std::string& key, double entered, const std::string& unit,
+                         const thermo::PressureCheck& check, int max_decimals) {
+    const thermo::LimitMessage message =
+        thermo::pressure_refusal(key, thermo::entered_text(entered), unit, check, max_decimals);
+    return message.reason + " " + message.advice;
+}
+
+void write_diagram(std::ostream& out, const std::string& format, const Header& header,
+                   const thermo::ResultTable& table, double P) {
+    const std::vector<thermo::Azeotrope> azeotropes =
+        thermo::find_azeotropes(header.system, P).azeotropes;
+    if (format == "json") {
+        out << render_json(header, table, false,
+                           ", \"azeotropes\": " + azeotropes_json(azeotropes));
+        return;
+    }
+    out << render(format, header, table, false) << '\n';
+    if (format == "csv") {
+        thermo::ResultTable block;
+        block.headers = {"x (" + header.MVC + ")", "T (°C)", "Kind"};
+        for (const thermo::Azeotrope& azeotrope : azeotropes) {
+            block.row_labels.push_back(std::to_string(block.row_labels.size() + 1));
+            block.rows.push_back({thermo::round_scaled(azeotrope.x, kAzeotropeFractionDecimals),
+                                  thermo::round_scaled(azeotrope.T, kAzeotropeTemperatureDecimals),
+                                  thermo::azeotrope_kind(azeotrope)});
+        }
+        // A second csv block, its label column named for what it counts.
+        out << "Azeotrope" << render_csv(block).substr(std::string("Point").size());
+        return;
+    }
+    if (azeotropes.empty()) {
+        out << "No azeotrope at " << thermo::shortest_text(header.condition) << ' ' << header.unit
+            << '\n';
+    }
+    for (const thermo::Azeotrope& azeotrope : azeotropes) {
+        out << "Azeotrope: x = " << thermo::fixed_text(azeotrope.x, kAzeotropeFractionDecimals)
+            << " (" << header.MVC << "), "
+            << thermo::fixed_text(azeotrope.T, kAzeotropeTemperatureDecimals) << " °C, "
+            << thermo::azeotrope_kind(azeotrope) << '\n';
+    }
+}
+
+int azeotrope_command(const std::vector<std::string>& args, std::ostream& out) {
+    const auto options =
+        parse_options(args, {"system", "pressure", "pressure-range", "unit", "format"});
+    const std::string key = system_key(require(options, "system"));
+    const std::string unit = unit_option(options);
+    const std::string format = format_option(options);
+    if (options.contains("pressure") == options.contains("pressure-range")) {
+        throw BadInput("give either --pressure P or --pressure-range FROM:TO:STEPS");
+    }
+    const thermo::SystemPara& record = thermo::system_dict.at(key);
+    thermo::ResultTable table = azeotrope_table(unit, record.MVC);
+    std::ostringstream json;
+    if (options.contains("pressure")) {
+        const double pressure = positive_pressure(options.at("pressure"));
+        const auto azeotropes = azeotropes_at(key, pressure, unit);
+        add_azeotrope_rows(table, pressure, azeotropes);
+        json << "{\"system\": " << json_string(key)
+             << ", \"pressure\": " << thermo::shortest_text(pressure);
+        json << ", \"unit\": " << json_string(unit) << ", \"MVC\": " << json_string(record.MVC)
+             << ", \"LVC\": " << json_string(record.LVC)
+             << ", \"azeotropes\": " << azeotropes_json(azeotropes) << "}\n";
+    } else {
+        const Sweep sweep = sweep_option(options.at("pressure-range"));
+        std::vector<std::string> entries;
+        // Every pressure is checked before anything is printed: one refused pressure refuses all.
+        for (int i = 0; i <= sweep.steps; ++i) {
+            const double pressure = sweep.from + (sweep.to - sweep.from) * i / sweep.steps;
+            const auto azeotropes = azeotropes_at(key, pressure, unit);
+            add_azeotrope_rows(table, pressure, azeotropes);
+            entries.push_back("{\"pressure\": " + thermo::shortest_text(pressure) +
+                              ", \"azeotropes\": " + azeotropes_json(azeotropes) + "}");
+        }
+        json << "{\"system\": " << json_string(key) << ", \"unit\": " << json_string(unit)
+             << ", \"MVC\": " << json_string(record.MVC) << ", \"LVC\": " << json_string(record.LVC)
+             << ", \"sweep\": " << json_array(entries, [](const std::string& e) { return e; })
+             << "}\n";
+    }
+    if (format == "json") {
+        out << json.str();
+    } else {
+        out << (format == "csv" ? render_csv(table) : thermo::render_text(table));
+    }
+    return 0;
+}
+
+int dew_command(const std::vector<std::string>& args, std::ostream& out) {
+    const auto options =
+        parse_options(args, {"system", "pressure", "unit", "composition", "format"});
+    const std::string key = system_key(require(options, "system"));
+    const double pressure = positive_pressure(require(options, "pressure"));
+    const std::string unit = unit_option(options);
+    const double composition = fraction(require(options, "composition"));
+    const std::string format = format_option(options);
+
+    const thermo::SystemPara& record = thermo::system_dict.at(key);
+    const std::string second = second_component(key);
+    const double y = second == record.MVC ? composition : 1 - composition;
+    const thermo::DewResult dew =
+        thermo::dew_point(key, thermo::det_sys_pressure(pressure, unit), y);
+    if (!dew.trusted) {
+        throw Untrusted(refusal_line(key, pressure, unit, dew.check));
+    }
+    thermo::ResultTable table;
+    table.headers = {"Binary System",
+                     "Pressure (" + unit + ")",
+                     "Vapour Comp. (" + second + " Mol. Frac.)",
+                     "x (" + record.MVC + " Mol. Frac.)",
+                     "y (" + record.MVC + " Mol. Frac.)",
+                     "Td (°C)"};
+    table.rows.push_back({key, pressure, composition, thermo::round_scaled(dew.x, 3),
+                          thermo::round_scaled(y, 3), thermo::round_scaled(dew.T, 2)});
+    out << render(format, {key, pressure, unit, record.MVC, record.LVC}, table, true);
+    return 0;
+}
+
+} // namespace cli

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "output_format.hpp"
+#include "thermo/pressure_limits.hpp"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+// brevant-cli azeotrope: the azeotropes at one pressure, or over --pressure-range FROM:TO:STEPS.
+int azeotrope_command(const std::vector<std::string>& args, std::ostream& out);
+
+// brevant-cli dew: dew temperature and liquid of a vapour of the key's second component.
+int dew_command(const std::vector<std::string>& args, std::ostream& out);
+
+// brevant-cli pxy: the isothermal P-x-y diagram on the diagram grid.
+int pxy_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The line for standard error when no trustworthy result exists at a pressure: the desktop's
+// two-line message on one line, so both name the same reason and the same usable range.
+std::string refusal_line(const std::string& key, double entered, const std::string& unit,
+                         const thermo::PressureCheck& check, int max_decimals = -1);
+
+// A diagram's table followed by its azeotropes at P mmHg: a JSON member "azeotropes" (an empty
+// list when there is none), or lines after the table or csv.
+void write_diagram(std::ostream& out, const std::string& format, const Header& header,
+                   const thermo::ResultTable& table, double P);
+
+} // namespace cli

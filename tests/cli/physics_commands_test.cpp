@@ -1,0 +1,120 @@
+#include "cli_run.hpp"
+
+#include <gtest/gtest.h>
+
+using cli_test::count_lines;
+using cli_test::Outcome;
+using cli_test::run_cli;
+
+TEST(CliAzeotrope, OnePressureInEveryFormat) {
+    const Outcome table =
+        run_cli({"azeotrope", "--system", "Ethanol-Water", "--pressure", "1", "--unit", "atm"});
+    ASSERT_EQ(table.code, 0) << table.err;
+    EXPECT_EQ(table.out, "Pressure (atm)  x (Ethanol)  T (°C)             Kind\n"
+                         "             1       0.9123   78.17  minimum-boiling\n");
+
+    const Outcome none = run_cli(
+        {"azeotrope", "--system", "Methanol-2-Propanol", "--pressure", "760", "--format", "json"});
+    ASSERT_EQ(none.code, 0) << none.err;
+    EXPECT_EQ(none.out, "{\"system\": \"Methanol-2-Propanol\", \"pressure\": 760, \"unit\": "
+                        "\"mmHg\", \"MVC\": \"Methanol\", \"LVC\": \"2-Propanol\", "
+                        "\"azeotropes\": []}\n");
+}
+
+// The sweep shows the Ethanol-Water azeotrope leaving the range as the pressure falls.
+TEST(CliAzeotrope, PressureRangeShowsWhereTheAzeotropeDisappears) {
+    const Outcome csv = run_cli({"azeotrope", "--system", "Ethanol-Water", "--pressure-range",
+                                 "150:200:2", "--format", "csv"});
+    ASSERT_EQ(csv.code, 0) << csv.err;
+    EXPECT_EQ(csv.out, "Pressure (mmHg),x (Ethanol),T (°C),Kind\n"
+                       "150,-,-,none\n"
+                       "175,-,-,none\n"
+                       "200,0.9944,46.843,minimum-boiling\n");
+
+    const Outcome json = run_cli({"azeotrope", "--system", "Ethanol-Water", "--pressure-range",
+                                  "1:0.5:1", "--unit", "atm", "--format", "json"});
+    ASSERT_EQ(json.code, 0) << json.err;
+    EXPECT_NE(json.out.find("\"sweep\": [{\"pressure\": 1, \"azeotropes\": [{\"x\": 0.9123, "),
+              std::string::npos)
+        << json.out;
+    EXPECT_NE(json.out.find("{\"pressure\": 0.5, \"azeotropes\": [{\"x\": 0.9"), std::string::npos)
+        << json.out;
+}
+
+TEST(CliDew, TableAndJson) {
+    const Outcome table =
+        run_cli({"dew", "--system", "Ethanol-Water", "--pressure", "760", "--composition", "0.5"});
+    ASSERT_EQ(table.code, 0) << table.err;
+    EXPECT_NE(table.out.find("Vapour Comp. (Water Mol. Frac.)  x (Ethanol Mol. Frac.)  "
+                             "y (Ethanol Mol. Frac.)  Td (°C)"),
+              std::string::npos)
+        << table.out;
+    EXPECT_EQ(count_lines(table.out), 2);
+
+    // The key's second component is the MVC here: its fraction is y itself.
+    const Outcome json = run_cli({"dew", "--system", "Heptane-Ethanol", "--pressure", "760",
+                                  "--composition", "1", "--format", "json"});
+    ASSERT_EQ(json.code, 0) << json.err;
+    EXPECT_NE(json.out.find("\"values\": [\"Heptane-Ethanol\", 760, 1, 1, 1, 78.29]"),
+              std::string::npos)
+        << json.out;
+}
+
+TEST(CliPxy, TableInTheChosenUnit) {
+    const Outcome mmHg =
+        run_cli({"pxy", "--system", "Ethanol-Water", "--temperature", "70", "--points", "5"});
+    ASSERT_EQ(mmHg.code, 0) << mmHg.err;
+    EXPECT_EQ(mmHg.out,
+              "   x (Ethanol)  y (Ethanol)  P (mmHg)  gamma1 (Ethanol)  gamma2 (Water)\n"
+              "1            0            0   233.655              7.73               1\n"
+              "2         0.25        0.555   460.595             1.864           1.169\n"
+              "3          0.5         0.66   509.834             1.225           1.485\n"
+              "4         0.75        0.792    541.76             1.042            1.93\n"
+              "5            1            1   548.856                 1           2.545\n");
+
+    const Outcome kPa = run_cli({"pxy", "--system", "Ethanol-Water", "--temperature", "70",
+                                 "--points", "5", "--unit", "kPa", "--format", "json"});
+    ASSERT_EQ(kPa.code, 0) << kPa.err;
+    EXPECT_EQ(kPa.out.rfind("{\"system\": \"Ethanol-Water\", \"temperature\": 70, \"unit\": "
+                            "\"kPa\", \"MVC\": \"Ethanol\", \"LVC\": \"Water\", \"headers\": "
+                            "[\"x (Ethanol)\", \"y (Ethanol)\", \"P (kPa)\"",
+                            0),
+              0u)
+        << kPa.out;
+    // 509.834 mmHg is 67.972 kPa.
+    EXPECT_NE(kPa.out.find("[0.5, 0.66, 67.972, 1.225, 1.485]"), std::string::npos) << kPa.out;
+}
+
+TEST(CliPhysics, BadInputIsOneLineWithExitCode2) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* mentions;
+    };
+    const std::string EW = "Ethanol-Water";
+    const Case cases[] = {
+        {{"azeotrope", "--system", EW}, "either --pressure"},
+        {{"azeotrope", "--system", EW, "--pressure", "760", "--pressure-range", "1:2:3"},
+         "either --pressure"},
+        {{"azeotrope", "--system", EW, "--pressure-range", "100:200"}, "FROM:TO:STEPS"},
+        {{"azeotrope", "--system", EW, "--pressure-range", "100:200:0"}, "1 to 1000"},
+        {{"azeotrope", "--system", EW, "--pressure-range", "100:200:2.5"}, "1 to 1000"},
+        {{"azeotrope", "--system", EW, "--pressure-range", "0:200:2"}, "greater than 0"},
+        {{"azeotrope", "--system", EW, "--pressure", "-1"}, "greater than 0"},
+        {{"dew", "--system", EW, "--pressure", "760"}, "missing option --composition"},
+        {{"dew", "--system", EW, "--pressure", "760", "--composition", "2"}, "0 to 1"},
+        {{"dew", "--system", EW, "--pressure", "760", "--composition", "0.5", "--type", "mass"},
+         "unknown option"},
+        {{"pxy", "--system", EW}, "missing option --temperature"},
+        {{"pxy", "--system", EW, "--temperature", "warm"}, "temperature"},
+        {{"pxy", "--system", EW, "--temperature", "inf"}, "temperature"},
+        {{"pxy", "--system", EW, "--temperature", "70", "--points", "4"}, "5 to 100"},
+        {{"pxy", "--system", EW, "--temperature", "70", "--unit", "Pa"}, "\"mmHg\""},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = run_cli(c.args);
+        EXPECT_EQ(r.code, 2) << r.err;
+        EXPECT_TRUE(r.out.empty()) << r.out;
+        EXPECT_EQ(count_lines(r.err), 1) << r.err;
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+    }
+}

@@ -1,0 +1,158 @@
+#!/usr/bin/env python3
+"""Checks brevant-cli's azeotropes, dew points, isothermal diagrams and pressure limits against
+an independent implementation by bracketing (the model itself comes from reference_check.py).
+
+Usage: physics_reference_check.py BREVANT_CLI
+"""
+import json
+import os
+import re
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from reference_check import (SYSTEMS, UNITS, antoine, bubble_temperature, close,  # noqa: E402
+                             gammas)
+
+# Critical temperatures in K, as tabulated (Poling, Prausnitz and O'Connell, 5th ed.).
+CRITICAL_K = {"Hexane": 507.6, "Cyclohexane": 553.5, "Heptane": 540.2, "Isooctane": 543.8,
+              "Ethanol": 513.9, "1-Propanol": 536.8, "2-Propanol": 508.3, "Methanol": 512.6,
+              "Acetone": 508.2, "Water": 647.1, "Ethyl Acetate": 523.3}
+
+
+def cli_json(cli, args):
+    done = subprocess.run([cli] + args + ["--format", "json"], capture_output=True, text=True)
+    if done.returncode != 0:
+        raise AssertionError(f"{args}: exit {done.returncode}: {done.stderr}")
+    return json.loads(done.stdout)
+
+
+def refusal(cli, args):
+    done = subprocess.run([cli] + args, capture_output=True, text=True)
+    if done.returncode != 3:
+        raise AssertionError(f"{args}: exit {done.returncode}, expected 3")
+    return done.stderr
+
+
+def vapour(key, x, p):
+    t = bubble_temperature(key, x, p)
+    return x * gammas(key, x)[0] * antoine(SYSTEMS[key][2], t) / p, t
+
+
+def bisect(f, lo, hi, steps=80):
+    f_lo = f(lo)
+    for _ in range(steps):
+        mid = 0.5 * (lo + hi)
+        if (f(mid) > 0) == (f_lo > 0):
+            lo, f_lo = mid, f(mid)
+        else:
+            hi = mid
+    return 0.5 * (lo + hi)
+
+
+def azeotropes(key, p):
+    def gap(x):
+        return vapour(key, x, p)[0] - x
+
+    found = []
+    grid = [i / 500 for i in range(1, 500)]
+    for a, b in zip(grid, grid[1:]):
+        if gap(a) * gap(b) < 0:
+            x = bisect(gap, a, b)
+            found.append((x, bubble_temperature(key, x, p)))
+    return found
+
+
+def bubble_pressure(key, x, t):
+    _, _, mvc, lvc = SYSTEMS[key]
+    g1, g2 = gammas(key, x)
+    return x * g1 * antoine(mvc, t) + (1 - x) * g2 * antoine(lvc, t)
+
+
+def lower_critical(key):
+    _, _, mvc, lvc = SYSTEMS[key]
+    return min(CRITICAL_K[mvc], CRITICAL_K[lvc]) - 273.15
+
+
+def check_azeotropes(cli, failures):
+    for key in SYSTEMS:
+        ours = cli_json(cli, ["azeotrope", "--system", key, "--pressure", "760"])["azeotropes"]
+        theirs = azeotropes(key, 760)
+        expected_count = 0 if key == "Methanol-2-Propanol" else 1
+        if len(theirs) != expected_count or len(ours) != len(theirs):
+            failures.append(f"azeotropes {key}: {ours} vs {theirs}")
+            continue
+        for got, (x, t) in zip(ours, theirs):
+            if not (close(got["x"], x, 4) and close(got["T"], t, 3)):
+                failures.append(f"azeotrope {key}: {got} vs x={x:.6f} T={t:.4f}")
+
+
+def check_dew(cli, failures):
+    for key in ("Ethanol-Water", "Heptane-Ethanol", "Acetone-Methanol", "Isooctane-1-Propanol"):
+        _, _, mvc, lvc = SYSTEMS[key]
+        second = lvc if key == f"{mvc}-{lvc}" else mvc
+        for p in (100, 760, 3000):
+            for x in (0.05, 0.3, 0.7, 0.95):
+                y, t = vapour(key, x, p)
+                entered = y if second == mvc else 1 - y
+                values = cli_json(cli, ["dew", "--system", key, "--pressure", str(p),
+                                        "--composition", repr(entered)])["values"]
+                if not (close(values[3], x, 3) and close(values[5], t, 2)):
+                    failures.append(f"dew {key} {p} y={y}: {values} vs x={x} T={t:.3f}")
+
+
+def check_pxy(cli, failures):
+    for key in ("Ethanol-Water", "Cyclohexane-Ethanol", "Methanol-Ethyl Acetate"):
+        _, _, mvc, lvc = SYSTEMS[key]
+        for t, unit in ((25, "mmHg"), (70, "kPa"), (150, "bar")):
+            rows = cli_json(cli, ["pxy", "--system", key, "--temperature", str(t), "--unit", unit,
+                                  "--points", "11"])["rows"]
+            per_unit = UNITS[unit](1)
+            for i, row in enumerate(rows):
+                x = i / 10
+                p = bubble_pressure(key, x, t)
+                y = x * gammas(key, x)[0] * antoine(mvc, t) / p
+                if not (close(row[0], x, 3) and close(row[1], y, 3) and
+                        close(row[2], p / per_unit, 3)):
+                    failures.append(f"pxy {key} {t} {unit} row {i + 1}: {row} vs "
+                                    f"{[x, round(y, 3), round(p / per_unit, 3)]}")
+            ends = (antoine(lvc, t) / per_unit, antoine(mvc, t) / per_unit)
+            if rows[0][2] != round(ends[0], 3) or rows[-1][2] != round(ends[1], 3):
+                failures.append(f"pxy {key} {t} {unit} ends: {rows[0][2]}, {rows[-1][2]} vs {ends}")
+
+
+def limit_in(message):
+    return float(re.search(r"up to ([0-9.]+) ", message).group(1))
+
+
+def check_limits(cli, failures):
+    for key in ("Hexane-2-Propanol", "Ethanol-Water", "Acetone-Methanol", "Methanol-2-Propanol"):
+        tc = lower_critical(key)
+        lowest = min(bubble_pressure(key, i / 20000, tc) for i in range(20001))
+        shown = limit_in(refusal(cli, ["diagram", "--system", key, "--pressure", "1e7"]))
+        if not (shown <= lowest and shown > lowest * (1 - 1e-5)):
+            failures.append(f"diagram limit {key}: {shown} vs {lowest}")
+        _, _, mvc, _ = SYSTEMS[key]
+        for c in (0, 0.4, 1):
+            second_is_mvc = not key.startswith(mvc + "-")
+            x = c if second_is_mvc else 1 - c
+            exact = bubble_pressure(key, x, tc) / UNITS["psi"](1)
+            shown = limit_in(refusal(cli, ["point", "--system", key, "--pressure", "1e308",
+                                           "--unit", "psi", "--composition", str(c)]))
+            if not (shown <= exact and shown > exact * (1 - 1e-5)):
+                failures.append(f"point limit {key} c={c}: {shown} vs {exact}")
+
+
+def main():
+    cli = sys.argv[1]
+    failures = []
+    for check in (check_azeotropes, check_dew, check_pxy, check_limits):
+        check(cli, failures)
+    for failure in failures:
+        print(failure)
+    print(f"{len(failures)} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,78 @@
+#include "thermo/azeotropes.hpp"
+#include "thermo/component_data.hpp"
+#include "thermo/equilibrium.hpp"
+#include "thermo/numbers.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace thermo;
+
+namespace {
+
+// y - x from the checked bubble solve the diagram uses: a solver independent of the bisection.
+double y_minus_x(const std::string& key, double x, double P) {
+    const SystemRecords records = resolve_system(key);
+    const auto xy =
+        EquilibriumXY_checked(x, P, records.mvc.Tb * x + records.lvc.Tb * (1 - x), records);
+    EXPECT_TRUE(xy.trusted) << key << " x=" << x << " P=" << P;
+    return xy.value.y - x;
+}
+
+} // namespace
+
+TEST(Azeotropes, OneForEverySystemAt760ButMethanolPropanol) {
+    for (const auto& [key, record] : system_dict) {
+        const AzeotropeSearch search = find_azeotropes(key, 760);
+        ASSERT_EQ(search.check.verdict, Verdict::Usable) << key;
+        ASSERT_EQ(search.azeotropes.size(), key == "Methanol-2-Propanol" ? 0u : 1u) << key;
+        for (const Azeotrope& azeotrope : search.azeotropes) {
+            // The hybrd bubble solve agrees: y = x there, and y - x changes sign across it as
+            // its kind says (all of these boil lowest at the azeotrope).
+            EXPECT_NEAR(y_minus_x(key, azeotrope.x, 760), 0, 1e-8) << key;
+            EXPECT_GT(y_minus_x(key, azeotrope.x - 1e-3, 760), 0) << key;
+            EXPECT_LT(y_minus_x(key, azeotrope.x + 1e-3, 760), 0) << key;
+            EXPECT_TRUE(azeotrope.minimum_boiling) << key;
+            EXPECT_EQ(azeotrope_kind(azeotrope), "minimum-boiling");
+            const auto T = BP_checked(azeotrope.x, 760, 70, key);
+            EXPECT_NEAR(azeotrope.T, T.value, 1e-9) << key;
+        }
+    }
+    const Azeotrope ethanol_water = find_azeotropes("Ethanol-Water", 760).azeotropes.at(0);
+    EXPECT_EQ(round_scaled(ethanol_water.x, 3), 0.912);
+    EXPECT_EQ(round_scaled(ethanol_water.T, 2), 78.17);
+}
+
+// Lowering the pressure moves the Ethanol-Water azeotrope towards pure ethanol until it leaves
+// the range: the sweep finds where, and direct solves on either side confirm it.
+TEST(Azeotropes, EthanolWaterAzeotropeDisappearsAtLowPressure) {
+    double last_with = 0;
+    double first_without = 0;
+    double previous_x = 1;
+    for (double P = 760; P >= 20; P -= 10) {
+        const auto found = find_azeotropes("Ethanol-Water", P).azeotropes;
+        if (found.empty()) {
+            first_without = P;
+            break;
+        }
+        EXPECT_GE(found.front().x, previous_x - 1) << P;
+        EXPECT_GT(found.front().x, 0.9) << P;
+        previous_x = found.front().x;
+        last_with = P;
+    }
+    ASSERT_GT(first_without, 0) << "the azeotrope never disappeared";
+    EXPECT_EQ(last_with - first_without, 10);
+    // Below: the vapour is richer in ethanol than the liquid all the way to pure ethanol.
+    for (double x : {0.5, 0.9, 0.99, 0.999, 0.9999}) {
+        EXPECT_GT(y_minus_x("Ethanol-Water", x, first_without), 0) << x;
+    }
+    // Above: past the azeotrope, near pure ethanol, it is poorer.
+    const double x_az = find_azeotropes("Ethanol-Water", last_with).azeotropes.at(0).x;
+    EXPECT_LT(y_minus_x("Ethanol-Water", (x_az + 1) / 2, last_with), 0);
+}
+
+TEST(Azeotropes, NoSearchWhereTheWholeRangeHasNoResult) {
+    const AzeotropeSearch above = find_azeotropes("Ethanol-Water", 1e6);
+    EXPECT_EQ(above.check.verdict, Verdict::AboveCritical);
+    EXPECT_TRUE(above.azeotropes.empty());
+    EXPECT_EQ(find_azeotropes("Ethanol-Water", 0).check.verdict, Verdict::NotPositive);
+}

@@ -1,0 +1,194 @@
+#include "thermo/component_data.hpp"
+#include "thermo/conversions.hpp"
+#include "thermo/equilibrium.hpp"
+#include "thermo/limit_messages.hpp"
+#include "thermo/pressure_limits.hpp"
+#include "thermo/vle_tables.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace thermo;
+
+namespace {
+
+double start_T(const SystemRecords& records, double x) {
+    return records.mvc.Tb * x + records.lvc.Tb * (1 - x);
+}
+
+// The second component whose fraction 1 - x the point chain turns back into MVC fraction x.
+std::string second_of(const std::string& key) {
+    const auto& record = system_dict.at(key);
+    return key == record.MVC + "-" + record.LVC ? record.LVC : record.MVC;
+}
+
+double entered_for(const std::string& key, double x) {
+    return second_of(key) == system_dict.at(key).MVC ? x : 1 - x;
+}
+
+} // namespace
+
+TEST(CriticalTemperatures, EveryComponentHasOneAboveItsBoilingPoint) {
+    const std::pair<const char*, double> tabulated[] = {
+        {"Ethanol", 513.9}, {"Water", 647.1}, {"Hexane", 507.6}, {"2-Propanol", 508.3}};
+    for (const auto& [name, Tc] : tabulated) {
+        EXPECT_EQ(critical_temperature_dict.at(name), Tc) << name;
+    }
+    ASSERT_EQ(critical_temperature_dict.size(), component_dict.size());
+    for (const auto& [name, record] : component_dict) {
+        EXPECT_GT(critical_temperature_dict.at(name) - 273.15, record.Tb + 100) << name;
+    }
+    const SystemRecords hexane_propanol = resolve_system("Hexane-2-Propanol");
+    EXPECT_EQ(lower_critical_temperature(hexane_propanol).component, "Hexane");
+    EXPECT_EQ(higher_antoine_pole(hexane_propanol).component, "2-Propanol");
+    EXPECT_EQ(higher_antoine_pole(hexane_propanol).celsius, -132.93);
+}
+
+// The diagram limit is exact: at it every bubble temperature of the range stays at or below the
+// critical bound and one reaches it; a hair above, the run is refused; a hair below, it solves.
+TEST(PressureLimits, DiagramLimitIsTheLowestBubblePressureAtTheCriticalBound) {
+    for (const char* key : {"Hexane-2-Propanol", "Ethanol-Water", "Acetone-Methanol",
+                            "Methanol-2-Propanol", "Cyclohexane-1-Propanol"}) {
+        const SystemRecords records = resolve_system(key);
+        const PressureCheck check = check_pressure(records, 760, Scope::WholeRange);
+        ASSERT_EQ(check.verdict, Verdict::Usable) << key;
+        const double Tc = check.critical.celsius;
+        double hottest = -1e9;
+        for (int i = 0; i <= 2000; ++i) {
+            const double x = i / 2000.0;
+            const auto Tb = BP_checked(x, check.upper, start_T(records, x), records);
+            ASSERT_TRUE(Tb.trusted) << key << " x=" << x;
+            hottest = std::max(hottest, Tb.value);
+        }
+        EXPECT_LE(hottest, Tc + 1e-9) << key;
+        EXPECT_GT(hottest, Tc - 1e-4) << key;
+
+        const DiagramResult inside = compute_diagram(key, check.upper * (1 - 1e-9), 50);
+        ASSERT_TRUE(inside.trusted) << key;
+        for (const DiagramPoint& point : inside.points) {
+            EXPECT_LE(point.Tb, Tc) << key << " x=" << point.x;
+        }
+        const DiagramResult outside = compute_diagram(key, check.upper * (1 + 1e-9), 50);
+        EXPECT_FALSE(outside.trusted) << key;
+        EXPECT_EQ(outside.check.verdict, Verdict::AboveCritical) << key;
+        EXPECT_TRUE(outside.points.empty()) << key;
+    }
+}
+
+TEST(PressureLimits, PointLimitsAreTheBubblePressuresAtTheBounds) {
+    for (const char* key : {"Hexane-2-Propanol", "Ethanol-Water", "Heptane-Ethanol"}) {
+        const SystemRecords records = resolve_system(key);
+        for (double x : {0.0, 0.3, 0.9, 1.0}) {
+            const PressureCheck check = check_pressure(records, 760, Scope::Liquid, x);
+            const auto at_limit = BP_checked(x, check.upper, start_T(records, x), records);
+            ASSERT_TRUE(at_limit.trusted) << key << " x=" << x;
+            EXPECT_NEAR(at_limit.value, check.critical.celsius, 1e-9) << key << " x=" << x;
+
+            const std::string second = second_of(key);
+            const double c = entered_for(key, x);
+            EXPECT_TRUE(
+                compute_point(key, second, check.upper * (1 - 1e-9), c, "mole fraction").trusted)
+                << key << " x=" << x;
+            const PointResult above =
+                compute_point(key, second, check.upper * (1 + 1e-9), c, "mole fraction");
+            EXPECT_FALSE(above.trusted) << key << " x=" << x;
+            EXPECT_EQ(above.check.verdict, Verdict::AboveCritical) << key << " x=" << x;
+        }
+    }
+}
+
+// Towards the higher Antoine pole that component's vapour pressure vanishes: the bubble pressure
+// left is the other component's share there, the lowest pressure with a bubble point.
+TEST(PressureLimits, LowerLimitIsWhereTheBubblePointReachesTheAntoinePole) {
+    const SystemRecords records = resolve_system("Hexane-2-Propanol");
+    const PressureCheck check = check_pressure(records, 760, Scope::Liquid, 0.5);
+    const double pole = -records.lvc.Pvap[2];
+    const auto [gamma1, gamma2] = wilson_gammas(records.sys, 0.5);
+    const auto& [A, B, C] = records.mvc.Pvap;
+    EXPECT_DOUBLE_EQ(check.lower, 0.5 * gamma1 * std::pow(10.0, A - B / (pole + C)));
+
+    const auto above = BP_checked(0.5, check.lower * (1 + 1e-6), 75, records);
+    EXPECT_TRUE(above.trusted);
+    EXPECT_GT(above.value, pole);
+    EXPECT_LT(above.value, pole + 1);
+    EXPECT_EQ(check_pressure(records, check.lower * (1 - 1e-6), Scope::Liquid, 0.5).verdict,
+              Verdict::BelowAntoineReach);
+    // The pure component of the pole boils at every positive pressure.
+    EXPECT_EQ(check_pressure(records, 1e-300, Scope::Liquid, 0).lower, 0.0);
+    EXPECT_EQ(check_pressure(records, 1e-300, Scope::Liquid, 0).verdict, Verdict::Usable);
+}
+
+TEST(PressureLimits, VerdictsForPressuresThatAreNotUsable) {
+    const std::pair<double, Verdict> cases[] = {{0, Verdict::NotPositive},
+                                                {-760, Verdict::NotPositive},
+                                                {NAN, Verdict::NotPositive},
+                                                {INFINITY, Verdict::AboveCritical},
+                                                {1e-6, Verdict::BelowAntoineReach},
+                                                {1e7, Verdict::AboveCritical},
+                                                {760, Verdict::Usable}};
+    for (const auto& [P, verdict] : cases) {
+        EXPECT_EQ(check_pressure("Hexane-2-Propanol", P, Scope::WholeRange).verdict, verdict) << P;
+    }
+}
+
+TEST(LimitMessages, ReasonsAndRanges) {
+    struct Case {
+        double P;
+        Scope scope;
+        double fraction;
+        const char* entered;
+        const char* unit;
+        int decimals;
+        const char* reason;
+        const char* advice;
+    };
+    const Case cases[] = {
+        {1e7, Scope::WholeRange, 0, "10000000", "mmHg", 3,
+         "Bubble Point of Hexane-2-Propanol at 10000000 mmHg Lies Above the Critical "
+         "Temperature of Hexane (234.5 °C)!",
+         "Please Enter a Pressure up to 22642.3 mmHg."},
+        {1e-6, Scope::Liquid, 0.5, "0.000001", "mmHg", -1,
+         "Bubble Point of Hexane-2-Propanol at 0.000001 mmHg Lies Below the Reach of the Antoine "
+         "Equation of 2-Propanol (-132.9 °C)!",
+         "Please Enter a Pressure of at Least 0.00000106511 mmHg."},
+        {0, Scope::WholeRange, 0, "0", "bar", 3, "No Bubble Point for Hexane-2-Propanol at 0 bar!",
+         "Please Enter a Pressure of at Least 0.001 and up to 30.187 bar."},
+        {0, Scope::Liquid, 0, "0", "mmHg", -1, "No Bubble Point for Hexane-2-Propanol at 0 mmHg!",
+         "Please Enter a Pressure Above 0 and up to 28008 mmHg."},
+        {1e7, Scope::Vapour, 0.5, "10000000", "mmHg", -1,
+         "Dew Point of Hexane-2-Propanol at 10000000 mmHg Lies Above the Critical Temperature of "
+         "Hexane (234.5 °C)!",
+         "Please Enter a Pressure up to "},
+    };
+    for (const Case& c : cases) {
+        const PressureCheck check =
+            check_pressure("Hexane-2-Propanol", det_sys_pressure(c.P, c.unit), c.scope, c.fraction);
+        const LimitMessage message =
+            pressure_refusal("Hexane-2-Propanol", c.entered, c.unit, check, c.decimals);
+        EXPECT_EQ(message.reason, c.reason);
+        EXPECT_EQ(message.advice.rfind(c.advice, 0), 0u) << message.advice;
+    }
+}
+
+// Entering the limit as shown always works: an upper limit converted back stays at or below the
+// exact one, a lower limit stays above it, and both are within 6 significant digits of it.
+TEST(LimitMessages, ShownLimitsAreInsideTheRangeInEveryUnit) {
+    for (const std::string& unit : kPressureUnits) {
+        for (double limit : {22642.353, 26183.086, 1.30301e-6, 760.0, 0.75006168270416971}) {
+            for (const int decimals : {-1, 3}) {
+                const std::string down = limit_in_unit(limit, unit, Rounding::Down, decimals);
+                const std::string up = limit_in_unit(limit, unit, Rounding::Up, decimals);
+                const double shown_down = det_sys_pressure(std::stod(down), unit);
+                const double shown_up = det_sys_pressure(std::stod(up), unit);
+                EXPECT_LE(shown_down, limit) << unit << " " << down;
+                EXPECT_GT(shown_up, limit) << unit << " " << up;
+                if (decimals < 0) {
+                    EXPECT_GT(shown_down, limit * (1 - 2e-5)) << unit << " " << down;
+                    EXPECT_LT(shown_up, limit * (1 + 2e-5)) << unit << " " << up;
+                }
+                EXPECT_EQ(down.find('e'), std::string::npos) << down;
+            }
+        }
+    }
+}

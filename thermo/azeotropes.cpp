@@ -1,0 +1,59 @@
+#include "azeotropes.hpp"
+
+#include "bracketing.hpp"
+
+namespace thermo {
+
+namespace {
+
+constexpr int kScanSteps = 400;
+constexpr double kCompositionTolerance = 1e-9;
+
+// g1 P1 - g2 P2 on the bubble curve at x: the sign of y - x inside (0, 1).
+double volatility_gap(const SystemRecords& records, double x, double P) {
+    const double T = bubble_temperature_bisected(records, x, P);
+    const auto [gamma1, gamma2] = wilson_gammas(records.sys, x);
+    return gamma1 * antoine_pressure(records.mvc, T) - gamma2 * antoine_pressure(records.lvc, T);
+}
+
+} // namespace
+
+double bubble_temperature_bisected(const SystemRecords& records, double x, double P) {
+    const auto [gamma1, gamma2] = wilson_gammas(records.sys, x);
+    auto excess = [&](double T) {
+        return x * gamma1 * antoine_pressure(records.mvc, T) +
+               (1 - x) * gamma2 * antoine_pressure(records.lvc, T) - P;
+    };
+    return bisect(excess, higher_antoine_pole(records).celsius,
+                  lower_critical_temperature(records).celsius, true, 0);
+}
+
+std::string azeotrope_kind(const Azeotrope& azeotrope) {
+    return azeotrope.minimum_boiling ? "minimum-boiling" : "maximum-boiling";
+}
+
+AzeotropeSearch find_azeotropes(const std::string& Binary_Sys, double P) {
+    const SystemRecords records = resolve_system(Binary_Sys);
+    AzeotropeSearch search{check_pressure(records, P, Scope::WholeRange), {}};
+    if (search.check.verdict != Verdict::Usable) {
+        return search;
+    }
+    auto gap = [&](double x) { return volatility_gap(records, x, P); };
+    double left = 0;
+    double left_gap = gap(left);
+    for (int i = 1; i <= kScanSteps; ++i) {
+        const double right = static_cast<double>(i) / kScanSteps;
+        const double right_gap = gap(right);
+        if ((left_gap < 0 && right_gap > 0) || (left_gap > 0 && right_gap < 0)) {
+            const bool rising = left_gap < 0;
+            const double x = bisect(gap, left, right, rising, kCompositionTolerance);
+            search.azeotropes.push_back(
+                {x, bubble_temperature_bisected(records, x, P), left_gap > 0});
+        }
+        left = right;
+        left_gap = right_gap;
+    }
+    return search;
+}
+
+} // namespace thermo

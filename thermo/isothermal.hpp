@@ -1,0 +1,36 @@
+#pragma once
+
+#include "pressure_limits.hpp"
+
+#include <string>
+#include <vector>
+
+namespace thermo {
+
+// One composition of an isothermal diagram: liquid x and vapour y of the MVC, the bubble
+// pressure in mmHg and the activity coefficients of MVC and LVC.
+struct IsothermalPoint {
+    double x;
+    double y;
+    double P;
+    double gamma1;
+    double gamma2;
+};
+
+struct IsothermalResult {
+    std::vector<IsothermalPoint> points;
+    bool usable; // T lies above the higher Antoine pole and at or below the critical bound
+    CriticalBound critical;
+    PoleBound pole;
+};
+
+// True for a temperature (°C) that liquid of this system can have in the model: above the
+// higher Antoine pole and at or below the lower critical temperature taken at 2 decimals, the
+// precision of the tables (0.1 K) and of the limit the user is shown.
+bool is_liquid_temperature(const SystemRecords& records, double T);
+
+// The P-x-y diagram at T °C on the diagram grid (diagram_grid(N)): bubble_pressure and the vapour
+// over each liquid, explicit, no solver. Empty and not usable outside is_liquid_temperature.
+IsothermalResult compute_isothermal(const std::string& Binary_Sys, double T, int N);
+
+} // namespace thermo

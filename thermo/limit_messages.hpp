@@ -1,0 +1,35 @@
+#pragma once
+
+#include "numbers.hpp"
+#include "pressure_limits.hpp"
+
+#include <string>
+
+namespace thermo {
+
+// Why no result exists and which inputs work, in the words the desktop status label shows (the
+// two lines) and brevant-cli prints on one line. Shared so both tell the same story.
+struct LimitMessage {
+    std::string reason; // "Bubble Point of ... Lies Above the Critical Temperature of ...!"
+    std::string advice; // "Please Enter a Pressure up to ... mmHg."
+};
+
+// A pressure that check_pressure refused, or one inside the limits at which the solver still
+// did not converge. `entered` is the pressure as the user sees it, `unit` its unit; limits are
+// converted to that unit and shown with at most 6 significant digits and at most
+// `max_decimals` decimals (< 0: any), rounded so that entering the shown limit works.
+LimitMessage pressure_refusal(const std::string& Binary_Sys, const std::string& entered,
+                              const std::string& unit, const PressureCheck& check,
+                              int max_decimals = -1);
+
+// A limit in mmHg as text in `unit`, rounded inwards (an upper limit down, a lower one up) and
+// checked: the shown number, converted back, is still inside the usable range.
+std::string limit_in_unit(double mmHg, const std::string& unit, Rounding rounding,
+                          int max_decimals = -1);
+
+// A temperature of an isothermal diagram outside (pole, critical]: the reason and the range.
+// The critical bound is shown, and compared, at 2 decimals: the tables give it to 0.1 K.
+LimitMessage temperature_refusal(const std::string& Binary_Sys, double T,
+                                 const CriticalBound& critical, const PoleBound& pole);
+
+} // namespace thermo

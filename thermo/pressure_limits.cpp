@@ -1,0 +1,131 @@
+#include "pressure_limits.hpp"
+
+#include "bracketing.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace thermo {
+
+namespace {
+
+constexpr double kKelvinOffset = 273.15;
+// Scan of the composition range before a golden-section refinement: fine enough that the
+// bubble pressure is unimodal within two neighbouring steps for every built-in system.
+constexpr int kScanSteps = 1000;
+constexpr double kFractionTolerance = 1e-12;
+
+// Extremum over x in [0, 1] of g(x); `sign` +1 finds the minimum, -1 the maximum.
+template <class G> double extremum_over_range(const G& g, double sign) {
+    auto f = [&](double x) { return sign * g(x); };
+    int best = 0;
+    double best_value = f(0);
+    for (int i = 1; i <= kScanSteps; ++i) {
+        const double value = f(static_cast<double>(i) / kScanSteps);
+        if (value < best_value) {
+            best = i;
+            best_value = value;
+        }
+    }
+    const double a = std::max(0, best - 1) / static_cast<double>(kScanSteps);
+    const double b = std::min(kScanSteps, best + 1) / static_cast<double>(kScanSteps);
+    const double refined = f(golden_minimum(f, a, b, kFractionTolerance));
+    return sign * std::min(best_value, refined);
+}
+
+// Dew pressure of vapour y at T: the bubble pressure of the liquid whose vapour is y. That
+// vapour rises monotonically with x (a stable liquid), so bisection finds the liquid.
+double dew_pressure(const SystemRecords& records, double y, double T) {
+    if (y <= 0) {
+        return bubble_pressure(records, 0, T);
+    }
+    if (y >= 1) {
+        return bubble_pressure(records, 1, T);
+    }
+    auto excess = [&](double x) { return vapour_over_liquid(records, x, T) - y; };
+    const double x = bisect(excess, 0, 1, true, kFractionTolerance);
+    return bubble_pressure(records, x, T);
+}
+
+double lower_limit(const SystemRecords& records, Scope scope, double fraction,
+                   const PoleBound& pole) {
+    switch (scope) {
+    case Scope::WholeRange:
+        return extremum_over_range(
+            [&](double x) { return bubble_pressure(records, x, pole.celsius); }, -1);
+    case Scope::Liquid:
+        return bubble_pressure(records, fraction, pole.celsius);
+    case Scope::Vapour: {
+        // A vapour holding any of the pole's component condenses at pressures down to 0 as the
+        // temperature approaches the pole; a pure vapour of the other component does not.
+        const double pure_other = pole.component == records.sys.MVC ? 0.0 : 1.0;
+        return fraction == pure_other ? bubble_pressure(records, pure_other, pole.celsius) : 0;
+    }
+    }
+    return 0;
+}
+
+double upper_limit(const SystemRecords& records, Scope scope, double fraction, double T_crit) {
+    switch (scope) {
+    case Scope::WholeRange:
+        return extremum_over_range([&](double x) { return bubble_pressure(records, x, T_crit); },
+                                   1);
+    case Scope::Liquid:
+        return bubble_pressure(records, fraction, T_crit);
+    case Scope::Vapour:
+        return dew_pressure(records, fraction, T_crit);
+    }
+    return 0;
+}
+
+} // namespace
+
+double bubble_pressure(const SystemRecords& records, double x, double T) {
+    const auto [gamma1, gamma2] = wilson_gammas(records.sys, x);
+    return x * gamma1 * antoine_pressure(records.mvc, T) +
+           (1 - x) * gamma2 * antoine_pressure(records.lvc, T);
+}
+
+double vapour_over_liquid(const SystemRecords& records, double x, double T) {
+    const double P1 = antoine_pressure(records.mvc, T);
+    return x * wilson_gammas(records.sys, x).first * P1 / bubble_pressure(records, x, T);
+}
+
+CriticalBound lower_critical_temperature(const SystemRecords& records) {
+    const double Tc1 = critical_temperature_dict.at(records.sys.MVC);
+    const double Tc2 = critical_temperature_dict.at(records.sys.LVC);
+    return Tc1 <= Tc2 ? CriticalBound{records.sys.MVC, Tc1 - kKelvinOffset}
+                      : CriticalBound{records.sys.LVC, Tc2 - kKelvinOffset};
+}
+
+PoleBound higher_antoine_pole(const SystemRecords& records) {
+    const double pole1 = -records.mvc.Pvap[2];
+    const double pole2 = -records.lvc.Pvap[2];
+    return pole1 >= pole2 ? PoleBound{records.sys.MVC, pole1} : PoleBound{records.sys.LVC, pole2};
+}
+
+PressureCheck check_pressure(const SystemRecords& records, double P, Scope scope, double fraction) {
+    PressureCheck check{Verdict::Usable,
+                        scope,
+                        0,
+                        0,
+                        lower_critical_temperature(records),
+                        higher_antoine_pole(records)};
+    check.lower = lower_limit(records, scope, fraction, check.pole);
+    check.upper = upper_limit(records, scope, fraction, check.critical.celsius);
+    if (!(P > 0)) {
+        check.verdict = Verdict::NotPositive;
+    } else if (P <= check.lower) {
+        check.verdict = Verdict::BelowAntoineReach;
+    } else if (P > check.upper) {
+        check.verdict = Verdict::AboveCritical;
+    }
+    return check;
+}
+
+PressureCheck check_pressure(const std::string& Binary_Sys, double P, Scope scope,
+                             double fraction) {
+    return check_pressure(resolve_system(Binary_Sys), P, scope, fraction);
+}
+
+} // namespace thermo

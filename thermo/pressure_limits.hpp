@@ -1,0 +1,69 @@
+#pragma once
+
+#include "phys_properties.hpp"
+
+#include <string>
+
+namespace thermo {
+
+// Bubble pressure of liquid x (MVC mole fraction) at T °C in mmHg, the modified Raoult law
+// solved for P: x g1 P1(T) + (1-x) g2 P2(T). Explicit, no solver. At the higher Antoine pole
+// the term of that component is exactly 0.
+double bubble_pressure(const SystemRecords& records, double x, double T);
+
+// Vapour MVC mole fraction over liquid x at T °C: x g1 P1(T) / bubble_pressure.
+double vapour_over_liquid(const SystemRecords& records, double x, double T);
+
+// The component of the pair with the lower critical temperature, and that temperature in °C:
+// above it no liquid exists, so no bubble or dew point is a result.
+struct CriticalBound {
+    std::string component;
+    double celsius;
+};
+CriticalBound lower_critical_temperature(const SystemRecords& records);
+
+// The component whose Antoine pole (t = -C) is the higher one, and that pole in °C. Towards it
+// that component's vapour pressure falls to 0, so every bubble point lies above it.
+struct PoleBound {
+    std::string component;
+    double celsius;
+};
+PoleBound higher_antoine_pole(const SystemRecords& records);
+
+// What the user asked for at a pressure, which decides the limits that apply.
+enum class Scope {
+    WholeRange, // a diagram: every liquid composition from 0 to 1
+    Liquid,     // the bubble point of one liquid
+    Vapour,     // the dew point of one vapour
+};
+
+enum class Verdict {
+    Usable,            // a bubble (dew) point exists and lies at or below the critical bound
+    NotPositive,       // the pressure is not a number above 0
+    BelowAntoineReach, // at or below `lower`: the point would lie below the Antoine pole
+    AboveCritical,     // above `upper`: the point would lie above the critical bound
+};
+
+// The usable pressures for one request are lower < P <= upper (mmHg), exactly:
+//  - upper: the pressure at which the point reaches the lower critical temperature; for the
+//    whole range the smallest such pressure over x (a fine scan refined by golden section);
+//  - lower: the pressure the point tends to as its temperature falls to the higher Antoine
+//    pole; for the whole range the largest over x. 0 when every positive pressure has a point.
+struct PressureCheck {
+    Verdict verdict;
+    Scope scope;
+    double lower;
+    double upper;
+    CriticalBound critical;
+    PoleBound pole;
+};
+
+// The one place that decides whether a trustworthy result can exist at P mmHg, and if not why
+// and which pressures work. `fraction` is the MVC mole fraction of the liquid (Scope::Liquid)
+// or of the vapour (Scope::Vapour); it is not used for the whole range.
+PressureCheck check_pressure(const SystemRecords& records, double P, Scope scope,
+                             double fraction = 0);
+PressureCheck check_pressure(const std::string& Binary_Sys, double P, Scope scope,
+                             double fraction = 0);
+
+} // namespace thermo
