@@ -15,7 +15,7 @@ namespace {
 double temperature_option(const std::string& text) {
     const auto value = thermo::parse_decimal(text);
     if (!value || !std::isfinite(*value)) {
-        throw BadInput("temperature \"" + text + "\" is not a number of °C");
+        throw BadInput("temperature \"" + echoed(text) + "\" is not a number of °C");
     }
     return *value;
 }

@@ -92,11 +92,11 @@ Sweep sweep_option(const std::string& text) {
     const std::size_t first = text.find(':');
     const std::size_t second = first == std::string::npos ? first : text.find(':', first + 1);
     if (second == std::string::npos) {
-        throw BadInput("pressure range \"" + text + "\" is not FROM:TO:STEPS");
+        throw BadInput("pressure range \"" + echoed(text) + "\" is not FROM:TO:STEPS");
     }
     const auto steps = thermo::parse_decimal(text.substr(second + 1));
     if (!steps || !(*steps >= 1 && *steps <= kMaxSweepSteps) || std::trunc(*steps) != *steps) {
-        throw BadInput("steps of pressure range \"" + text +
+        throw BadInput("steps of pressure range \"" + echoed(text) +
                        "\" are not a whole number from 1 to " + std::to_string(kMaxSweepSteps));
     }
     return {positive_pressure(text.substr(0, first)),
