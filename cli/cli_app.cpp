@@ -3,6 +3,7 @@
 #include "cli_options.hpp"
 #include "output_format.hpp"
 #include "physics_commands.hpp"
+#include "save_options.hpp"
 #include "save_results.hpp"
 #include "thermo/component_data.hpp"
 #include "thermo/conversions.hpp"
@@ -32,7 +33,7 @@ const char* const kUsage =
     "  brevant-cli pxy --system KEY --temperature T [--unit UNIT] [--points N]\n"
     "                  [--format table|csv|json]\n"
     "  brevant-cli --help | --version\n"
-    "Add --save NAME [--results-root DIR] [--overwrite | --append] to diagram or point to\n"
+    "Add --save NAME [--results-root DIR] [--overwrite | --append] to diagram, point or pxy\n"
     "write the results folder, PNG and workbook as the desktop program's first run does;\n"
     "--overwrite replaces an existing results folder, --append adds the run to it as the\n"
     "desktop program's next run does (block and image numbered after those already there).\n"
@@ -57,66 +58,6 @@ int list_systems(const std::vector<std::string>& args, std::ostream& out) {
             << record.LVC << '\n';
     }
     return kExitOk;
-}
-
-// Takes a flag out of the arguments; true when it was there.
-bool take_flag(std::vector<std::string>& args, const std::string& flag) {
-    const auto it = std::find(args.begin(), args.end(), flag);
-    if (it == args.end()) {
-        return false;
-    }
-    args.erase(it);
-    return true;
-}
-
-#ifdef BREVANT_WITH_SAVE
-const std::vector<std::string> kSaveOptions = {"save", "results-root"};
-#else
-const std::vector<std::string> kSaveOptions = {};
-#endif
-
-std::vector<std::string> with_save_options(std::vector<std::string> names) {
-    names.insert(names.end(), kSaveOptions.begin(), kSaveOptions.end());
-    return names;
-}
-
-struct SaveFlags {
-    bool overwrite = false;
-    bool append = false;
-};
-
-SaveFlags take_save_flags(std::vector<std::string>& args) {
-    SaveFlags flags;
-    flags.overwrite = take_flag(args, "--overwrite");
-    flags.append = take_flag(args, "--append");
-    return flags;
-}
-
-// What --save asks for, checked before anything is computed or printed.
-std::optional<SaveRequest> save_request(const std::map<std::string, std::string>& options,
-                                        SaveFlags flags) {
-    if (!options.contains("save")) {
-        if (options.contains("results-root") || flags.overwrite || flags.append) {
-            throw BadInput("--results-root, --overwrite and --append need --save NAME");
-        }
-        return std::nullopt;
-    }
-    if (flags.overwrite && flags.append) {
-        throw BadInput("--overwrite and --append exclude each other");
-    }
-    if (options.contains("results-root") && options.at("results-root").empty()) {
-        throw BadInput("--results-root needs a folder");
-    }
-#ifdef BREVANT_WITH_SAVE
-    check_results_name(options.at("save"));
-    const SaveRequest request{options.at("save"),
-                              options.contains("results-root") ? options.at("results-root") : "",
-                              flags.overwrite, flags.append};
-    check_save_target(request);
-    return request;
-#else
-    throw BadInput("this build of brevant-cli cannot save results");
-#endif
 }
 
 int diagram(std::vector<std::string> args, std::ostream& out, [[maybe_unused]] std::ostream& err) {

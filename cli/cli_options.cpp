@@ -118,7 +118,8 @@ std::string one_of(const std::string& what, const std::string& text,
             return text;
         }
     }
-    throw BadInput("unknown " + what + " \"" + echoed(text) + "\"; valid choices: " + joined(choices));
+    throw BadInput("unknown " + what + " \"" + echoed(text) +
+                   "\"; valid choices: " + joined(choices));
 }
 
 double positive_pressure(const std::string& text) {

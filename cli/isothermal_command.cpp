@@ -1,5 +1,6 @@
 #include "cli_options.hpp"
 #include "physics_commands.hpp"
+#include "save_options.hpp"
 #include "thermo/component_data.hpp"
 #include "thermo/conversions.hpp"
 #include "thermo/isothermal.hpp"
@@ -39,8 +40,11 @@ thermo::ResultTable isothermal_table(const thermo::IsothermalResult& result,
 
 } // namespace
 
-int pxy_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& /*err*/) {
-    const auto options = parse_options(args, {"system", "temperature", "unit", "points", "format"});
+int pxy_command(std::vector<std::string> args, std::ostream& out,
+                [[maybe_unused]] std::ostream& err) {
+    const SaveFlags flags = take_save_flags(args);
+    const auto options = parse_options(
+        args, with_save_options({"system", "temperature", "unit", "points", "format"}));
     const std::string key = system_key(require(options, "system"));
     const double T = temperature_option(require(options, "temperature"));
     const std::string unit = one_of("unit", options.contains("unit") ? options.at("unit") : "mmHg",
@@ -48,6 +52,7 @@ int pxy_command(const std::vector<std::string>& args, std::ostream& out, std::os
     const int N = options.contains("points") ? point_count(options.at("points")) : 50;
     const std::string format =
         one_of("format", options.contains("format") ? options.at("format") : "table", kFormats);
+    [[maybe_unused]] const std::optional<SaveRequest> save = save_request(options, flags);
 
     const thermo::IsothermalResult result = thermo::compute_isothermal(key, T, N);
     if (!result.usable) {
@@ -58,6 +63,12 @@ int pxy_command(const std::vector<std::string>& args, std::ostream& out, std::os
     const thermo::SystemPara& record = thermo::system_dict.at(key);
     Header header{key, T, unit, record.MVC, record.LVC, "temperature"};
     out << render(format, header, isothermal_table(result, unit, record), false);
+#ifdef BREVANT_WITH_SAVE
+    if (save) {
+        out.flush();
+        return save_isothermal(*save, key, T, unit, result.points, err);
+    }
+#endif
     return 0;
 }
 

@@ -16,7 +16,7 @@ int azeotrope_command(const std::vector<std::string>& args, std::ostream& out);
 int dew_command(const std::vector<std::string>& args, std::ostream& out);
 
 // brevant-cli pxy: the isothermal P-x-y diagram on the diagram grid.
-int pxy_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int pxy_command(std::vector<std::string> args, std::ostream& out, std::ostream& err);
 
 // The line for standard error when no trustworthy result exists at a pressure: the desktop's
 // two-line message on one line, so both name the same reason and the same usable range.

@@ -8,6 +8,7 @@
 #include "runs/results_workbook.hpp"
 #include "runs/run_preparation.hpp"
 #include "thermo/component_data.hpp"
+#include "thermo/conversions.hpp"
 #include "ui/startup_scaling.hpp"
 
 #include <QApplication>
@@ -108,9 +109,11 @@ int report(const runs::SaveReport& saved, std::ostream& err) {
                 << '\n';
         }
     }
-    err << "brevant-cli: "
-        << one_line(outcome_line(saved.workbook, saved.workbook_file, saved.workbook_reason))
-        << '\n';
+    if (!saved.workbook_file.isEmpty()) {
+        err << "brevant-cli: "
+            << one_line(outcome_line(saved.workbook, saved.workbook_file, saved.workbook_reason))
+            << '\n';
+    }
     return ok ? kExitOk : kExitNotSaved;
 }
 
@@ -173,6 +176,34 @@ int save_point(const SaveRequest& request, const thermo::PointInputs& inputs,
     return report(runs::save_point_results(save_path, q(request.name), block_index_of(request),
                                            inputs, result),
                   err);
+}
+
+int save_isothermal(const SaveRequest& request, const std::string& Binary_Sys, double T,
+                    const std::string& PUnit, const std::vector<thermo::IsothermalPoint>& points,
+                    std::ostream& err) {
+    ensure_application();
+    const QString save_path = prepare_folder(request, err);
+    if (save_path.isEmpty()) {
+        return kExitNotSaved;
+    }
+    const double mmHg_per_unit = thermo::det_sys_pressure(1, PUnit);
+    runs::FigureData data{
+        q(Binary_Sys), q(thermo::system_dict.at(Binary_Sys).MVC), 0, q(PUnit), {}, true, T};
+    for (const thermo::IsothermalPoint& point : points) {
+        data.points.push_back(
+            {point.x, point.y, point.P / mmHg_per_unit, point.gamma1, point.gamma2});
+    }
+    std::unique_ptr<QCustomPlot> figure(runs::build_figure(data));
+    runs::ResultsToSave results;
+    results.save_path = save_path;
+    results.Sim_Name = q(request.name);
+    results.kind = runs::RunKind::Diagram;
+    results.block_index = block_index_of(request);
+    results.image_kind = "PXY";
+    results.write_image = [&figure](QIODevice& device) {
+        return runs::write_figure_png(figure.get(), device);
+    };
+    return report(runs::save_results(results), err);
 }
 
 } // namespace cli

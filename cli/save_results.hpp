@@ -1,5 +1,6 @@
 #pragma once
 
+#include "thermo/isothermal.hpp"
 #include "thermo/result_tables.hpp"
 #include "thermo/vle_tables.hpp"
 
@@ -33,5 +34,11 @@ int save_diagram(const SaveRequest& request, const std::string& Binary_Sys, doub
                  const std::vector<thermo::DiagramPoint>& points, std::ostream& err);
 int save_point(const SaveRequest& request, const thermo::PointInputs& inputs,
                const thermo::PointResult& result, std::ostream& err);
+
+// Write the isothermal diagram's figure as "VLE_Calculation_<name>_PXY_Run<n>.png" into the
+// results folder (n after the images already there with --append); the workbook is not touched.
+int save_isothermal(const SaveRequest& request, const std::string& Binary_Sys, double T,
+                    const std::string& PUnit, const std::vector<thermo::IsothermalPoint>& points,
+                    std::ostream& err);
 
 } // namespace cli

@@ -77,7 +77,7 @@ public:
     OwnedTemporary(QString name, const struct stat& identity)
         : name_(std::move(name)), identity_(identity) {}
     ~OwnedTemporary() {
-        struct stat now{};
+        struct stat now {};
         if (!name_.isEmpty() && ::lstat(encoded(name_).constData(), &now) == 0 &&
             now.st_dev == identity_.st_dev && now.st_ino == identity_.st_ino) {
             ::unlink(encoded(name_).constData());
@@ -138,7 +138,7 @@ bool is_temporary_file_name(const QString& name) {
 FileWriteResult write_file_atomically(const QString& path,
                                       const std::function<bool(QIODevice&)>& write) {
     const QString target = real_target(path);
-    struct stat previous{};
+    struct stat previous {};
     const bool replacing = ::stat(encoded(target).constData(), &previous) == 0;
 
     QString name;
@@ -146,7 +146,7 @@ FileWriteResult write_file_atomically(const QString& path,
     if (fd.get() < 0) {
         return failure("cannot create a file in " + QFileInfo(target).absolutePath(), errno);
     }
-    struct stat identity{};
+    struct stat identity {};
     if (::fstat(fd.get(), &identity) != 0) {
         return failure("cannot examine " + name, errno);
     }
@@ -167,11 +167,13 @@ FileWriteResult write_file_atomically(const QString& path,
     if (::fsync(fd.get()) != 0) {
         return failure("cannot write " + target + " to disk", errno);
     }
-    struct stat at_path{};
+    struct stat at_path {};
     if (::lstat(encoded(name).constData(), &at_path) != 0 || at_path.st_dev != identity.st_dev ||
         at_path.st_ino != identity.st_ino) {
-        return {false, true, "the new " + target + " was removed by another program before it was "
-                             "put in place"};
+        return {false, true,
+                "the new " + target +
+                    " was removed by another program before it was "
+                    "put in place"};
     }
     if (::close(fd.release()) != 0) {
         return failure("cannot write " + target, errno);
@@ -201,7 +203,7 @@ void remove_stale_temporary_files(const QString& folder) {
         if (!is_temporary_file_name(QFile::decodeName(entry->d_name))) {
             continue;
         }
-        struct stat info{};
+        struct stat info {};
         if (::fstatat(dir_fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
             S_ISREG(info.st_mode) && now - info.st_mtime > kStaleSeconds) {
             ::unlinkat(dir_fd, entry->d_name, 0);

@@ -108,20 +108,25 @@ void draw_xy_panel(QCustomPlot* plot, const FigureData& data) {
               QCPScatterStyle::ssNone, "");
 }
 
+// T-X-Y for a diagram run, P-X-Y for an isothermal diagram.
 void draw_txy_panel(QCustomPlot* plot, const FigureData& data) {
-    QCPAxisRect* rect = add_panel(plot, 1, figure_title(data, "T-X-Y"));
+    QCPAxisRect* rect = add_panel(plot, 1, figure_title(data, data.isothermal ? "P-X-Y" : "T-X-Y"));
     QCPAxis* x = rect->axis(QCPAxis::atBottom);
     QCPAxis* y = rect->axis(QCPAxis::atLeft);
     style_axis(x, "Mol Fraction of " + data.MVC + " (MVC)");
-    style_axis(y, "Temperature (°C)");
+    style_axis(y, data.isothermal ? "Pressure (" + data.PUnit + ")" : "Temperature (°C)");
     fixed_unit_ticks(x);
     const QVector<double> T = column(data.points, &thermo::DiagramPoint::Tb);
     const auto [low, high] = std::minmax_element(T.begin(), T.end());
-    y->setRange(*low - 2, *high + 2);
+    // Two degrees around the temperatures; pressures span any unit, so a share of their range.
+    const double margin = data.isothermal ? std::max(0.05 * (*high - *low), 1e-3 * *high) : 2;
+    y->setRange(*low - margin, *high + margin);
 
     auto* legend = new QCPLegend;
     legend->setFont(figure_font(10));
-    rect->insetLayout()->addElement(legend, Qt::AlignTop | Qt::AlignRight);
+    // Where the curves are not: temperatures fall towards the MVC, pressures rise.
+    rect->insetLayout()->addElement(legend, (data.isothermal ? Qt::AlignBottom : Qt::AlignTop) |
+                                                Qt::AlignRight);
     legend->setLayer("legend");
     QCPCurve* bubble = add_curve(
         rect, column(data.points, &thermo::DiagramPoint::x), T, QPen(kPureRed, 1.5),
@@ -136,8 +141,10 @@ void draw_txy_panel(QCustomPlot* plot, const FigureData& data) {
 } // namespace
 
 QString figure_title(const FigureData& data, const QString& kind) {
-    return data.Binary_Sys + " " + kind + " Diagram (" +
-           QString::fromStdString(thermo::title_text(data.SysP)) + " " + data.PUnit + ")";
+    const QString condition =
+        data.isothermal ? QString::fromStdString(thermo::title_text(data.T)) + " °C"
+                        : QString::fromStdString(thermo::title_text(data.SysP)) + " " + data.PUnit;
+    return data.Binary_Sys + " " + kind + " Diagram (" + condition + ")";
 }
 
 QCustomPlot* build_figure(const FigureData& data, QWidget* parent) {

@@ -12,13 +12,17 @@ class QWidget;
 
 namespace runs {
 
-// What a diagram shows: the system, the pressure as shown in titles, and the points.
+// What a diagram shows: the system, the pressure as shown in titles, and the points. An
+// isothermal diagram holds its bubble pressures (in PUnit) where a diagram run holds its
+// temperatures, and names its temperature T in the titles.
 struct FigureData {
     QString Binary_Sys;
     QString MVC;
     double SysP; // already rounded to 3 decimals
     QString PUnit;
     std::vector<thermo::DiagramPoint> points;
+    bool isothermal = false;
+    double T = 0;
 };
 
 // The figure is 13 x 6 in, laid out at 96 logical dpi.

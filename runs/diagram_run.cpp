@@ -101,10 +101,9 @@ void open_window(QCustomPlot* figure, const QString& azeotropes) {
 void report(const DiagramRecord& record, const SaveReport& saved) {
     const bool image_saved = saved.image == SaveOutcome::Saved;
     const bool both_failed_alike = saved.image == SaveOutcome::Busy;
-    const QString image_note =
-        image_saved || both_failed_alike
-            ? QString()
-            : image_failure_message(record.run_number, saved.image) + "\n";
+    const QString image_note = image_saved || both_failed_alike
+                                   ? QString()
+                                   : image_failure_message(record.run_number, saved.image) + "\n";
     if (saved.workbook == SaveOutcome::Saved) {
         ui::set_status(image_note + plot_success_message(record.run_number, record.time_int),
                        image_saved ? kWhite : kYellow);

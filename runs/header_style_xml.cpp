@@ -108,7 +108,8 @@ StylesLayout read_layout(const QString& text) {
                     throw WorkbookEditError("not a styles part");
                 }
                 layout.prefix = xml.prefix().isEmpty() ? QString() : xml.prefix().toString() + ":";
-            } else if (depth == 2 && (name == u"fonts" || name == u"borders" || name == u"cellXfs")) {
+            } else if (depth == 2 &&
+                       (name == u"fonts" || name == u"borders" || name == u"cellXfs")) {
                 section = name.toString();
                 section_of(layout, name) = Section{start, after, after, false, {}};
             } else if (depth == 3 && !section.isEmpty()) {
@@ -120,12 +121,13 @@ StylesLayout read_layout(const QString& text) {
         } else if (token == QXmlStreamReader::EndElement) {
             const qsizetype after = xml.characterOffset();
             if (depth == 3 && !section.isEmpty()) {
-                section_of(layout, section)->entries.push_back(
-                    text.mid(entry.start, after - entry.start));
+                section_of(layout, section)
+                    ->entries.push_back(text.mid(entry.start, after - entry.start));
             } else if (depth == 2 && !section.isEmpty()) {
                 Section& done = *section_of(layout, section);
                 done.empty = after == done.start_end;
-                done.end_start = done.empty ? after - 2 : text.lastIndexOf(QLatin1Char('<'), after - 1);
+                done.end_start =
+                    done.empty ? after - 2 : text.lastIndexOf(QLatin1Char('<'), after - 1);
                 section.clear();
             }
             --depth;

@@ -52,7 +52,8 @@ bool encode(png_structp png, png_infop info, const QImage& rgb, int dpi, QIODevi
 
 bool write_png(const QImage& image, int dpi, QIODevice& device) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, quiet_error, quiet_warning);
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, quiet_error, quiet_warning);
     if (png == nullptr) {
         return false;
     }

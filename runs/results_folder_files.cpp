@@ -59,7 +59,8 @@ bool empty_folder(int dir_fd, QString& reason) {
             continue;
         }
         const int child = ::openat(dir_fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (child < 0 || !empty_folder(child, reason) || ::unlinkat(dir_fd, name, AT_REMOVEDIR) != 0) {
+        if (child < 0 || !empty_folder(child, reason) ||
+            ::unlinkat(dir_fd, name, AT_REMOVEDIR) != 0) {
             if (reason.isEmpty()) {
                 reason = QFile::decodeName(name) + ": " + system_reason(errno);
             }
@@ -84,12 +85,11 @@ FolderLock::~FolderLock() {
     ::close(fd_); // closing releases the lock
 }
 
-std::unique_ptr<FolderLock> FolderLock::acquire(const QString& folder,
-                                                std::chrono::milliseconds patience,
-                                                QString& reason) {
+std::unique_ptr<FolderLock>
+FolderLock::acquire(const QString& folder, std::chrono::milliseconds patience, QString& reason) {
     const QString file = QDir(folder).filePath(kLockFileName);
-    const int fd = ::open(encoded(file).constData(),
-                          O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const int fd =
+        ::open(encoded(file).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
         reason = "cannot open " + file + ": " + system_reason(errno);
         return nullptr;
@@ -113,7 +113,7 @@ std::unique_ptr<FolderLock> FolderLock::acquire(const QString& folder,
 
 bool remove_folder_safely(const QString& path, QString& reason) {
     const QString folder = without_trailing_separator(path);
-    struct stat info{};
+    struct stat info {};
     if (::lstat(encoded(folder).constData(), &info) != 0) {
         if (errno == ENOENT) {
             return true;
@@ -135,7 +135,8 @@ bool remove_folder_safely(const QString& path, QString& reason) {
         }
         return true;
     }
-    const int fd = ::open(encoded(aside).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd =
+        ::open(encoded(aside).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0 || !empty_folder(fd, reason) || ::rmdir(encoded(aside).constData()) != 0) {
         if (reason.isEmpty()) {
             reason = system_reason(errno);

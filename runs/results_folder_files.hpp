@@ -17,8 +17,7 @@ public:
     // Waits up to `patience` for the lock; empty when another writer still holds it then (or
     // the lock file cannot be opened: `reason` says which).
     static std::unique_ptr<FolderLock> acquire(const QString& folder,
-                                               std::chrono::milliseconds patience,
-                                               QString& reason);
+                                               std::chrono::milliseconds patience, QString& reason);
 
 private:
     explicit FolderLock(int fd) : fd_(fd) {}

@@ -1,7 +1,6 @@
 #include "runs/results_saving.hpp"
 
 #include "runs/atomic_file.hpp"
-#include "runs/diagram_run.hpp"
 #include "runs/results_folder_files.hpp"
 #include "runs/results_workbook.hpp"
 #include "runs/sheet_cells_xml.hpp"
@@ -64,9 +63,27 @@ SaveOutcome outcome_of(const FileWriteResult& result) {
     return result.file_system ? SaveOutcome::FileSystemError : SaveOutcome::NotSaved;
 }
 
+QString image_name(const ResultsToSave& results, int run_number) {
+    return results.save_path + "VLE_Calculation_" + results.Sim_Name + "_" + results.image_kind +
+           "_Run" + QString::number(run_number) + ".png";
+}
+
+// Without a workbook block, the first run number whose image is not there yet.
+int first_free_image(const ResultsToSave& results) {
+    int index = 0;
+    while (QFileInfo::exists(image_name(results, index + 1)) ||
+           QFileInfo(image_name(results, index + 1)).isSymLink()) {
+        ++index;
+    }
+    return index;
+}
+
 int block_index_of(const ResultsToSave& results, const QString& file, SaveReport& report) {
     if (results.block_index) {
         return *results.block_index;
+    }
+    if (!results.cells) {
+        return first_free_image(results);
     }
     try {
         return first_free_block(file, results.kind);
@@ -91,8 +108,13 @@ void save_locked(const ResultsToSave& results, SaveReport& report) {
     }
     report.run_number = index + 1;
     if (results.write_image) {
-        report.image_file = image_file_name(results.save_path, results.Sim_Name, report.run_number);
+        report.image_file = image_name(results, report.run_number);
         save_image(results, report);
+    }
+    if (!results.cells) {
+        report.workbook = SaveOutcome::Saved; // nothing to add
+        report.workbook_file.clear();
+        return;
     }
     const WorkbookBytes workbook = edited_workbook(report.workbook_file, results.cells(index));
     if (workbook.outcome != SaveOutcome::Saved) {
@@ -117,9 +139,9 @@ int first_free_block(const QString& file, RunKind kind) {
     const Workbook workbook = read_workbook(file);
     const Sheet* sheet = workbook.find(kind == RunKind::Diagram ? kPlotSheet : kPointSheet);
     for (int index = 0;; ++index) {
-        const bool taken = sheet && (kind == RunKind::Diagram
-                                         ? sheet->find(0, kPlotBlockColumns * index + 1)
-                                         : sheet->find(kPointBlockRows * index, 0));
+        const bool taken =
+            sheet && (kind == RunKind::Diagram ? sheet->find(0, kPlotBlockColumns * index + 1)
+                                               : sheet->find(kPointBlockRows * index, 0));
         if (!taken) {
             return index;
         }
@@ -131,7 +153,7 @@ SaveReport save_results(const ResultsToSave& results) {
     report.run_number = results.block_index.value_or(0) + 1;
     report.workbook_file = excel_file_name(results.save_path, results.Sim_Name);
     if (results.write_image) {
-        report.image_file = image_file_name(results.save_path, results.Sim_Name, report.run_number);
+        report.image_file = image_name(results, report.run_number);
     }
     try {
         if (!QFileInfo(results.save_path).isDir() && !QDir().mkpath(results.save_path)) {

@@ -30,10 +30,13 @@ struct ResultsToSave {
     // Where the block goes: the run counter of its kind before the run, or empty for the first
     // free block of the workbook (the block's first cell still empty).
     std::optional<int> block_index;
-    // The block's cells at a block index (a diagram run's run-info table names its run number).
+    // The block's cells at a block index (a diagram run's run-info table names its run number);
+    // empty when the run adds nothing to the workbook.
     std::function<Sheet(int block_index)> cells;
     // A diagram run's figure as PNG; empty for a point run.
     std::function<bool(QIODevice&)> write_image;
+    // The image is "VLE_Calculation_<name>_<image_kind>_Run<n>.png".
+    QString image_kind = QStringLiteral("Plot");
     // How long to wait for another writer of the same folder.
     std::chrono::milliseconds lock_patience = kLockPatience;
 };

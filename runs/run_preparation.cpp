@@ -1,7 +1,7 @@
 #include "runs/run_preparation.hpp"
 
-#include "runs/run_messages.hpp"
 #include "runs/results_folder_files.hpp"
+#include "runs/run_messages.hpp"
 #include "runs/run_state.hpp"
 #include "ui/diagram_canvas.hpp"
 #include "ui/filename_input.hpp"

@@ -376,7 +376,8 @@ QString xml_cell_text(const QString& text) {
             out += "&gt;";
         } else if ((u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u == 0xFFFE ||
                    u == 0xFFFF) {
-            out += QStringLiteral("_x%1_").arg(static_cast<unsigned>(u), 4, 16, QLatin1Char('0'))
+            out += QStringLiteral("_x%1_")
+                       .arg(static_cast<unsigned>(u), 4, 16, QLatin1Char('0'))
                        .toUpper()
                        .replace("_X", "_x");
         } else {

@@ -41,7 +41,8 @@ public:
         zip_error_init(&error);
         // libzip takes its own copy: it frees and replaces the buffer when the archive is
         // written back.
-        void* data = bytes.isEmpty() ? nullptr : std::malloc(static_cast<std::size_t>(bytes.size()));
+        void* data =
+            bytes.isEmpty() ? nullptr : std::malloc(static_cast<std::size_t>(bytes.size()));
         if (data) {
             std::memcpy(data, bytes.constData(), static_cast<std::size_t>(bytes.size()));
         }
@@ -73,7 +74,8 @@ public:
     ZipInMemory& operator=(const ZipInMemory&) = delete;
 
     std::optional<QByteArray> read(const QString& name) const {
-        const zip_int64_t index = zip_name_locate(archive_, name.toUtf8().constData(), ZIP_FL_NOCASE);
+        const zip_int64_t index =
+            zip_name_locate(archive_, name.toUtf8().constData(), ZIP_FL_NOCASE);
         if (index < 0) {
             return std::nullopt;
         }
@@ -123,11 +125,11 @@ public:
         if (!source) {
             refuse(QString::fromUtf8(zip_strerror(archive_)));
         }
-        const zip_int64_t index = zip_name_locate(archive_, name.toUtf8().constData(), ZIP_FL_NOCASE);
-        const bool done = index >= 0
-                              ? zip_file_replace(archive_, index, source, 0) == 0
-                              : zip_file_add(archive_, name.toUtf8().constData(), source,
-                                             ZIP_FL_ENC_UTF_8) >= 0;
+        const zip_int64_t index =
+            zip_name_locate(archive_, name.toUtf8().constData(), ZIP_FL_NOCASE);
+        const bool done = index >= 0 ? zip_file_replace(archive_, index, source, 0) == 0
+                                     : zip_file_add(archive_, name.toUtf8().constData(), source,
+                                                    ZIP_FL_ENC_UTF_8) >= 0;
         if (!done) {
             zip_source_free(source);
             refuse(name + ": " + QString::fromUtf8(zip_strerror(archive_)));
@@ -218,7 +220,7 @@ struct SheetListing {
 // The workbook part's sheets, and where a new <sheet> goes: before </sheets>.
 struct WorkbookLayout {
     std::vector<SheetListing> sheets;
-    QString prefix;                // of the main namespace's elements
+    QString prefix; // of the main namespace's elements
     qsizetype sheets_end_start = -1;
 };
 
@@ -231,7 +233,8 @@ WorkbookLayout read_workbook_layout(const QString& text) {
             if (xml.name() == u"sheets") {
                 layout.prefix = xml.prefix().isEmpty() ? QString() : xml.prefix().toString() + ":";
             } else if (xml.name() == u"sheet") {
-                SheetListing sheet{xml.attributes().value("name").toString(), {},
+                SheetListing sheet{xml.attributes().value("name").toString(),
+                                   {},
                                    xml.attributes().value("sheetId").toInt()};
                 for (const QXmlStreamAttribute& a : xml.attributes()) {
                     if (a.name() == u"id" && !a.namespaceUri().isEmpty()) {
@@ -258,7 +261,8 @@ WorkbookLayout read_workbook_layout(const QString& text) {
 }
 
 // Inserts `text` before the end tag of the document's root element.
-QByteArray insert_before_root_end(const QByteArray& bytes, const QString& part, const QString& text) {
+QByteArray insert_before_root_end(const QByteArray& bytes, const QString& part,
+                                  const QString& text) {
     const QString xml = QString::fromUtf8(bytes);
     const qsizetype end = xml.lastIndexOf(QLatin1String("</"));
     if (end < 0 || xml.toUtf8() != bytes) {
@@ -304,23 +308,22 @@ void add_sheet(ZipInMemory& zip, const QString& workbook_part, const QByteArray&
     const QString r = layout.prefix == "r:" ? "rel" : "r";
     const QString sheet = "<" + layout.prefix + "sheet name=\"" +
                           xml_cell_text(name).replace('"', "&quot;") + "\" sheetId=\"" +
-                          QString::number(sheet_id + 1) + "\" " + r + ":id=\"" + id + "\" xmlns:" + r +
-                          "=\"" + kRelationshipsNamespace + "\"/>";
+                          QString::number(sheet_id + 1) + "\" " + r + ":id=\"" + id +
+                          "\" xmlns:" + r + "=\"" + kRelationshipsNamespace + "\"/>";
     const QString workbook_text = QString::fromUtf8(workbook_bytes);
     zip.put(workbook_part, (workbook_text.left(layout.sheets_end_start) + sheet +
                             workbook_text.mid(layout.sheets_end_start))
                                .toUtf8());
 
     const QString rels = relationships_part(workbook_part);
-    zip.put(rels, insert_before_root_end(zip.required(rels), rels,
-                                         "<Relationship Id=\"" + id + "\" Type=\"" +
-                                             kWorksheetType + "\" Target=\"" +
-                                             part.mid(folder.size()) + "\"/>"));
+    zip.put(rels,
+            insert_before_root_end(zip.required(rels), rels,
+                                   "<Relationship Id=\"" + id + "\" Type=\"" + kWorksheetType +
+                                       "\" Target=\"" + part.mid(folder.size()) + "\"/>"));
     const QString types = QStringLiteral("[Content_Types].xml");
     zip.put(types, insert_before_root_end(zip.required(types), types,
-                                          "<Override PartName=\"/" + part +
-                                              "\" ContentType=\"" + kWorksheetContentType +
-                                              "\"/>"));
+                                          "<Override PartName=\"/" + part + "\" ContentType=\"" +
+                                              kWorksheetContentType + "\"/>"));
     zip.put(part, sheet_xml);
 }
 
@@ -362,12 +365,14 @@ QByteArray write_cells_into_package(const QByteArray& package, const Sheet& cell
         if (sheet.name.compare(cells.name, Qt::CaseInsensitive) != 0) {
             continue;
         }
-        const auto target = std::find_if(relationships.begin(), relationships.end(),
-                                          [&](const auto& r) { return r.id == sheet.relationship_id; });
+        const auto target =
+            std::find_if(relationships.begin(), relationships.end(),
+                         [&](const auto& r) { return r.id == sheet.relationship_id; });
         if (target == relationships.end() || target->type != kWorksheetType) {
             refuse("the sheet \"" + sheet.name + "\" is not a worksheet");
         }
-        zip.put(target->part, write_cells_into_sheet(zip.required(target->part), cells, header_style));
+        zip.put(target->part,
+                write_cells_into_sheet(zip.required(target->part), cells, header_style));
         return zip.close();
     }
     add_sheet(zip, workbook_part, workbook_bytes, layout, relationships, cells.name,

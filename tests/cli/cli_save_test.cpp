@@ -120,7 +120,10 @@ TEST_F(CliSave, BadSaveOptions) {
 }
 
 TEST_F(CliSave, AFailedWorkbookSaveIsReportedWithExitCode1) {
-    runs::set_before_sync_hook([](const QString& temporary) { if (temporary.contains(".xlsx.")) QFile::remove(temporary); });
+    runs::set_before_sync_hook([](const QString& temporary) {
+        if (temporary.contains(".xlsx."))
+            QFile::remove(temporary);
+    });
     const Outcome r =
         run_cli({"point", "--system", "Ethanol-Water", "--pressure", "760", "--composition", "0.5",
                  "--save", "Blocked", "--results-root", root.path().toStdString()});
@@ -135,10 +138,17 @@ TEST_F(CliSave, AppendAddsTheRunAfterThoseAlreadyThere) {
     appended.push_back("--append");
     ASSERT_EQ(run_cli(appended).code, 0); // no folder yet: made as a first run makes it
     ASSERT_EQ(run_cli(appended).code, 0);
-    const std::vector<std::string> point = {"point",  "--system",       "Ethanol-Water",
-                                            "--pressure", "760",        "--composition",
-                                            "0.5",    "--save",         "Term",
-                                            "--results-root", root.path().toStdString(),
+    const std::vector<std::string> point = {"point",
+                                            "--system",
+                                            "Ethanol-Water",
+                                            "--pressure",
+                                            "760",
+                                            "--composition",
+                                            "0.5",
+                                            "--save",
+                                            "Term",
+                                            "--results-root",
+                                            root.path().toStdString(),
                                             "--append"};
     ASSERT_EQ(run_cli(point).code, 0);
     ASSERT_EQ(run_cli(point).code, 0);
@@ -226,4 +236,30 @@ TEST_F(CliSave, TwoProcessesAppendingTogetherLoseNoBlock) {
     EXPECT_EQ(rows.find(300, 0), nullptr);
     EXPECT_EQ(QDir(folder("Shared")).entryList(QDir::Files | QDir::Hidden),
               (QStringList{".brevant.lock", "VLE_Calculation_Shared_Results.xlsx"}));
+}
+
+TEST_F(CliSave, IsothermalDiagramSavesItsFigureOnly) {
+    std::vector<std::string> args = {"pxy",
+                                     "--system",
+                                     "Ethanol-Water",
+                                     "--temperature",
+                                     "70",
+                                     "--unit",
+                                     "kPa",
+                                     "--points",
+                                     "11",
+                                     "--save",
+                                     "Iso",
+                                     "--results-root",
+                                     root.path().toStdString()};
+    ASSERT_EQ(run_cli(args).code, 0);
+    args.push_back("--append");
+    const Outcome again = run_cli(args);
+    ASSERT_EQ(again.code, 0) << again.err;
+    EXPECT_NE(again.err.find("VLE_Calculation_Iso_PXY_Run2.png"), std::string::npos) << again.err;
+    EXPECT_EQ(
+        QDir(folder("Iso")).entryList(QDir::Files),
+        (QStringList{"VLE_Calculation_Iso_PXY_Run1.png", "VLE_Calculation_Iso_PXY_Run2.png"}));
+    QImageReader image(folder("Iso") + "VLE_Calculation_Iso_PXY_Run1.png");
+    EXPECT_EQ(image.size(), QSize(3900, 1800));
 }

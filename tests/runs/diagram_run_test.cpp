@@ -1,7 +1,7 @@
 #include "run_fixture.hpp"
 #include "runs/atomic_file.hpp"
-#include "runs/workbook_reader.hpp"
 #include "runs/results_workbook.hpp"
+#include "runs/workbook_reader.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -201,7 +201,10 @@ TEST_F(DiagramRun, WorkbookFailureKeepsThePreviousFileAndCounts) {
     const QByteArray previous = before.readAll();
     before.close();
 
-    runs::set_before_sync_hook([](const QString& temporary) { if (temporary.contains(".xlsx.")) QFile::remove(temporary); });
+    runs::set_before_sync_hook([](const QString& temporary) {
+        if (temporary.contains(".xlsx."))
+            QFile::remove(temporary);
+    });
     click(ui::PlotButton);
     runs::set_before_sync_hook({});
     EXPECT_EQ(status(), "Permission Denied, Numerical Result for Plot Run 2 Not Saved!\n"

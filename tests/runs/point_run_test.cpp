@@ -1,7 +1,7 @@
 #include "run_fixture.hpp"
 #include "runs/atomic_file.hpp"
-#include "runs/workbook_reader.hpp"
 #include "runs/results_workbook.hpp"
+#include "runs/workbook_reader.hpp"
 #include "ui/diagram_canvas.hpp"
 
 #include <QGraphicsSimpleTextItem>
@@ -40,8 +40,7 @@ int overlay_count() {
 class PointRun : public RunFixture {
 protected:
     runs::Sheet point_sheet() const {
-        const auto book =
-            runs::read_workbook(runs::excel_file_name(folder(), "VLE-Results"));
+        const auto book = runs::read_workbook(runs::excel_file_name(folder(), "VLE-Results"));
         return *book.find("VLE_Point");
     }
 };
@@ -154,8 +153,7 @@ TEST_F(PointRun, EachRunReplacesTheLastDisplayAndRowsStepByThree) {
 
 TEST_F(PointRun, FirstRunIsAPointRunCreatesBothSheets) {
     click(ui::PointEstButton);
-    const auto book =
-        runs::read_workbook(runs::excel_file_name(folder(), "VLE-Results"));
+    const auto book = runs::read_workbook(runs::excel_file_name(folder(), "VLE-Results"));
     ASSERT_EQ(book.sheets.size(), 2u);
     EXPECT_EQ(book.sheets[0].name, "VLE_PLot");
     EXPECT_TRUE(book.sheets[0].cells.empty());
@@ -164,7 +162,10 @@ TEST_F(PointRun, FirstRunIsAPointRunCreatesBothSheets) {
 }
 
 TEST_F(PointRun, WorkbookFailureStillCounts) {
-    runs::set_before_sync_hook([](const QString& temporary) { if (temporary.contains(".xlsx.")) QFile::remove(temporary); });
+    runs::set_before_sync_hook([](const QString& temporary) {
+        if (temporary.contains(".xlsx."))
+            QFile::remove(temporary);
+    });
     click(ui::PointEstButton);
     runs::set_before_sync_hook({});
     EXPECT_EQ(status(), "Permission Denied, Numerical Result for Run 1 Not Saved!\n"

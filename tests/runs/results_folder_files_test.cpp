@@ -58,9 +58,10 @@ TEST(RemoveFolderSafely, LinksAreRemovedAsLinksWhereverTheyAre) {
         EXPECT_TRUE(QFileInfo::exists(elsewhere.path() + "/semester.xlsx"));
         EXPECT_TRUE(QFileInfo::exists(elsewhere.path() + "/sub/inner.txt"));
     }
-    EXPECT_TRUE(QDir(results.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                               QDir::NoDotAndDotDot)
-                    .isEmpty());
+    EXPECT_TRUE(
+        QDir(results.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+            .isEmpty());
 }
 
 TEST(RemoveFolderSafely, NothingThereIsNothingToDo) {

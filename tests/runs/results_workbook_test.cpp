@@ -26,22 +26,24 @@ protected:
     QString file() const { return excel_file_name(save_path(), "Demo"); }
 
     void plot_run(int plot_runcounter, int points) {
-        const SaveReport saved = save_block(
-            save_path(), "Demo",
-            plot_block(plot_runcounter, run_info_table(plot_runcounter + 1), diagram_table(points)));
+        const SaveReport saved =
+            save_block(save_path(), "Demo",
+                       plot_block(plot_runcounter, run_info_table(plot_runcounter + 1),
+                                  diagram_table(points)));
         ASSERT_EQ(saved.workbook, SaveOutcome::Saved) << saved.workbook_reason.toStdString();
     }
 
     void point_run(int point_runcounter) {
-        const SaveReport saved = save_block(
-            save_path(), "Demo", point_block(point_runcounter, point_run_table(point_runcounter + 1)));
+        const SaveReport saved =
+            save_block(save_path(), "Demo",
+                       point_block(point_runcounter, point_run_table(point_runcounter + 1)));
         ASSERT_EQ(saved.workbook, SaveOutcome::Saved) << saved.workbook_reason.toStdString();
     }
 
     // What the folder holds besides the lock file every save keeps there.
     QStringList folder_entries() const {
-        QStringList entries = QDir(folder.path())
-                                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QStringList entries =
+            QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         entries.removeAll(kLockFileName);
         return entries;
     }
@@ -213,8 +215,8 @@ TEST_F(ResultsWorkbookTest, UnreadableFileIsNotSavedAndStaysUntouched) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(write_bytes(file(), bytes));
         EXPECT_THROW(check_workbook_readable(file()), WorkbookReadError);
-        const SaveReport saved = save_block(
-            save_path(), "Demo", plot_block(1, run_info_table(2), diagram_table(5)));
+        const SaveReport saved =
+            save_block(save_path(), "Demo", plot_block(1, run_info_table(2), diagram_table(5)));
         EXPECT_EQ(saved.workbook, SaveOutcome::Unreadable);
         EXPECT_EQ(file_bytes(file()), bytes);
         EXPECT_EQ(folder_entries(), QStringList{QFileInfo(file()).fileName()});
@@ -310,15 +312,17 @@ TEST_F(ResultsWorkbookTest, AWorkbookThatIsALinkIsSavedThroughItWithItsPermissio
     point_run(0);
     EXPECT_TRUE(QFileInfo(file()).isSymLink());
     EXPECT_EQ(read_workbook(real).sheets[1].cells.size(), 14u);
-    EXPECT_EQ(QFileInfo(real).permissions(),
-              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                  QFileDevice::WriteUser);
-    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.xlsx"});
+    EXPECT_EQ(QFileInfo(real).permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ReadUser | QFileDevice::WriteUser);
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"kept.xlsx"});
 }
 
 TEST_F(ResultsWorkbookTest, StaleTemporaryFilesOfOursAreRemovedOthersStay) {
-    const QString stale = folder.path() + "/.VLE_Calculation_Demo_Results.xlsx.0123456789abcdef.tmp";
-    const QString fresh = folder.path() + "/.VLE_Calculation_Demo_Results.xlsx.fedcba9876543210.tmp";
+    const QString stale =
+        folder.path() + "/.VLE_Calculation_Demo_Results.xlsx.0123456789abcdef.tmp";
+    const QString fresh =
+        folder.path() + "/.VLE_Calculation_Demo_Results.xlsx.fedcba9876543210.tmp";
     const QString foreign = folder.path() + "/.notes.tmp";
     for (const QString& name : {stale, fresh, foreign}) {
         ASSERT_TRUE(write_bytes(name, "partial"));

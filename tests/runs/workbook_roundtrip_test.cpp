@@ -136,10 +136,10 @@ TEST_F(WorkbookRoundTripTest, IndependentReaderSeesWhatWeWrote) {
     // What the four runs below write, cell by cell.
     Workbook workbook;
     workbook.sheet("VLE_PLot");
-    for (const Sheet& block : {point_block(0, point_run_table(1)),
-                               plot_block(0, run_info_table(1), diagram_table(5)),
-                               plot_block(1, run_info_table(2), diagram_table(3)),
-                               point_block(1, point_run_table(2, "bar"))}) {
+    for (const Sheet& block :
+         {point_block(0, point_run_table(1)), plot_block(0, run_info_table(1), diagram_table(5)),
+          plot_block(1, run_info_table(2), diagram_table(3)),
+          point_block(1, point_run_table(2, "bar"))}) {
         ASSERT_EQ(save_block(save_path(), "Check", block).workbook, SaveOutcome::Saved);
         workbook.sheet(block.name).cells.insert(block.cells.begin(), block.cells.end());
     }

@@ -1,0 +1,67 @@
+#include "save_options.hpp"
+
+#include "cli_options.hpp"
+
+#include <algorithm>
+
+namespace cli {
+
+namespace {
+
+// Takes a flag out of the arguments; true when it was there.
+bool take_flag(std::vector<std::string>& args, const std::string& flag) {
+    const auto it = std::find(args.begin(), args.end(), flag);
+    if (it == args.end()) {
+        return false;
+    }
+    args.erase(it);
+    return true;
+}
+
+#ifdef BREVANT_WITH_SAVE
+const std::vector<std::string> kSaveOptions = {"save", "results-root"};
+#else
+const std::vector<std::string> kSaveOptions = {};
+#endif
+
+} // namespace
+
+std::vector<std::string> with_save_options(std::vector<std::string> names) {
+    names.insert(names.end(), kSaveOptions.begin(), kSaveOptions.end());
+    return names;
+}
+
+SaveFlags take_save_flags(std::vector<std::string>& args) {
+    SaveFlags flags;
+    flags.overwrite = take_flag(args, "--overwrite");
+    flags.append = take_flag(args, "--append");
+    return flags;
+}
+
+std::optional<SaveRequest> save_request(const std::map<std::string, std::string>& options,
+                                        SaveFlags flags) {
+    if (!options.contains("save")) {
+        if (options.contains("results-root") || flags.overwrite || flags.append) {
+            throw BadInput("--results-root, --overwrite and --append need --save NAME");
+        }
+        return std::nullopt;
+    }
+    if (flags.overwrite && flags.append) {
+        throw BadInput("--overwrite and --append exclude each other");
+    }
+    if (options.contains("results-root") && options.at("results-root").empty()) {
+        throw BadInput("--results-root needs a folder");
+    }
+#ifdef BREVANT_WITH_SAVE
+    check_results_name(options.at("save"));
+    const SaveRequest request{options.at("save"),
+                              options.contains("results-root") ? options.at("results-root") : "",
+                              flags.overwrite, flags.append};
+    check_save_target(request);
+    return request;
+#else
+    throw BadInput("this build of brevant-cli cannot save results");
+#endif
+}
+
+} // namespace cli
