@@ -27,6 +27,8 @@ const char* const kUsage =
     "  brevant-cli --help | --version\n"
     "Add --save NAME [--results-root DIR] [--overwrite] to diagram or point to write the\n"
     "results folder, PNG and workbook as the desktop program's first run does.\n"
+    "The default results root is the folder of brevant-cli when this user can write its\n"
+    "\"Results\" there, else ~/Documents/Brevant (in the user's documents folder).\n"
     "\n"
     "Vapour-liquid equilibrium of the built-in binary systems (modified Raoult law with\n"
     "Wilson activity coefficients and Antoine vapour pressures).\n"

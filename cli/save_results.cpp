@@ -3,9 +3,9 @@
 #include "cli/cli_app.hpp"
 #include "cli/cli_options.hpp"
 #include "runs/diagram_run.hpp"
+#include "runs/results_root.hpp"
 #include "runs/results_workbook.hpp"
 #include "runs/run_preparation.hpp"
-#include "ui/startup_scaling.hpp"
 
 #include <QApplication>
 #include <QDir>
@@ -49,7 +49,7 @@ void ensure_application() {
 
 QString results_folder_of(const SaveRequest& request) {
     ensure_application();
-    const QString root = request.root.empty() ? ui::results_root_for(ui::executable_dir())
+    const QString root = request.root.empty() ? runs::default_results_root()
                                               : QFileInfo(q(request.root)).absoluteFilePath();
     return runs::results_folder(root, q(request.name));
 }

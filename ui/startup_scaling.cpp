@@ -1,7 +1,5 @@
 #include "ui/startup_scaling.hpp"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
@@ -51,16 +49,6 @@ std::vector<int> monitor_pixel_widths() {
             static_cast<int>(std::lround(screen->geometry().width() * screen->devicePixelRatio())));
     }
     return widths;
-}
-
-QString results_root_for(const QString& executable_dir) {
-    const qsizetype bundle = executable_dir.indexOf(QStringLiteral("Brevant.app"));
-    return bundle < 0 ? executable_dir : executable_dir.left(bundle);
-}
-
-QString executable_dir() {
-    const QFileInfo executable(QCoreApplication::applicationFilePath());
-    return QFileInfo(executable.canonicalFilePath()).absolutePath();
 }
 
 int scaled_pixels(double base, double f) {

@@ -32,13 +32,6 @@ ScaleFactors scale_factors_for_widths(const std::vector<int>& monitor_widths);
 // The width in physical pixels of every connected screen.
 std::vector<int> monitor_pixel_widths();
 
-// The results root for the folder of the executable: inside an application bundle
-// ("Brevant.app" in the path) the folder holding the bundle, else the folder itself.
-QString results_root_for(const QString& executable_dir);
-
-// The folder of the running executable, symbolic links resolved.
-QString executable_dir();
-
 // `base` pixels times `f`, to the nearest whole pixel with halves to even.
 int scaled_pixels(double base, double f);
 
