@@ -22,6 +22,7 @@ DiagramCanvas::DiagramCanvas(int width, int height, QWidget* parent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setSceneRect(0, 0, width, height);
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    setAccessibleName(QStringLiteral("Equilibrium still"));
 }
 
 QSize DiagramCanvas::sizeHint() const {
@@ -43,6 +44,7 @@ void DiagramCanvas::create_text(int x, int y, const QString& text, const QColor&
     item->setPos(x - box.width() / 2, y - box.height() / 2);
     item->setData(kTagKey, tag);
     item->setZValue(next_z_++);
+    describe_texts();
 }
 
 void DiagramCanvas::delete_tags(const QStringList& tags) {
@@ -52,6 +54,17 @@ void DiagramCanvas::delete_tags(const QStringList& tags) {
             delete item;
         }
     }
+    describe_texts();
+}
+
+void DiagramCanvas::describe_texts() {
+    QStringList texts;
+    for (const QGraphicsItem* item : scene()->items(Qt::AscendingOrder)) {
+        if (const auto* text = qgraphicsitem_cast<const QGraphicsSimpleTextItem*>(item)) {
+            texts.append(text->text());
+        }
+    }
+    setAccessibleDescription(texts.join(QLatin1Char('\n')));
 }
 
 QList<QGraphicsItem*> DiagramCanvas::items_with_tag(const QString& tag) const {

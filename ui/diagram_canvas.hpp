@@ -31,6 +31,9 @@ public:
     QSize sizeHint() const override;
 
 private:
+    // Screen readers get the texts on the picture, in the order they were drawn.
+    void describe_texts();
+
     QSize size_;
     qreal next_z_ = 0;
 };

@@ -1,9 +1,8 @@
 #include "ui/dropdown.hpp"
 
-#include <QFontMetrics>
-
 #include <QAction>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -46,11 +45,13 @@ Dropdown::Dropdown(QWidget* parent, const QStringList& items, const std::optiona
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    option_menu_ = new OptionButton(this);
     if (text) {
         label_ = new QLabel(*text, this);
         layout->addWidget(label_, 0, Qt::AlignHCenter);
+        // Screen readers name the menu button by its label, not by the value it shows.
+        option_menu_->setAccessibleName(*text);
     }
-    option_menu_ = new OptionButton(this);
     option_menu_->setFocusPolicy(Qt::StrongFocus);
     option_menu_->installEventFilter(this);
     layout->addWidget(option_menu_, 0, Qt::AlignHCenter);
@@ -93,6 +94,7 @@ void Dropdown::update_options(const QStringList& items) {
 void Dropdown::change_label(const QString& text) {
     if (label_ != nullptr) {
         label_->setText(text);
+        option_menu_->setAccessibleName(text);
     }
 }
 

@@ -6,6 +6,7 @@ namespace ui {
 
 RunButton::RunButton(const QString& text, int width_chars, QWidget* parent)
     : QPushButton(text, parent) {
+    setAccessibleName(text);
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
     setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * width_chars + 12);

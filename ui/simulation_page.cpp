@@ -12,12 +12,14 @@
 #include "ui/run_button.hpp"
 #include "ui/scaling.hpp"
 #include "ui/startup_scaling.hpp"
+#include "ui/status_label.hpp"
 
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace ui {
 
@@ -103,6 +105,9 @@ SimulationPage::SimulationPage(QWidget* parent, QWidget* /*controller*/,
 
     build_canvas(grid, picture_path);
     build_settings(grid);
+    // Typing at start-up goes into the first entry instead of being lost; the window gives
+    // it the focus once it is shown and active.
+    P_set->entry()->setFocus(Qt::OtherFocusReason);
 
     // Nothing stretches: the content keeps its natural size at the top-left of the page.
     grid->setRowStretch(4, 1);
@@ -124,7 +129,7 @@ void SimulationPage::build_canvas(QGridLayout* grid, const QString& picture_path
         lanczos_resize(picture, scaled_pixels(kPictureWidth, f), scaled_pixels(kPictureHeight, f)),
         "diagram");
 
-    Info_Label = new QLabel("Run #1  Runtime: 0s", this);
+    Info_Label = new StatusLabel("Run #1  Runtime: 0s", this);
     Info_Label->setAlignment(Qt::AlignCenter);
     set_status(Info_Label->text(), "white");
     place(grid, Info_Label, {0, 3, 1, 3, {}, Qt::AlignBottom | Qt::AlignHCenter});
