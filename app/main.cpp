@@ -8,7 +8,6 @@
 #include "ui/filename_input.hpp"
 #include "ui/main_app.hpp"
 #include "ui/run_button.hpp"
-#include "ui/scaling.hpp"
 #include "ui/simulation_page.hpp"
 #include "ui/startup_scaling.hpp"
 
@@ -19,12 +18,6 @@
 #include <iostream>
 
 namespace {
-
-void choose_scale() {
-    const ui::ScaleFactors factors = ui::scale_factors_for_widths(ui::monitor_pixel_widths());
-    ui::scaling_factor = factors.scaling_factor;
-    ui::picture_scaling_factor = factors.picture_scaling_factor;
-}
 
 ui::AssetPaths find_assets(const QString& program_dir) {
     return {ui::asset_file(program_dir, ui::kIconFile),
@@ -50,7 +43,7 @@ int main(int argc, char** argv) {
     // Ties the windows to the installed desktop entry (its name and icon in the task bar).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.brevant.Brevant"));
 
-    choose_scale();
+    ui::choose_display_scale();
     const QString program_dir = runs::executable_dir();
     runs::main_path = runs::default_results_root();
     runs::reset_run_state();

@@ -1,5 +1,7 @@
 #include "ui/dropdown.hpp"
 
+#include "ui/scaling.hpp"
+
 #include <QAction>
 #include <QEvent>
 #include <QFontMetrics>
@@ -166,10 +168,10 @@ void Dropdown::show_value() {
 void Dropdown::apply_width() {
     // The width counts characters of the size of "0" for the text; the arrow and the button's
     // padding come on top, so a value of `width` characters fits.
-    const QFontMetrics metrics = option_menu_->fontMetrics();
+    const QFontMetrics metrics = device_metrics(option_menu_->font());
     const int arrow_and_padding = metrics.height() + 16;
-    option_menu_->setFixedWidth(metrics.horizontalAdvance(QLatin1Char('0')) * width_ +
-                                arrow_and_padding);
+    option_menu_->setFixedWidth(
+        logical_pixels(metrics.horizontalAdvance(QLatin1Char('0')) * width_ + arrow_and_padding));
 }
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "ui/labelled_entry.hpp"
 
 #include "ui/page_switch.hpp"
+#include "ui/scaling.hpp"
 #include "ui/theme.hpp"
 
 #include <QApplication>
@@ -129,7 +130,8 @@ bool LabelledEntry::eventFilter(QObject* watched, QEvent* event) {
 
 void LabelledEntry::apply_width() {
     // Characters of the size of "0", plus the frame and the text margins.
-    entry_->setFixedWidth(entry_->fontMetrics().horizontalAdvance(QLatin1Char('0')) * width_ + 10);
+    entry_->setFixedWidth(logical_pixels(
+        device_metrics(entry_->font()).horizontalAdvance(QLatin1Char('0')) * width_ + 10));
     // An empty message keeps its line, so the layout does not jump when a message appears.
     error_label_->setMinimumHeight(error_label_->fontMetrics().height());
 }

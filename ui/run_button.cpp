@@ -1,5 +1,7 @@
 #include "ui/run_button.hpp"
 
+#include "ui/scaling.hpp"
+
 #include <QKeyEvent>
 
 namespace ui {
@@ -9,7 +11,8 @@ RunButton::RunButton(const QString& text, int width_chars, QWidget* parent)
     setAccessibleName(text);
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
-    setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * width_chars + 12);
+    setMinimumWidth(logical_pixels(
+        device_metrics(font()).horizontalAdvance(QLatin1Char('0')) * width_chars + 12));
 }
 
 void RunButton::keyPressEvent(QKeyEvent* event) {

@@ -76,7 +76,18 @@ QMargins margins(int left, int right, int top, int bottom) {
 
 QGroupBox* labelled_frame(const QString& title, QWidget* parent) {
     auto* frame = new QGroupBox(title, parent);
-    new QGridLayout(frame);
+    auto* grid = new QGridLayout(frame);
+    // The style's margins and spacing are logical pixels: device pixels at a ratio of 1, which
+    // is what they must stay on a scaled desktop too.
+    const QMargins style = grid->contentsMargins();
+    grid->setContentsMargins(logical_pixels(style.left()), logical_pixels(style.top()),
+                             logical_pixels(style.right()), logical_pixels(style.bottom()));
+    if (grid->horizontalSpacing() >= 0) {
+        grid->setHorizontalSpacing(logical_pixels(grid->horizontalSpacing()));
+    }
+    if (grid->verticalSpacing() >= 0) {
+        grid->setVerticalSpacing(logical_pixels(grid->verticalSpacing()));
+    }
     return frame;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/startup_scaling.hpp"
 
+#include "ui/scaling.hpp"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
@@ -49,6 +51,18 @@ std::vector<int> monitor_pixel_widths() {
             static_cast<int>(std::lround(screen->geometry().width() * screen->devicePixelRatio())));
     }
     return widths;
+}
+
+double primary_device_pixel_ratio() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->devicePixelRatio() : 1.0;
+}
+
+void choose_display_scale() {
+    const ScaleFactors factors = scale_factors_for_widths(monitor_pixel_widths());
+    scaling_factor = factors.scaling_factor;
+    picture_scaling_factor = factors.picture_scaling_factor;
+    device_pixel_ratio = primary_device_pixel_ratio();
 }
 
 int scaled_pixels(double base, double f) {

@@ -32,6 +32,14 @@ ScaleFactors scale_factors_for_widths(const std::vector<int>& monitor_widths);
 // The width in physical pixels of every connected screen.
 std::vector<int> monitor_pixel_widths();
 
+// The device-pixel ratio of the screen the main window opens on (the primary one); 1 without
+// a screen.
+double primary_device_pixel_ratio();
+
+// Sets scaling_factor, picture_scaling_factor and device_pixel_ratio for the screens of this
+// session; start-up calls it once, before any widget is made.
+void choose_display_scale();
+
 // `base` pixels times `f`, to the nearest whole pixel with halves to even.
 int scaled_pixels(double base, double f);
 
