@@ -1,26 +1,23 @@
 // brevant: start-up, the two run buttons wired to the two runs, and the event loop.
 #include "runs/diagram_run.hpp"
 #include "runs/point_run.hpp"
+#include "runs/results_root.hpp"
+#include "runs/run_preparation.hpp"
 #include "runs/run_state.hpp"
 #include "ui/assets.hpp"
+#include "ui/filename_input.hpp"
 #include "ui/main_app.hpp"
 #include "ui/run_button.hpp"
-#include "ui/scaling.hpp"
 #include "ui/simulation_page.hpp"
 #include "ui/startup_scaling.hpp"
 
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <clocale>
 #include <iostream>
 
 namespace {
-
-void choose_scale() {
-    const ui::ScaleFactors factors = ui::scale_factors_for_widths(ui::monitor_pixel_widths());
-    ui::scaling_factor = factors.scaling_factor;
-    ui::picture_scaling_factor = factors.picture_scaling_factor;
-}
 
 ui::AssetPaths find_assets(const QString& program_dir) {
     return {ui::asset_file(program_dir, ui::kIconFile),
@@ -43,16 +40,21 @@ int main(int argc, char** argv) {
     // Files and standard output always use '.' as the decimal point, whatever the user's
     // language: spreadsheet programs reject "0,3" in a workbook.
     std::setlocale(LC_NUMERIC, "C");
+    // Ties the windows to the installed desktop entry (its name and icon in the task bar).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.brevant.Brevant"));
 
-    choose_scale();
-    const QString program_dir = ui::executable_dir();
-    runs::main_path = ui::results_root_for(program_dir);
+    ui::choose_display_scale();
+    const QString program_dir = runs::executable_dir();
+    runs::main_path = runs::default_results_root();
     runs::reset_run_state();
 
     try {
         ui::MainApp window(find_assets(program_dir));
         QObject::connect(ui::PlotButton, &QPushButton::clicked, [] { runs::Plot(); });
         QObject::connect(ui::PointEstButton, &QPushButton::clicked, [] { runs::VLE_Point(); });
+        ui::var_sim_name->set_folder_preview([](const QString& name) {
+            return QDir::toNativeSeparators(runs::results_folder(runs::main_path, name));
+        });
         window.show();
         return app.exec();
     } catch (const ui::AssetError& error) {

@@ -9,7 +9,7 @@
 #include "runs/run_preparation.hpp"
 #include "thermo/component_data.hpp"
 #include "thermo/conversions.hpp"
-#include "ui/startup_scaling.hpp"
+#include "runs/results_root.hpp"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -53,7 +53,7 @@ void ensure_application() {
 
 QString results_folder_of(const SaveRequest& request) {
     ensure_application();
-    const QString root = request.root.empty() ? ui::results_root_for(ui::executable_dir())
+    const QString root = request.root.empty() ? runs::default_results_root()
                                               : QFileInfo(q(request.root)).absoluteFilePath();
     return runs::results_folder(root, q(request.name));
 }

@@ -1,5 +1,7 @@
 #include "ui/diagram_canvas.hpp"
 
+#include "ui/scaling.hpp"
+
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
@@ -11,17 +13,21 @@ constexpr int kTagKey = 0;
 }
 
 DiagramCanvas::DiagramCanvas(int width, int height, QWidget* parent)
-    : QGraphicsView(parent), size_(width, height) {
-    auto* scene = new QGraphicsScene(0, 0, width, height, this);
+    : QGraphicsView(parent), size_(logical_pixels(width), logical_pixels(height)) {
+    // The scene is in the toolkit's pixels; the device pixels it is given are divided by the
+    // device-pixel ratio on the way in.
+    const QRectF area(0, 0, width / device_pixel_ratio, height / device_pixel_ratio);
+    auto* scene = new QGraphicsScene(area, this);
     setScene(scene);
-    setFixedSize(width, height);
+    setFixedSize(size_);
     setFrameShape(QFrame::NoFrame); // no focus ring on the white page
     setBackgroundBrush(Qt::white);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setSceneRect(0, 0, width, height);
+    setSceneRect(area);
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    setAccessibleName(QStringLiteral("Equilibrium still"));
 }
 
 QSize DiagramCanvas::sizeHint() const {
@@ -29,8 +35,12 @@ QSize DiagramCanvas::sizeHint() const {
 }
 
 void DiagramCanvas::create_image(int x, int y, const QImage& image, const QString& tag) {
-    auto* item = scene()->addPixmap(QPixmap::fromImage(image));
-    item->setPos(x, y);
+    // One image pixel per device pixel: the toolkit draws it as it is, without resampling it
+    // a second time.
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(device_pixel_ratio);
+    auto* item = scene()->addPixmap(pixmap);
+    item->setPos(x / device_pixel_ratio, y / device_pixel_ratio);
     item->setData(kTagKey, tag);
     item->setZValue(next_z_++);
 }
@@ -40,9 +50,11 @@ void DiagramCanvas::create_text(int x, int y, const QString& text, const QColor&
     auto* item = scene()->addSimpleText(text, font);
     item->setBrush(colour);
     const QRectF box = item->boundingRect();
-    item->setPos(x - box.width() / 2, y - box.height() / 2);
+    item->setPos(x / device_pixel_ratio - box.width() / 2,
+                 y / device_pixel_ratio - box.height() / 2);
     item->setData(kTagKey, tag);
     item->setZValue(next_z_++);
+    describe_texts();
 }
 
 void DiagramCanvas::delete_tags(const QStringList& tags) {
@@ -52,6 +64,17 @@ void DiagramCanvas::delete_tags(const QStringList& tags) {
             delete item;
         }
     }
+    describe_texts();
+}
+
+void DiagramCanvas::describe_texts() {
+    QStringList texts;
+    for (const QGraphicsItem* item : scene()->items(Qt::AscendingOrder)) {
+        if (const auto* text = qgraphicsitem_cast<const QGraphicsSimpleTextItem*>(item)) {
+            texts.append(text->text());
+        }
+    }
+    setAccessibleDescription(texts.join(QLatin1Char('\n')));
 }
 
 QList<QGraphicsItem*> DiagramCanvas::items_with_tag(const QString& tag) const {

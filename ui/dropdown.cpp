@@ -1,9 +1,10 @@
 #include "ui/dropdown.hpp"
 
-#include <QFontMetrics>
+#include "ui/scaling.hpp"
 
 #include <QAction>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -46,11 +47,13 @@ Dropdown::Dropdown(QWidget* parent, const QStringList& items, const std::optiona
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    option_menu_ = new OptionButton(this);
     if (text) {
         label_ = new QLabel(*text, this);
         layout->addWidget(label_, 0, Qt::AlignHCenter);
+        // Screen readers name the menu button by its label, not by the value it shows.
+        option_menu_->setAccessibleName(*text);
     }
-    option_menu_ = new OptionButton(this);
     option_menu_->setFocusPolicy(Qt::StrongFocus);
     option_menu_->installEventFilter(this);
     layout->addWidget(option_menu_, 0, Qt::AlignHCenter);
@@ -93,6 +96,7 @@ void Dropdown::update_options(const QStringList& items) {
 void Dropdown::change_label(const QString& text) {
     if (label_ != nullptr) {
         label_->setText(text);
+        option_menu_->setAccessibleName(text);
     }
 }
 
@@ -164,10 +168,10 @@ void Dropdown::show_value() {
 void Dropdown::apply_width() {
     // The width counts characters of the size of "0" for the text; the arrow and the button's
     // padding come on top, so a value of `width` characters fits.
-    const QFontMetrics metrics = option_menu_->fontMetrics();
+    const QFontMetrics metrics = device_metrics(option_menu_->font());
     const int arrow_and_padding = metrics.height() + 16;
-    option_menu_->setFixedWidth(metrics.horizontalAdvance(QLatin1Char('0')) * width_ +
-                                arrow_and_padding);
+    option_menu_->setFixedWidth(
+        logical_pixels(metrics.horizontalAdvance(QLatin1Char('0')) * width_ + arrow_and_padding));
 }
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "ui/filename_input.hpp"
 
 #include <QLineEdit>
+#include <utility>
 
 namespace ui {
 
@@ -28,7 +29,9 @@ bool allowed_character(QChar c) {
 FilenameInput::FilenameInput(QWidget* parent, const QString& text, const QString& default_value,
                              int character_limit, int width)
     : LabelledEntry(parent, text, default_value, width), default_(default_value),
-      character_limit_(character_limit) {}
+      character_limit_(character_limit) {
+    connect(fileEntry(), &QLineEdit::textChanged, this, [this] { update_folder_preview(); });
+}
 
 QString FilenameInput::get() {
     fileName_validation();
@@ -39,21 +42,39 @@ void FilenameInput::set(const QString& name) {
     fileEntry()->setText(name);
 }
 
-bool FilenameInput::fileName_validation() {
-    const QString name = ascii_lower(filename());
+std::optional<QString> FilenameInput::problem_with(const QString& text) const {
+    const QString name = ascii_lower(text);
     for (QChar c : name) {
         if (!allowed_character(c)) {
-            return reject(QStringLiteral("Use only (A-Z), (0-9), (-), (_)"));
+            return QStringLiteral("Use only (A-Z), (0-9), (-), (_)");
         }
     }
     // Every character passed the test above, so each is one code unit: size() counts them.
     if (name.size() > character_limit_) {
-        return reject(QStringLiteral("Exceeds %1 Character Limit").arg(character_limit_));
+        return QStringLiteral("Exceeds %1 Character Limit").arg(character_limit_);
     }
     if (name.isEmpty()) {
-        return reject(QStringLiteral("Empty Filename"));
+        return QStringLiteral("Empty Filename");
     }
-    return accept();
+    return std::nullopt;
+}
+
+bool FilenameInput::fileName_validation() {
+    const std::optional<QString> problem = problem_with(filename());
+    return problem ? reject(*problem) : accept();
+}
+
+void FilenameInput::set_folder_preview(std::function<QString(const QString&)> folder_for) {
+    folder_for_ = std::move(folder_for);
+    update_folder_preview();
+}
+
+void FilenameInput::update_folder_preview() {
+    if (!folder_for_) {
+        return;
+    }
+    const QString name = problem_with(filename()) ? default_ : filename();
+    setToolTip(QStringLiteral("Results of the next run go to\n") + folder_for_(name));
 }
 
 void FilenameInput::entry_FocusOut_handler() {

@@ -2,6 +2,10 @@
 
 #include "ui/labelled_entry.hpp"
 
+#include <QString>
+#include <functional>
+#include <optional>
+
 namespace ui {
 
 // A labelled entry for the name under which results are saved: letters A-Z in either case,
@@ -22,6 +26,14 @@ public:
 
     // True when the name is acceptable; otherwise shows why and returns false.
     bool fileName_validation();
+    // Why the name is not acceptable, or nothing when it is; shows nothing.
+    std::optional<QString> problem_with(const QString& name) const;
+
+    // Shows the folder the next run writes to as the field's tooltip, kept current while the
+    // user types. `folder_for` turns a results name into that folder; it is given the name
+    // the next run will use: the text when acceptable, else the default that leaving the
+    // field puts back.
+    void set_folder_preview(std::function<QString(const QString& name)> folder_for);
     void entry_FocusOut_handler() override;
 
     int character_limit() const { return character_limit_; }
@@ -33,6 +45,9 @@ protected:
     bool check() override { return fileName_validation(); }
 
 private:
+    void update_folder_preview();
+
+    std::function<QString(const QString&)> folder_for_;
     QString default_;
     int character_limit_;
 };

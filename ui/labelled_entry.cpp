@@ -1,7 +1,10 @@
 #include "ui/labelled_entry.hpp"
 
+#include "ui/page_switch.hpp"
+#include "ui/scaling.hpp"
 #include "ui/theme.hpp"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLabel>
@@ -12,7 +15,22 @@
 namespace ui {
 
 namespace {
+
 constexpr int kCheckDelayMs = 2;
+
+// Whether losing the focus for this reason means the user left the entry. A popup (the
+// entry's context menu, a menu of the menu bar) takes the focus or the activation only for a
+// moment, and raising another page moves the focus without the user leaving: the text, the
+// message and the looks then stay as they are until the focus comes back.
+bool user_left(Qt::FocusReason reason) {
+    if (reason == Qt::PopupFocusReason || PageSwitch::in_progress()) {
+        return false;
+    }
+    const QWidget* active = QApplication::activeWindow();
+    return !(reason == Qt::ActiveWindowFocusReason && active != nullptr &&
+             active->windowType() == Qt::Popup);
+}
+
 } // namespace
 
 LabelledEntry::LabelledEntry(QWidget* parent, const QString& text, const QString& initial_text,
@@ -28,6 +46,8 @@ LabelledEntry::LabelledEntry(QWidget* parent, const QString& text, const QString
     error_label_->setStyleSheet(QStringLiteral("color: red;"));
     error_label_->setAlignment(Qt::AlignCenter);
 
+    // Screen readers name the entry by its label.
+    entry_->setAccessibleName(text);
     layout->addWidget(label_, 0, Qt::AlignHCenter);
     layout->addWidget(entry_, 0, Qt::AlignHCenter);
     layout->addWidget(error_label_, 0, Qt::AlignHCenter);
@@ -43,6 +63,7 @@ QString LabelledEntry::error_text_var() const {
 
 void LabelledEntry::change_label(const QString& text) {
     label_->setText(text);
+    entry_->setAccessibleName(text);
 }
 
 void LabelledEntry::validate() {
@@ -91,7 +112,7 @@ bool LabelledEntry::eventFilter(QObject* watched, QEvent* event) {
             }
             break;
         case QEvent::FocusOut:
-            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+            if (user_left(static_cast<QFocusEvent*>(event)->reason())) {
                 entry_FocusOut_handler();
             }
             break;
@@ -109,7 +130,8 @@ bool LabelledEntry::eventFilter(QObject* watched, QEvent* event) {
 
 void LabelledEntry::apply_width() {
     // Characters of the size of "0", plus the frame and the text margins.
-    entry_->setFixedWidth(entry_->fontMetrics().horizontalAdvance(QLatin1Char('0')) * width_ + 10);
+    entry_->setFixedWidth(logical_pixels(
+        device_metrics(entry_->font()).horizontalAdvance(QLatin1Char('0')) * width_ + 10));
     // An empty message keeps its line, so the layout does not jump when a message appears.
     error_label_->setMinimumHeight(error_label_->fontMetrics().height());
 }

@@ -299,11 +299,13 @@ LegalInformationPage::LegalInformationPage(QWidget* parent, QWidget* /*controlle
     box->moveCursor(QTextCursor::Start);
 
     auto* heading_cell = new QVBoxLayout;
-    heading_cell->setContentsMargins(kHeadingMargin, kHeadingMargin, kHeadingMargin,
-                                     kHeadingMargin);
+    const int heading_margin = logical_pixels(kHeadingMargin);
+    heading_cell->setContentsMargins(heading_margin, heading_margin, heading_margin,
+                                     heading_margin);
     heading_cell->addWidget(heading);
     auto* box_cell = new QVBoxLayout;
-    box_cell->setContentsMargins(kTextMargin, kTextMargin, kTextMargin, kTextMargin);
+    const int text_margin = logical_pixels(kTextMargin);
+    box_cell->setContentsMargins(text_margin, text_margin, text_margin, text_margin);
     box_cell->addWidget(box);
 
     auto* content_grid = new QGridLayout(content);
@@ -316,7 +318,8 @@ LegalInformationPage::LegalInformationPage(QWidget* parent, QWidget* /*controlle
     content_grid->setRowStretch(2, 1);
 
     auto* page_grid = new QGridLayout(this);
-    page_grid->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
+    const int page_margin = logical_pixels(kPageMargin);
+    page_grid->setContentsMargins(page_margin, page_margin, page_margin, page_margin);
     page_grid->setSpacing(0);
     page_grid->addWidget(content, 0, 0);
     page_grid->setRowStretch(0, 1);

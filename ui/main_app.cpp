@@ -3,6 +3,7 @@
 #include "ui/assets.hpp"
 #include "ui/legal_information_page.hpp"
 #include "ui/new_window.hpp"
+#include "ui/page_switch.hpp"
 #include "ui/scaling.hpp"
 #include "ui/simulation_page.hpp"
 #include "ui/theme.hpp"
@@ -84,7 +85,20 @@ void MainApp::build_menus() {
 }
 
 void MainApp::show_frame(PageKind kind) {
-    pages_->setCurrentWidget(frames.at(kind));
+    QWidget* next = frames.at(kind);
+    QWidget* current = pages_->currentWidget();
+    if (next == current) {
+        return;
+    }
+    QWidget* focused = QApplication::focusWidget();
+    if (focused != nullptr && current != nullptr && current->isAncestorOf(focused)) {
+        last_focus_[current] = focused;
+    }
+    const PageSwitch switching;
+    pages_->setCurrentWidget(next);
+    if (const QPointer<QWidget> back = last_focus_[next]; back && back->isVisible()) {
+        back->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <map>
 
@@ -25,6 +26,7 @@ public:
     explicit MainApp(const AssetPaths& assets);
 
     // Raises the page of that kind; nothing is rebuilt and the other page keeps its state.
+    // The keyboard focus goes back to where it was when that page was last shown.
     void show_frame(PageKind kind);
 
     std::map<PageKind, QWidget*> frames;
@@ -33,6 +35,8 @@ private:
     void build_menus();
 
     QStackedWidget* pages_ = nullptr;
+    // The widget of each page that had the keyboard focus when another page was raised.
+    std::map<QWidget*, QPointer<QWidget>> last_focus_;
 };
 
 } // namespace ui

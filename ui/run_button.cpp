@@ -1,14 +1,18 @@
 #include "ui/run_button.hpp"
 
+#include "ui/scaling.hpp"
+
 #include <QKeyEvent>
 
 namespace ui {
 
 RunButton::RunButton(const QString& text, int width_chars, QWidget* parent)
     : QPushButton(text, parent) {
+    setAccessibleName(text);
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
-    setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * width_chars + 12);
+    setMinimumWidth(logical_pixels(
+        device_metrics(font()).horizontalAdvance(QLatin1Char('0')) * width_chars + 12));
 }
 
 void RunButton::keyPressEvent(QKeyEvent* event) {

@@ -12,12 +12,14 @@
 #include "ui/run_button.hpp"
 #include "ui/scaling.hpp"
 #include "ui/startup_scaling.hpp"
+#include "ui/status_label.hpp"
 
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace ui {
 
@@ -74,7 +76,18 @@ QMargins margins(int left, int right, int top, int bottom) {
 
 QGroupBox* labelled_frame(const QString& title, QWidget* parent) {
     auto* frame = new QGroupBox(title, parent);
-    new QGridLayout(frame);
+    auto* grid = new QGridLayout(frame);
+    // The style's margins and spacing are logical pixels: device pixels at a ratio of 1, which
+    // is what they must stay on a scaled desktop too.
+    const QMargins style = grid->contentsMargins();
+    grid->setContentsMargins(logical_pixels(style.left()), logical_pixels(style.top()),
+                             logical_pixels(style.right()), logical_pixels(style.bottom()));
+    if (grid->horizontalSpacing() >= 0) {
+        grid->setHorizontalSpacing(logical_pixels(grid->horizontalSpacing()));
+    }
+    if (grid->verticalSpacing() >= 0) {
+        grid->setVerticalSpacing(logical_pixels(grid->verticalSpacing()));
+    }
     return frame;
 }
 
@@ -103,6 +116,9 @@ SimulationPage::SimulationPage(QWidget* parent, QWidget* /*controller*/,
 
     build_canvas(grid, picture_path);
     build_settings(grid);
+    // Typing at start-up goes into the first entry instead of being lost; the window gives
+    // it the focus once it is shown and active.
+    P_set->entry()->setFocus(Qt::OtherFocusReason);
 
     // Nothing stretches: the content keeps its natural size at the top-left of the page.
     grid->setRowStretch(4, 1);
@@ -124,7 +140,7 @@ void SimulationPage::build_canvas(QGridLayout* grid, const QString& picture_path
         lanczos_resize(picture, scaled_pixels(kPictureWidth, f), scaled_pixels(kPictureHeight, f)),
         "diagram");
 
-    Info_Label = new QLabel("Run #1  Runtime: 0s", this);
+    Info_Label = new StatusLabel("Run #1  Runtime: 0s", this);
     Info_Label->setAlignment(Qt::AlignCenter);
     set_status(Info_Label->text(), "white");
     place(grid, Info_Label, {0, 3, 1, 3, {}, Qt::AlignBottom | Qt::AlignHCenter});

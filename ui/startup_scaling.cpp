@@ -1,7 +1,7 @@
 #include "ui/startup_scaling.hpp"
 
-#include <QCoreApplication>
-#include <QFileInfo>
+#include "ui/scaling.hpp"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
@@ -53,14 +53,16 @@ std::vector<int> monitor_pixel_widths() {
     return widths;
 }
 
-QString results_root_for(const QString& executable_dir) {
-    const qsizetype bundle = executable_dir.indexOf(QStringLiteral("Brevant.app"));
-    return bundle < 0 ? executable_dir : executable_dir.left(bundle);
+double primary_device_pixel_ratio() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->devicePixelRatio() : 1.0;
 }
 
-QString executable_dir() {
-    const QFileInfo executable(QCoreApplication::applicationFilePath());
-    return QFileInfo(executable.canonicalFilePath()).absolutePath();
+void choose_display_scale() {
+    const ScaleFactors factors = scale_factors_for_widths(monitor_pixel_widths());
+    scaling_factor = factors.scaling_factor;
+    picture_scaling_factor = factors.picture_scaling_factor;
+    device_pixel_ratio = primary_device_pixel_ratio();
 }
 
 int scaled_pixels(double base, double f) {

@@ -32,12 +32,13 @@ ScaleFactors scale_factors_for_widths(const std::vector<int>& monitor_widths);
 // The width in physical pixels of every connected screen.
 std::vector<int> monitor_pixel_widths();
 
-// The results root for the folder of the executable: inside an application bundle
-// ("Brevant.app" in the path) the folder holding the bundle, else the folder itself.
-QString results_root_for(const QString& executable_dir);
+// The device-pixel ratio of the screen the main window opens on (the primary one); 1 without
+// a screen.
+double primary_device_pixel_ratio();
 
-// The folder of the running executable, symbolic links resolved.
-QString executable_dir();
+// Sets scaling_factor, picture_scaling_factor and device_pixel_ratio for the screens of this
+// session; start-up calls it once, before any widget is made.
+void choose_display_scale();
 
 // `base` pixels times `f`, to the nearest whole pixel with halves to even.
 int scaled_pixels(double base, double f);

@@ -126,4 +126,31 @@ TEST(FilenameInput, SetReplacesTheTextWithoutACheck) {
     EXPECT_TRUE(ui::has_invalid_look(w.entry()));
 }
 
+// The tooltip names the folder of the name the next run will use: the text while it is
+// acceptable, else the default that leaving the field puts back.
+TEST(FilenameInput, TooltipShowsTheFolderTheNextRunWritesTo) {
+    NameWindow w;
+    ASSERT_TRUE(w.shown);
+    EXPECT_TRUE(w.input->toolTip().isEmpty()); // nothing to show until a folder rule is given
+    w.input->set_folder_preview([](const QString& name) { return "/docs/Brevant/" + name; });
+    const QString prefix = QStringLiteral("Results of the next run go to\n/docs/Brevant/");
+    EXPECT_EQ(w.input->toolTip(), prefix + "VLE-Results");
+
+    const struct {
+        QString typed;
+        QString shown;
+    } cases[] = {{QStringLiteral("Run_2"), QStringLiteral("Run_2")},
+                 {QStringLiteral("bad name"), QStringLiteral("VLE-Results")},
+                 {QString(), QStringLiteral("VLE-Results")},
+                 {k25 + "z", QStringLiteral("VLE-Results")},
+                 {k25, k25}};
+    for (const auto& c : cases) {
+        erase_text(w.entry());
+        type_text(w.entry(), c.typed);
+        EXPECT_EQ(w.input->toolTip(), prefix + c.shown) << c.typed.toStdString();
+    }
+    w.input->set(QStringLiteral("Other"));
+    EXPECT_EQ(w.input->toolTip(), prefix + "Other");
+}
+
 } // namespace

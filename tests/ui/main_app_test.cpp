@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QWindow>
 #include <functional>
 #include <vector>
 
@@ -47,29 +48,8 @@ protected:
         QApplication::processEvents();
     }
 
-    // Picks a menu bar command with the mouse: click the cascade, then its command.
     bool choose_menu(const QString& cascade, const QString& command) const {
-        for (QAction* title : window->menuBar()->actions()) {
-            if (title->text() != cascade) {
-                continue;
-            }
-            QTest::mouseClick(window->menuBar(), Qt::LeftButton, {},
-                              window->menuBar()->actionGeometry(title).center());
-            QMenu* menu = title->menu();
-            if (menu == nullptr || !menu->isVisible()) {
-                return false;
-            }
-            for (QAction* action : menu->actions()) {
-                if (action->text() == command) {
-                    QTest::mouseClick(menu, Qt::LeftButton, {},
-                                      menu->actionGeometry(action).center());
-                    return !menu->isVisible() && activate(window.get());
-                }
-            }
-            menu->close();
-            activate(window.get());
-        }
-        return false;
+        return app_test::choose_menu(window.get(), cascade, command);
     }
 };
 
@@ -227,6 +207,9 @@ TEST_F(MainAppTest, NewWindowHasTheIconAWhiteBackgroundAndTheCallersTitle) {
     ASSERT_FALSE(plots->windowIcon().isNull());
     EXPECT_EQ(plots->windowIcon().pixmap(32).toImage(), window->windowIcon().pixmap(32).toImage());
     EXPECT_EQ(plots->grab().toImage().pixelColor(100, 50), QColor(Qt::white));
+    // A transient of the main window: the window manager keeps it above and groups the two.
+    ASSERT_NE(plots->windowHandle(), nullptr);
+    EXPECT_EQ(plots->windowHandle()->transientParent(), window->windowHandle());
     plots->close();
 }
 

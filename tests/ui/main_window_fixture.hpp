@@ -14,7 +14,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -116,6 +118,30 @@ inline bool pick(ui::Dropdown* dropdown, const QString& item) {
     }
     menu->close();
     activate(dropdown);
+    return false;
+}
+
+// Picks a menu bar command with the mouse: click the cascade, then its command.
+inline bool choose_menu(QMainWindow* window, const QString& cascade, const QString& command) {
+    for (QAction* title : window->menuBar()->actions()) {
+        if (title->text() != cascade) {
+            continue;
+        }
+        QTest::mouseClick(window->menuBar(), Qt::LeftButton, {},
+                          window->menuBar()->actionGeometry(title).center());
+        QMenu* menu = title->menu();
+        if (menu == nullptr || !menu->isVisible()) {
+            return false;
+        }
+        for (QAction* action : menu->actions()) {
+            if (action->text() == command) {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                return !menu->isVisible() && activate(window);
+            }
+        }
+        menu->close();
+        activate(window);
+    }
     return false;
 }
 

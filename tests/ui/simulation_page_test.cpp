@@ -91,6 +91,23 @@ TEST_F(SimulationPageTest, StatusLabelStartsOnWhite) {
     EXPECT_EQ(ui::Info_Label->text(), "Saving failed");
 }
 
+// The runs' warnings take two lines; the status row already has room for them, so nothing
+// below it moves. Longer messages may grow it.
+TEST_F(SimulationPageTest, TwoLineStatusDoesNotMoveThePage) {
+    QWidget* page = window->frames.at(ui::PageKind::SimulationPage);
+    const auto layout_now = [&] {
+        QTest::qWait(20); // the layouts of the label's holder and of the page, in turn
+        return std::pair{ui::D_canvas->mapTo(page, QPoint(0, 0)),
+                         ui::VLE_Frame->mapTo(page, QPoint(0, 0))};
+    };
+    const auto one_line = layout_now();
+    ui::set_status(QStringLiteral("Folder Already Exists!\n Please Re-enter Simulation File Name!"),
+                   QStringLiteral("yellow"));
+    EXPECT_EQ(layout_now(), one_line);
+    ui::set_status(QStringLiteral("one\ntwo\nthree"), QStringLiteral("yellow"));
+    EXPECT_NE(layout_now(), one_line) << "the check above would see a move";
+}
+
 TEST_F(SimulationPageTest, DropdownsHaveTheirLabelsOptionsAndWidths) {
     struct Case {
         ui::Dropdown* dropdown;

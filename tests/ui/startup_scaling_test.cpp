@@ -1,7 +1,5 @@
 #include "ui/startup_scaling.hpp"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -73,31 +71,6 @@ TEST(MonitorPixelWidths, OneEntryPerScreen) {
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
         EXPECT_EQ(widths, std::vector<int>{800}); // the offscreen platform's one screen
     }
-}
-
-TEST(ResultsRoot, IsBesideTheApplicationBundleElseTheProgramFolder) {
-    const struct {
-        const char* folder;
-        const char* root;
-    } cases[] = {
-        {"/Applications/Brevant.app/Contents/MacOS", "/Applications/"},
-        {"/Users/ann/Brevant.app/Contents/MacOS", "/Users/ann/"},
-        {"/opt/brevant/bin", "/opt/brevant/bin"},
-        {"/home/ann/Brevant", "/home/ann/Brevant"},
-        // Only the first occurrence counts.
-        {"/x/Brevant.app/y/Brevant.app/Contents/MacOS", "/x/"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(ui::results_root_for(QString::fromUtf8(c.folder)).toStdString(), c.root)
-            << c.folder;
-    }
-}
-
-TEST(ExecutableDir, IsTheCanonicalFolderOfTheRunningProgram) {
-    const QString expected = QFileInfo(QStringLiteral(BREVANT_BIN_DIR)).canonicalFilePath();
-    ASSERT_FALSE(expected.isEmpty());
-    EXPECT_EQ(ui::executable_dir().toStdString(), expected.toStdString());
-    EXPECT_TRUE(QDir::isAbsolutePath(ui::executable_dir()));
 }
 
 TEST(ScaledPixels, RoundsToNearestWithHalvesToEven) {

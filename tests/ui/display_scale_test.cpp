@@ -1,0 +1,82 @@
+// The window on a scaled desktop: a 3840 x 2160 monitor shown at device-pixel ratios 1, 1.5
+// and 2 (QT_SCALE_FACTOR on the offscreen platform). The toolkit's ratio is fixed when the
+// application starts, so each ratio runs the window probe in a process of its own.
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Measures = QMap<QString, QStringList>;
+
+// Runs the probe on one 3840 x 2160 screen at the given ratio; its lines as key -> values.
+Measures probe(const QString& ratio) {
+    QTemporaryDir dir;
+    EXPECT_TRUE(dir.isValid());
+    QFile config(dir.filePath("screen.json"));
+    EXPECT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(R"({"screens": [{"name": "4K", "x": 0, "y": 0, "width": 3840,
+                     "height": 2160, "logicalDpi": 96}]})");
+    config.close();
+
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName());
+    env.insert("QT_SCALE_FACTOR", ratio);
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(BREVANT_BIN_DIR "/brevant-window-probe"), {});
+    EXPECT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    Measures measures;
+    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n')) {
+        QStringList words = line.split(' ', Qt::SkipEmptyParts);
+        if (!words.isEmpty()) {
+            const QString key = words.takeFirst();
+            measures[key] = words;
+        }
+    }
+    return measures;
+}
+
+int value(const Measures& m, const char* key, int index = 0) {
+    return m.value(key).value(index, QStringLiteral("-1")).toInt();
+}
+
+TEST(DisplayScale, WindowKeepsItsDeviceSizeAtEveryRatio) {
+    const Measures unscaled = probe("1");
+    ASSERT_EQ(unscaled.value("ratio"), QStringList{"1"});
+    // 3840 pixels: 2.7 pixels per point, picture factor 2.
+    EXPECT_EQ(unscaled.value("scaling"), (QStringList{"2.7", "2"}));
+    EXPECT_EQ(value(unscaled, "font"), 27);
+    const int width = value(unscaled, "window", 0);
+    const int height = value(unscaled, "window", 1);
+    ASSERT_GT(width, 1100); // the canvas alone is 1100 wide
+
+    for (const char* ratio : {"1.5", "2"}) {
+        SCOPED_TRACE(ratio);
+        const Measures scaled = probe(ratio);
+        ASSERT_EQ(scaled.value("ratio"), QStringList{ratio});
+        EXPECT_EQ(scaled.value("scaling"), unscaled.value("scaling"));
+        EXPECT_NEAR(value(scaled, "window", 0), width, 0.02 * width);
+        EXPECT_NEAR(value(scaled, "window", 1), height, 0.02 * height);
+        // Fonts come in whole logical pixels: at ratio 2 the nearest to 27 device pixels.
+        EXPECT_NEAR(value(scaled, "font"), 27, 1);
+        EXPECT_EQ(scaled.value("canvas"), (QStringList{"1100", "1280"}));
+    }
+}
+
+// The picture is resampled once, to its device size, and shown pixel for pixel.
+TEST(DisplayScale, PictureIsResampledOnceToItsDeviceSize) {
+    for (const char* ratio : {"1", "2"}) {
+        SCOPED_TRACE(ratio);
+        const Measures m = probe(ratio);
+        EXPECT_EQ(m.value("picture"), (QStringList{"984", "1300", ratio}));
+        EXPECT_EQ(m.value("picture_as_resampled"), QStringList{"1"});
+    }
+}
+
+} // namespace
