@@ -3,8 +3,10 @@
 #include "runs/results_workbook.hpp"
 #include "runs/workbook_reader.hpp"
 #include "ui/diagram_canvas.hpp"
+#include "workbook_test_support.hpp"
 
 #include <QGraphicsSimpleTextItem>
+#include <QProcess>
 
 using run_test::RunFixture;
 
@@ -174,6 +176,39 @@ TEST_F(PointRun, WorkbookFailureStillCounts) {
     EXPECT_EQ(runs::point_runcounter, 1);
     EXPECT_EQ(overlay_count(), 12);
     EXPECT_FALSE(QFileInfo::exists(runs::excel_file_name(folder(), "VLE-Results")));
+}
+
+// A workbook whose sheet a spreadsheet program left in a form we cannot edit: not a file-system
+// error, yet the run was attempted, so it counts and the next block lands one further.
+TEST_F(PointRun, AWorkbookThatCannotBeEditedStillCounts) {
+    click(ui::PointEstButton);
+    const QString file = runs::excel_file_name(folder(), "VLE-Results");
+    const QByteArray good = workbook_test::file_bytes(file);
+    // The sheet's part is gone: the package still opens, but there is nothing safe to edit.
+    const QString drop_sheet =
+        "import sys, zipfile\n"
+        "src = zipfile.ZipFile(sys.argv[1]).infolist()\n"
+        "data = {i.filename: zipfile.ZipFile(sys.argv[1]).read(i) for i in src}\n"
+        "with zipfile.ZipFile(sys.argv[1], 'w') as out:\n"
+        "    for i in src:\n"
+        "        if i.filename != 'xl/worksheets/sheet2.xml':\n"
+        "            out.writestr(i, data[i.filename])\n";
+    ASSERT_EQ(QProcess::execute("/usr/bin/python3", {"-c", drop_sheet, file}), 0);
+    const QByteArray unusable = workbook_test::file_bytes(file);
+
+    click(ui::PointEstButton);
+    EXPECT_EQ(status(), "Cannot Edit VLE_Calculation_VLE-Results_Results.xlsx, Numerical Result "
+                        "for Run 2 Not Saved!\nPlease Close, Repair or Move the File Before "
+                        "Running!");
+    EXPECT_EQ(runs::point_runcounter, 2);
+    EXPECT_EQ(workbook_test::file_bytes(file), unusable);
+
+    ASSERT_TRUE(workbook_test::write_bytes(file, good));
+    click(ui::PointEstButton);
+    const runs::Sheet rows = point_sheet();
+    EXPECT_EQ(rows.find(6, 0)->text, "Point #");
+    EXPECT_EQ(rows.find(7, 0)->number, 3);
+    EXPECT_EQ(rows.find(3, 0), nullptr);
 }
 
 TEST_F(PointRun, InvalidNameIsRepairedWhenTheButtonTakesTheFocus) {
