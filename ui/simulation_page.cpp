@@ -7,7 +7,7 @@
 #include "ui/dropdown.hpp"
 #include "ui/filename_input.hpp"
 #include "ui/grid_placement.hpp"
-#include "ui/lanczos.hpp"
+#include "ui/picture_cache.hpp"
 #include "ui/number_input.hpp"
 #include "ui/run_button.hpp"
 #include "ui/scaling.hpp"
@@ -131,14 +131,10 @@ void SimulationPage::build_canvas(QGridLayout* grid, const QString& picture_path
         new DiagramCanvas(scaled_pixels(kCanvasWidth, f), scaled_pixels(kCanvasHeight, f), this);
     place(grid, D_canvas, {1, 0, 3, 2, margins(0, 50, 10, 10), Qt::AlignCenter});
 
-    const QImage picture(picture_path);
-    if (picture.isNull()) {
-        throw AssetError(picture_path);
-    }
-    D_canvas->create_image(
-        0, 0,
-        lanczos_resize(picture, scaled_pixels(kPictureWidth, f), scaled_pixels(kPictureHeight, f)),
-        "diagram");
+    D_canvas->create_image(0, 0,
+                           cached_picture(picture_path, scaled_pixels(kPictureWidth, f),
+                                          scaled_pixels(kPictureHeight, f)),
+                           "diagram");
 
     Info_Label = new StatusLabel("Run #1  Runtime: 0s", this);
     Info_Label->setAlignment(Qt::AlignCenter);

@@ -9,6 +9,7 @@
 #include "ui/startup_scaling.hpp"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <QFontInfo>
 #include <QGraphicsPixmapItem>
 #include <QImage>
@@ -47,6 +48,7 @@ bool shown_unresampled(const QImage& resampled) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true); // its cache stays out of the user's folders
     ui::choose_display_scale();
     const QString assets = QStringLiteral(BREVANT_SOURCE_DIR "/Assets/");
     ui::MainApp window(

@@ -1,9 +1,8 @@
 // Entry point of the widget tests: one QApplication for the whole test program.
-#include <gtest/gtest.h>
-
 #include <QApplication>
-
+#include <QStandardPaths>
 #include <clocale>
+#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     // Widget tests never need a screen; test discovery at build time has none either.
@@ -12,6 +11,8 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    // Caches and settings of the tests stay out of the user's own folders.
+    QStandardPaths::setTestModeEnabled(true);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
