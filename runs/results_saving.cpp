@@ -148,6 +148,10 @@ int first_free_block(const QString& file, RunKind kind) {
     }
 }
 
+bool ensure_results_folder(const QString& save_path) {
+    return QFileInfo(save_path).isDir() || QDir().mkpath(save_path);
+}
+
 SaveReport save_results(const ResultsToSave& results) {
     SaveReport report;
     report.run_number = results.block_index.value_or(0) + 1;
@@ -156,7 +160,7 @@ SaveReport save_results(const ResultsToSave& results) {
         report.image_file = image_name(results, report.run_number);
     }
     try {
-        if (!QFileInfo(results.save_path).isDir() && !QDir().mkpath(results.save_path)) {
+        if (!ensure_results_folder(results.save_path)) {
             report.workbook = report.image = SaveOutcome::FileSystemError;
             report.workbook_reason = report.image_reason = "cannot create " + results.save_path;
             return report;

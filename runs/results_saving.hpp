@@ -57,6 +57,9 @@ struct SaveReport {
 // all. Never throws: every outcome is in the report.
 SaveReport save_results(const ResultsToSave& results);
 
+// Creates the results folder with its parents when missing; false when that fails.
+bool ensure_results_folder(const QString& save_path);
+
 // The first block index whose first cell is empty in the workbook at `file` (0 when there is
 // no file). Throws WorkbookReadError for a file that is not a readable workbook.
 int first_free_block(const QString& file, RunKind kind);

@@ -106,10 +106,6 @@ void clear_previous_display() {
     }
 }
 
-bool ensure_results_folder(const QString& save_path) {
-    return QFileInfo(save_path).isDir() || QDir().mkpath(save_path);
-}
-
 void run_guarded(const std::function<void(const PreparedRun&)>& run) {
     try {
         const std::optional<PreparedRun> prepared = prepare_run();

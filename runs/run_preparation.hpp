@@ -32,8 +32,6 @@ std::optional<PreparedRun> prepare_run();
 // Removes what the last counted run showed: its point overlay or its diagram window.
 void clear_previous_display();
 
-// Creates the results folder with its parents when missing; false when that fails.
-bool ensure_results_folder(const QString& save_path);
 
 // Counts a run once its workbook save was attempted, whatever the outcome.
 void advance_run_counters(RunKind kind);
