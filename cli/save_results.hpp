@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/mccabe_thiele_command.hpp"
 #include "thermo/result_tables.hpp"
 #include "thermo/vle_tables.hpp"
 
@@ -33,5 +34,8 @@ int save_diagram(const SaveRequest& request, const std::string& Binary_Sys, doub
                  const std::vector<thermo::DiagramPoint>& points, std::ostream& err);
 int save_point(const SaveRequest& request, const thermo::PointInputs& inputs,
                const thermo::PointResult& result, std::ostream& err);
+// A column as the Explore page's Save writes it: its image and a block in "McCabe-Thiele".
+int save_mccabe_thiele(const SaveRequest& request, const ColumnRequest& column,
+                       const thermo::ColumnResult& result, std::ostream& err);
 
 } // namespace cli

@@ -69,12 +69,18 @@ int block_index_of(const ResultsToSave& results, const QString& file, SaveReport
         return *results.block_index;
     }
     try {
-        return first_free_block(file, results.kind);
+        return first_free_block(file, results.kind, results.view);
     } catch (const WorkbookReadError& error) {
         report.workbook = SaveOutcome::Unreadable;
         report.workbook_reason = QString::fromLocal8Bit(error.what());
         return -1;
     }
+}
+
+QString image_file_of(const ResultsToSave& results, int run_number) {
+    return results.view.isEmpty() ? image_file_name(results.save_path, results.Sim_Name, run_number)
+                                  : view_image_file_name(results.save_path, results.Sim_Name,
+                                                         results.view, run_number);
 }
 
 void save_image(const ResultsToSave& results, SaveReport& report) {
@@ -91,7 +97,7 @@ void save_locked(const ResultsToSave& results, SaveReport& report) {
     }
     report.run_number = index + 1;
     if (results.write_image) {
-        report.image_file = image_file_name(results.save_path, results.Sim_Name, report.run_number);
+        report.image_file = image_file_of(results, report.run_number);
         save_image(results, report);
     }
     const WorkbookBytes workbook = edited_workbook(report.workbook_file, results.cells(index));
@@ -110,16 +116,18 @@ void save_locked(const ResultsToSave& results, SaveReport& report) {
 
 } // namespace
 
-int first_free_block(const QString& file, RunKind kind) {
+int first_free_block(const QString& file, RunKind kind, const QString& view) {
     if (!QFileInfo::exists(file)) {
         return 0;
     }
     const Workbook workbook = read_workbook(file);
-    const Sheet* sheet = workbook.find(kind == RunKind::Diagram ? kPlotSheet : kPointSheet);
+    const bool columns = kind == RunKind::Diagram || !view.isEmpty();
+    const Sheet* sheet = workbook.find(!view.isEmpty()            ? view
+                                       : kind == RunKind::Diagram ? kPlotSheet
+                                                                  : kPointSheet);
     for (int index = 0;; ++index) {
-        const bool taken = sheet && (kind == RunKind::Diagram
-                                         ? sheet->find(0, kPlotBlockColumns * index + 1)
-                                         : sheet->find(kPointBlockRows * index, 0));
+        const bool taken = sheet && (columns ? sheet->find(0, kPlotBlockColumns * index + 1)
+                                             : sheet->find(kPointBlockRows * index, 0));
         if (!taken) {
             return index;
         }
@@ -131,7 +139,7 @@ SaveReport save_results(const ResultsToSave& results) {
     report.run_number = results.block_index.value_or(0) + 1;
     report.workbook_file = excel_file_name(results.save_path, results.Sim_Name);
     if (results.write_image) {
-        report.image_file = image_file_name(results.save_path, results.Sim_Name, report.run_number);
+        report.image_file = image_file_of(results, report.run_number);
     }
     try {
         if (!QFileInfo(results.save_path).isDir() && !QDir().mkpath(results.save_path)) {

@@ -32,6 +32,10 @@ struct ResultsToSave {
     std::optional<int> block_index;
     // The block's cells at a block index (a diagram run's run-info table names its run number).
     std::function<Sheet(int block_index)> cells;
+    // Non-empty for a save of the Explore page: the view's name ("McCabe-Thiele", "P-X-Y",
+    // "Azeotrope") names its sheet, after the runs' two, and its image; blocks are laid out as
+    // a diagram run's, side by side, and numbered in that sheet alone.
+    QString view;
     // A diagram run's figure as PNG; empty for a point run.
     std::function<bool(QIODevice&)> write_image;
     // How long to wait for another writer of the same folder.
@@ -55,7 +59,8 @@ struct SaveReport {
 SaveReport save_results(const ResultsToSave& results);
 
 // The first block index whose first cell is empty in the workbook at `file` (0 when there is
-// no file). Throws WorkbookReadError for a file that is not a readable workbook.
-int first_free_block(const QString& file, RunKind kind);
+// no file), in the run kind's sheet or, with a view, in that view's sheet. Throws
+// WorkbookReadError for a file that is not a readable workbook.
+int first_free_block(const QString& file, RunKind kind, const QString& view = {});
 
 } // namespace runs
