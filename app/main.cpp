@@ -1,8 +1,10 @@
-// brevant: start-up, the two run buttons wired to the two runs, and the event loop.
+// brevant: start-up, the run buttons wired to the runs, and the event loop.
 #include "runs/diagram_run.hpp"
+#include "runs/explore_run.hpp"
 #include "runs/point_run.hpp"
 #include "runs/run_state.hpp"
 #include "ui/assets.hpp"
+#include "ui/explore_page.hpp"
 #include "ui/main_app.hpp"
 #include "ui/run_button.hpp"
 #include "ui/scaling.hpp"
@@ -53,6 +55,13 @@ int main(int argc, char** argv) {
         ui::MainApp window(find_assets(program_dir));
         QObject::connect(ui::PlotButton, &QPushButton::clicked, [] { runs::Plot(); });
         QObject::connect(ui::PointEstButton, &QPushButton::clicked, [] { runs::VLE_Point(); });
+        const ui::ExplorePage* explore = ui::Explore_Page;
+        QObject::connect(explore->step_button, &QPushButton::clicked,
+                         [] { runs::Step_Off_Stages(); });
+        QObject::connect(explore->pxy_button, &QPushButton::clicked, [] { runs::Draw_PXY(); });
+        QObject::connect(explore->azeotrope_button, &QPushButton::clicked,
+                         [] { runs::Draw_Azeotropes(); });
+        QObject::connect(explore->save_button, &QPushButton::clicked, [] { runs::Save_Explore(); });
         window.show();
         return app.exec();
     } catch (const ui::AssetError& error) {

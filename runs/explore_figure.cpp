@@ -140,7 +140,7 @@ QCustomPlot* isothermal_figure(const IsothermalFigureData& data, bool side_by_si
     fixed_unit_ticks(pxy->axis(QCPAxis::atBottom));
     const QVector<double> P = values(data.points, &thermo::IsothermalPoint::P);
     range_with_margin(pxy->axis(QCPAxis::atLeft), P);
-    QCPLegend* legend = add_legend(pxy, Qt::AlignTop | Qt::AlignLeft);
+    QCPLegend* legend = add_legend(pxy, Qt::AlignBottom | Qt::AlignRight);
     legend_curve(legend,
                  add_curve(pxy, values(data.points, &thermo::IsothermalPoint::x), P,
                            QPen(kPureRed, 1.5),
@@ -176,7 +176,7 @@ QCustomPlot* azeotrope_figure(const AzeotropeFigureData& data, bool side_by_side
     QCPAxisRect* composition =
         add_panel(plot, 0, data.Binary_Sys + " Azeotrope Composition vs. Pressure", 0);
     style_axis(composition->axis(QCPAxis::atBottom), pressure_label);
-    style_axis(composition->axis(QCPAxis::atLeft), "Azeotrope Mol Fraction X of " + data.MVC);
+    style_axis(composition->axis(QCPAxis::atLeft), "Azeotrope X of " + data.MVC);
     composition->axis(QCPAxis::atBottom)
         ->setRange(std::min(data.from, data.to), std::max(data.from, data.to));
     range_with_margin(composition->axis(QCPAxis::atLeft), x);
