@@ -17,9 +17,9 @@ class RunButton;
 
 // The Explore page: the system, pressure and unit chosen on the simulator page, named at the
 // top; a live figure of the canvas's size on the left; on the right the status line, the view
-// selector, the chosen view's settings, the Save button and, for McCabe-Thiele, the stage table. The page
-// only shows and reads: the calculations are connected to its buttons where the program is put
-// together.
+// selector, the chosen view's settings, the Save button and, for McCabe-Thiele, the stage table.
+// The page only shows and reads: the calculations are connected to its buttons where the program is
+// put together.
 class ExplorePage : public QWidget {
     Q_OBJECT
 public:
