@@ -1,11 +1,13 @@
-// brevant: start-up, the two run buttons wired to the two runs, and the event loop.
+// brevant: start-up, the run buttons wired to the runs, and the event loop.
 #include "runs/diagram_run.hpp"
+#include "runs/explore_run.hpp"
 #include "runs/point_run.hpp"
 #include "runs/results_root.hpp"
 #include "runs/run_preparation.hpp"
 #include "runs/run_state.hpp"
 #include "ui/assets.hpp"
 #include "ui/filename_input.hpp"
+#include "ui/explore_page.hpp"
 #include "ui/main_app.hpp"
 #include "ui/run_button.hpp"
 #include "ui/simulation_page.hpp"
@@ -55,6 +57,13 @@ int main(int argc, char** argv) {
         ui::var_sim_name->set_folder_preview([](const QString& name) {
             return QDir::toNativeSeparators(runs::results_folder(runs::main_path, name));
         });
+        const ui::ExplorePage* explore = ui::Explore_Page;
+        QObject::connect(explore->step_button, &QPushButton::clicked,
+                         [] { runs::Step_Off_Stages(); });
+        QObject::connect(explore->pxy_button, &QPushButton::clicked, [] { runs::Draw_PXY(); });
+        QObject::connect(explore->azeotrope_button, &QPushButton::clicked,
+                         [] { runs::Draw_Azeotropes(); });
+        QObject::connect(explore->save_button, &QPushButton::clicked, [] { runs::Save_Explore(); });
         window.show();
         return app.exec();
     } catch (const ui::AssetError& error) {

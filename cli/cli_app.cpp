@@ -1,6 +1,7 @@
 #include "cli_app.hpp"
 
 #include "cli_options.hpp"
+#include "mccabe_thiele_command.hpp"
 #include "output_format.hpp"
 #include "physics_commands.hpp"
 #include "save_options.hpp"
@@ -32,12 +33,15 @@ const char* const kUsage =
     "                  [--format table|csv|json]\n"
     "  brevant-cli pxy --system KEY --temperature T [--unit UNIT] [--points N]\n"
     "                  [--format table|csv|json]\n"
+    "  brevant-cli mccabe-thiele --system KEY --pressure P [--unit UNIT] --feed ZF --q Q\n"
+    "                  --distillate XD --bottoms XB (--reflux R | --reflux-factor F)\n"
+    "                  [--format table|csv|json]\n"
     "  brevant-cli --help | --version\n"
-    "Add --save NAME [--results-root DIR] [--overwrite | --append] to diagram, point or\n"
-    "pxy to write the results folder, PNG and workbook as the desktop program's first run\n"
-    "does (pxy: its PNG only); --overwrite replaces an existing results folder, --append\n"
-    "adds the run to it as the desktop program's next run does (block and image numbered\n"
-    "after those already there).\n"
+    "Add --save NAME [--results-root DIR] [--overwrite | --append] to diagram, point,\n"
+    "pxy or mccabe-thiele to write the results folder, PNG and workbook as the desktop\n"
+    "program's first run (or its Explore page's Save) does (pxy: its PNG only);\n"
+    "--overwrite replaces an existing results folder, --append adds the run to it as the\n"
+    "desktop program's next run does (block and image numbered after those already there).\n"
     "The default results root is the folder of brevant-cli when this user can write its\n"
     "\"Results\" there, else ~/Documents/Brevant (in the user's documents folder).\n"
     "\n"
@@ -49,6 +53,9 @@ const char* const kUsage =
     "           equal steps from FROM to TO\n"
     "  dew      dew point of one vapour; Y is the mole fraction of the key's second component\n"
     "  pxy      bubble pressures and vapours at T °C on the diagram's grid, P in UNIT\n"
+    "  mccabe-thiele  minimum reflux, theoretical stages and feed stage of a column with a\n"
+    "           total condenser and a partial reboiler (a stage); compositions are mole\n"
+    "           fractions of the MVC, Q the feed quality, F the reflux as a multiple of Rmin\n"
     "Defaults: --unit mmHg, --points 50, --type \"mole fraction\", --format table.\n"
     "Exit codes: 0 done, 1 a result file could not be written, 2 bad input,\n"
     "3 no trustworthy solution at these inputs (the reason and the usable range on\n"
@@ -134,13 +141,34 @@ int point(std::vector<std::string> args, std::ostream& out, [[maybe_unused]] std
     return kExitOk;
 }
 
+int mccabe_thiele(std::vector<std::string> args, std::ostream& out,
+                  [[maybe_unused]] std::ostream& err) {
+    const SaveFlags flags = take_save_flags(args);
+    const auto options = parse_options(
+        args, with_save_options({"system", "pressure", "unit", "feed", "q", "distillate", "bottoms",
+                                 "reflux", "reflux-factor", "format"}));
+    const ColumnRequest request = column_request(options);
+    const std::string format =
+        one_of("format", options.contains("format") ? options.at("format") : "table", kFormats);
+    [[maybe_unused]] const std::optional<SaveRequest> save = save_request(options, flags);
+    const thermo::ColumnResult result = solve_column(request);
+    write_column(out, format, request, result);
+#ifdef BREVANT_WITH_SAVE
+    if (save) {
+        out.flush();
+        return save_mccabe_thiele(*save, request, result, err);
+    }
+#endif
+    return kExitOk;
+}
+
 } // namespace
 
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     try {
         if (args.empty()) {
             throw BadInput("missing command; valid commands: systems, diagram, point, azeotrope, "
-                           "dew, pxy, --help, --version");
+                           "dew, pxy, mccabe-thiele, --help, --version");
         }
         const std::string& command = args.front();
         const std::vector<std::string> rest(args.begin() + 1, args.end());
@@ -170,9 +198,12 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         if (command == "pxy") {
             return pxy_command(rest, out, err);
         }
+        if (command == "mccabe-thiele") {
+            return mccabe_thiele(rest, out, err);
+        }
         throw BadInput("unknown command \"" + echoed(command) +
                        "\"; valid commands: systems, diagram, point, azeotrope, dew, pxy, "
-                       "--help, --version");
+                       "mccabe-thiele, --help, --version");
     } catch (const BadInput& problem) {
         err << "brevant-cli: " << one_line(problem.what()) << '\n';
         return kExitBadInput;

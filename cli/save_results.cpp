@@ -3,6 +3,8 @@
 #include "cli/cli_app.hpp"
 #include "cli/cli_options.hpp"
 #include "runs/diagram_run.hpp"
+#include "runs/explore_figure.hpp"
+#include "runs/explore_saving.hpp"
 #include "runs/point_run.hpp"
 #include "runs/results_folder_files.hpp"
 #include "runs/results_workbook.hpp"
@@ -10,6 +12,7 @@
 #include "thermo/component_data.hpp"
 #include "thermo/conversions.hpp"
 #include "runs/results_root.hpp"
+#include "thermo/numbers.hpp"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -204,6 +207,39 @@ int save_isothermal(const SaveRequest& request, const std::string& Binary_Sys, d
         return runs::write_figure_png(figure.get(), device);
     };
     return report(runs::save_results(results), err);
+}
+
+} // namespace cli
+
+namespace cli {
+
+int save_mccabe_thiele(const SaveRequest& request, const ColumnRequest& column,
+                       const thermo::ColumnResult& result, std::ostream& err) {
+    ensure_application();
+    const QString save_path = prepare_folder(request, err);
+    if (save_path.isEmpty()) {
+        return kExitNotSaved;
+    }
+    const thermo::SystemPara& system = thermo::system_dict.at(column.key);
+    const double P = thermo::det_sys_pressure(column.pressure, column.unit);
+    const runs::ColumnFigureData figure_data{
+        q(column.key),
+        q(system.MVC),
+        q(thermo::title_text(column.pressure) + " " + column.unit),
+        thermo::compute_diagram(column.key, P, runs::kColumnCurvePoints).points,
+        column.column,
+        result};
+    std::unique_ptr<QCustomPlot> figure(runs::column_figure(figure_data));
+    const runs::ViewRecord record{
+        runs::kColumnView,
+        q(column.key),
+        q(system.MVC),
+        q(system.LVC),
+        runs::column_values(column.pressure, q(column.unit), column.column, result, system.MVC),
+        thermo::stage_table(result.stages, system.MVC)};
+    return report(runs::save_view_results(save_path, q(request.name), block_index_of(request),
+                                          record, figure.get(), runs::kColumnImageLayout),
+                  err);
 }
 
 } // namespace cli

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "thermo/isothermal.hpp"
+#include "cli/mccabe_thiele_command.hpp"
 #include "thermo/result_tables.hpp"
 #include "thermo/vle_tables.hpp"
 
@@ -34,6 +35,9 @@ int save_diagram(const SaveRequest& request, const std::string& Binary_Sys, doub
                  const std::vector<thermo::DiagramPoint>& points, std::ostream& err);
 int save_point(const SaveRequest& request, const thermo::PointInputs& inputs,
                const thermo::PointResult& result, std::ostream& err);
+// A column as the Explore page's Save writes it: its image and a block in "McCabe-Thiele".
+int save_mccabe_thiele(const SaveRequest& request, const ColumnRequest& column,
+                       const thermo::ColumnResult& result, std::ostream& err);
 
 // Write the isothermal diagram's figure as "VLE_Calculation_<name>_PXY_Run<n>.png" into the
 // results folder (n after the images already there with --append); the workbook is not touched.

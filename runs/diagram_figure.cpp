@@ -1,5 +1,6 @@
 #include "runs/diagram_figure.hpp"
 
+#include "runs/figure_style.hpp"
 #include "runs/png_writer.hpp"
 #include "thermo/numbers.hpp"
 
@@ -11,21 +12,6 @@ namespace runs {
 
 namespace {
 
-const QColor kPureRed(255, 0, 0);
-const QColor kPureBlue(0, 0, 255);
-const QColor kCssPurple(128, 0, 128);
-constexpr double kLogicalDpi = 96.0;
-// Ten points between a tick and its label, at the layout's 96 dpi.
-constexpr int kTickLabelPadding = static_cast<int>(10 * kLogicalDpi / 72 + 0.5);
-
-// Text at 10 pt and titles at 12 pt, in pixels at the layout's 96 dpi, so the figure does not
-// follow the UI scale and comes out at print size in the 300 dpi file.
-QFont figure_font(double points) {
-    QFont font("Arial");
-    font.setPixelSize(static_cast<int>(points * kLogicalDpi / 72 + 0.5));
-    return font;
-}
-
 QVector<double> column(const std::vector<thermo::DiagramPoint>& points,
                        double thermo::DiagramPoint::*field) {
     QVector<double> values;
@@ -34,63 +20,6 @@ QVector<double> column(const std::vector<thermo::DiagramPoint>& points,
         values.append(point.*field);
     }
     return values;
-}
-
-QCPCurve* add_curve(QCPAxisRect* rect, const QVector<double>& xs, const QVector<double>& ys,
-                    const QPen& pen, const QCPScatterStyle& markers, const QString& name) {
-    auto* curve = new QCPCurve(rect->axis(QCPAxis::atBottom), rect->axis(QCPAxis::atLeft));
-    curve->setData(xs, ys);
-    curve->setPen(pen);
-    curve->setScatterStyle(markers);
-    curve->setName(name);
-    curve->removeFromLegend();
-    return curve;
-}
-
-void style_axis(QCPAxis* axis, const QString& label) {
-    // Grids below the curves, axes above them, as on QCustomPlot's own first panel: otherwise
-    // the dashed grid line at a limit is drawn over the solid frame.
-    axis->grid()->setLayer("grid");
-    axis->setLayer("axes");
-    axis->setLabel(label);
-    axis->setLabelFont(figure_font(10));
-    axis->setTickLabelFont(figure_font(10));
-    axis->setTickLength(5, 0); // inward ticks
-    axis->setSubTicks(false);
-    axis->setTickLabelPadding(kTickLabelPadding);
-    QPen grid(QColor(176, 176, 176), 0, Qt::DashLine);
-    axis->grid()->setPen(grid);
-    axis->grid()->setVisible(true);
-}
-
-void fixed_unit_ticks(QCPAxis* axis) {
-    QSharedPointer<QCPAxisTickerFixed> ticker(new QCPAxisTickerFixed);
-    ticker->setTickStep(0.1);
-    ticker->setScaleStrategy(QCPAxisTickerFixed::ssNone);
-    axis->setTicker(ticker);
-    axis->setNumberFormat("f");
-    axis->setNumberPrecision(1);
-    axis->setRange(0, 1.0);
-}
-
-// Frames the plot area on all four sides like a box; only bottom and left carry ticks.
-void close_box(QCPAxisRect* rect) {
-    for (auto type : {QCPAxis::atTop, QCPAxis::atRight}) {
-        QCPAxis* axis = rect->axis(type);
-        axis->setLayer("axes");
-        axis->setVisible(true);
-        axis->setTicks(false);
-        axis->setTickLabels(false);
-    }
-}
-
-QCPAxisRect* add_panel(QCustomPlot* plot, int column_index, const QString& title) {
-    auto* rect = new QCPAxisRect(plot);
-    plot->plotLayout()->addElement(1, column_index, rect);
-    auto* heading = new QCPTextElement(plot, title, figure_font(12));
-    plot->plotLayout()->addElement(0, column_index, heading);
-    close_box(rect);
-    return rect;
 }
 
 void draw_xy_panel(QCustomPlot* plot, const FigureData& data) {
@@ -158,17 +87,17 @@ QCustomPlot* build_figure(const FigureData& data, QWidget* parent) {
     return plot;
 }
 
-QImage render_figure(QCustomPlot* figure) {
+QImage render_figure(QCustomPlot* figure, QSize layout) {
     const double scale = kImageDpi / kLogicalDpi;
-    QImage image(static_cast<int>(kFigureWidth * scale + 0.5),
-                 static_cast<int>(kFigureHeight * scale + 0.5), QImage::Format_RGB32);
+    QImage image(static_cast<int>(layout.width() * scale + 0.5),
+                 static_cast<int>(layout.height() * scale + 0.5), QImage::Format_RGB32);
     image.fill(Qt::white);
     {
         QCPPainter painter(&image);
         // Pens scale with the figure, so lines come out at print width, not as hairlines.
         painter.setMode(QCPPainter::pmNonCosmetic);
         painter.scale(scale, scale);
-        figure->toPainter(&painter, kFigureWidth, kFigureHeight);
+        figure->toPainter(&painter, layout.width(), layout.height());
     }
     const int dots_per_metre = static_cast<int>(kImageDpi / 0.0254 + 0.5);
     image.setDotsPerMeterX(dots_per_metre);
@@ -176,8 +105,8 @@ QImage render_figure(QCustomPlot* figure) {
     return image;
 }
 
-bool write_figure_png(QCustomPlot* figure, QIODevice& device) {
-    return write_png(render_figure(figure), kImageDpi, device);
+bool write_figure_png(QCustomPlot* figure, QIODevice& device, QSize layout) {
+    return write_png(render_figure(figure, layout), kImageDpi, device);
 }
 
 } // namespace runs

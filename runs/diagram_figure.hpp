@@ -3,6 +3,7 @@
 #include "thermo/vle_tables.hpp"
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <vector>
 
@@ -33,12 +34,14 @@ inline constexpr int kImageDpi = 300;
 // The X-Y diagram on the left and the T-X-Y diagram on the right.
 QCustomPlot* build_figure(const FigureData& data, QWidget* parent = nullptr);
 
-// The figure drawn at 3900 x 1800 for 300 dpi, fonts and lines at print size.
-QImage render_figure(QCustomPlot* figure);
+// The figure laid out at `layout` logical pixels (96 dpi) and drawn at 300 dpi, fonts and lines
+// at print size: 3900 x 1800 for the diagram's 13 x 6 in.
+QImage render_figure(QCustomPlot* figure, QSize layout = {kFigureWidth, kFigureHeight});
 
-// Writes the figure as a 3900 x 1800 PNG at 300 dpi, fonts and lines at print size.
-// False when the device cannot be written.
-bool write_figure_png(QCustomPlot* figure, QIODevice& device);
+// Writes the figure as a PNG at 300 dpi, as render_figure draws it. False when the device
+// cannot be written.
+bool write_figure_png(QCustomPlot* figure, QIODevice& device,
+                      QSize layout = {kFigureWidth, kFigureHeight});
 
 // "Ethanol-Water X-Y Diagram (760.0 mmHg)" and its T-X-Y sibling.
 QString figure_title(const FigureData& data, const QString& kind);

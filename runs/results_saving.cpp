@@ -63,9 +63,12 @@ SaveOutcome outcome_of(const FileWriteResult& result) {
     return result.file_system ? SaveOutcome::FileSystemError : SaveOutcome::NotSaved;
 }
 
+// "VLE_Calculation_<name>_<kind>_Run<n>.png", the kind being an Explore view's name or the
+// image's own kind.
 QString image_name(const ResultsToSave& results, int run_number) {
-    return results.save_path + "VLE_Calculation_" + results.Sim_Name + "_" + results.image_kind +
-           "_Run" + QString::number(run_number) + ".png";
+    return view_image_file_name(results.save_path, results.Sim_Name,
+                                results.view.isEmpty() ? results.image_kind : results.view,
+                                run_number);
 }
 
 // Without a workbook block, the first run number whose image is not there yet.
@@ -86,7 +89,7 @@ int block_index_of(const ResultsToSave& results, const QString& file, SaveReport
         return first_free_image(results);
     }
     try {
-        return first_free_block(file, results.kind);
+        return first_free_block(file, results.kind, results.view);
     } catch (const WorkbookReadError& error) {
         report.workbook = SaveOutcome::Unreadable;
         report.workbook_reason = QString::fromLocal8Bit(error.what());
@@ -132,16 +135,18 @@ void save_locked(const ResultsToSave& results, SaveReport& report) {
 
 } // namespace
 
-int first_free_block(const QString& file, RunKind kind) {
+int first_free_block(const QString& file, RunKind kind, const QString& view) {
     if (!QFileInfo::exists(file)) {
         return 0;
     }
     const Workbook workbook = read_workbook(file);
-    const Sheet* sheet = workbook.find(kind == RunKind::Diagram ? kPlotSheet : kPointSheet);
+    const bool columns = kind == RunKind::Diagram || !view.isEmpty();
+    const Sheet* sheet = workbook.find(!view.isEmpty()            ? view
+                                       : kind == RunKind::Diagram ? kPlotSheet
+                                                                  : kPointSheet);
     for (int index = 0;; ++index) {
-        const bool taken =
-            sheet && (kind == RunKind::Diagram ? sheet->find(0, kPlotBlockColumns * index + 1)
-                                               : sheet->find(kPointBlockRows * index, 0));
+        const bool taken = sheet && (columns ? sheet->find(0, kPlotBlockColumns * index + 1)
+                                             : sheet->find(kPointBlockRows * index, 0));
         if (!taken) {
             return index;
         }

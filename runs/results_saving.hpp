@@ -33,6 +33,10 @@ struct ResultsToSave {
     // The block's cells at a block index (a diagram run's run-info table names its run number);
     // empty when the run adds nothing to the workbook.
     std::function<Sheet(int block_index)> cells;
+    // Non-empty for a save of the Explore page: the view's name ("McCabe-Thiele", "P-X-Y",
+    // "Azeotrope") names its sheet, after the runs' two, and its image; blocks are laid out as
+    // a diagram run's, side by side, and numbered in that sheet alone.
+    QString view;
     // A diagram run's figure as PNG; empty for a point run.
     std::function<bool(QIODevice&)> write_image;
     // The image is "VLE_Calculation_<name>_<image_kind>_Run<n>.png".
@@ -61,7 +65,8 @@ SaveReport save_results(const ResultsToSave& results);
 bool ensure_results_folder(const QString& save_path);
 
 // The first block index whose first cell is empty in the workbook at `file` (0 when there is
-// no file). Throws WorkbookReadError for a file that is not a readable workbook.
-int first_free_block(const QString& file, RunKind kind);
+// no file), in the run kind's sheet or, with a view, in that view's sheet. Throws
+// WorkbookReadError for a file that is not a readable workbook.
+int first_free_block(const QString& file, RunKind kind, const QString& view = {});
 
 } // namespace runs

@@ -67,10 +67,21 @@ QString excel_file_name(const QString& save_path, const QString& Sim_Name) {
     return save_path + "VLE_Calculation_" + Sim_Name + "_Results.xlsx";
 }
 
+QString view_image_file_name(const QString& save_path, const QString& Sim_Name, const QString& view,
+                             int run_number) {
+    return save_path + "VLE_Calculation_" + Sim_Name + "_" + view + "_Run" +
+           QString::number(run_number) + ".png";
+}
+
 Sheet plot_block(int plot_runcounter, const thermo::ResultTable& run_info,
                  const thermo::ResultTable& point_table) {
-    Sheet sheet{kPlotSheet, {}};
-    const int column = kPlotBlockColumns * plot_runcounter;
+    return view_block(kPlotSheet, plot_runcounter, run_info, point_table);
+}
+
+Sheet view_block(const QString& view, int block_index, const thermo::ResultTable& run_info,
+                 const thermo::ResultTable& point_table) {
+    Sheet sheet{view, {}};
+    const int column = kPlotBlockColumns * block_index;
     write_run_info(sheet, column, run_info);
     // Below the run-info table's heading and rows, after one empty row.
     const int heading_row = static_cast<int>(run_info.rows.size()) + 2;

@@ -14,11 +14,20 @@ inline const QString kPointSheet = QStringLiteral("VLE_Point");
 // "{save_path}VLE_Calculation_{Sim_Name}_Results.xlsx"; save_path ends with a separator.
 QString excel_file_name(const QString& save_path, const QString& Sim_Name);
 
+// "{save_path}VLE_Calculation_{Sim_Name}_{view}_Run{n}.png": the image of an Explore page save.
+QString view_image_file_name(const QString& save_path, const QString& Sim_Name, const QString& view,
+                             int run_number);
+
 // A diagram run's block for "VLE_PLot" from column 8 * plot_runcounter: the run-info table (its
 // heading, row labels and one value per row) and below it the point table (headings, rows
 // labelled by their point numbers).
 Sheet plot_block(int plot_runcounter, const thermo::ResultTable& run_info,
                  const thermo::ResultTable& point_table);
+
+// An Explore page save's block in the sheet named `view`, laid out as a diagram run's block:
+// its inputs and results as a labelled table, below them its table.
+Sheet view_block(const QString& view, int block_index, const thermo::ResultTable& info,
+                 const thermo::ResultTable& table);
 
 // A point run's headings and values for "VLE_Point" at row 3 * point_runcounter.
 Sheet point_block(int point_runcounter, const thermo::ResultTable& point_table);

@@ -74,7 +74,7 @@ std::optional<PreparedRun> prepare_run() {
     }
     const QString save_path = results_folder(main_path, Sim_Name);
 
-    if (runcounter == 0 && QFileInfo(save_path).isDir()) {
+    if (first_write_of_process() && QFileInfo(save_path).isDir()) {
         if (ask("Warning", "Folder Already Exists, Overwrite?")) {
             if (!remove_folder(save_path)) {
                 overwrite_option = false;
@@ -84,7 +84,7 @@ std::optional<PreparedRun> prepare_run() {
             overwrite_option = false;
         }
     }
-    if (runcounter == 0 && !overwrite_option) {
+    if (first_write_of_process() && !overwrite_option) {
         if (delete_status) {
             ui::set_status("Folder Already Exists!\n Please Re-enter Simulation File Name!",
                            "yellow");

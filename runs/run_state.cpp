@@ -7,6 +7,7 @@ int plot_runcounter = 0;
 int point_runcounter = 0;
 bool plot_status = false;
 bool point_status = false;
+int explore_savecounter = 0;
 QPointer<QWidget> PlotWindow;
 QString main_path;
 
@@ -16,7 +17,12 @@ void reset_run_state() {
     point_runcounter = 0;
     plot_status = false;
     point_status = false;
+    explore_savecounter = 0;
     PlotWindow.clear();
+}
+
+bool first_write_of_process() {
+    return runcounter == 0 && explore_savecounter == 0;
 }
 
 } // namespace runs

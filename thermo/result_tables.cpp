@@ -61,6 +61,45 @@ ResultTable point_table(const PointInputs& inputs, const PointResult& result) {
     return table;
 }
 
+ResultTable stage_table(const std::vector<Stage>& stages, const std::string& MVC) {
+    ResultTable table;
+    table.headers = {filled("x ({})", MVC), filled("y ({})", MVC), "T (°C)"};
+    for (const Stage& stage : stages) {
+        table.row_labels.push_back(std::to_string(table.row_labels.size() + 1));
+        table.rows.push_back(
+            {round_scaled(stage.x, 4), round_scaled(stage.y, 4), round_scaled(stage.T, 3)});
+    }
+    return table;
+}
+
+ResultTable column_summary_table(const ColumnSpec& column, const ColumnResult& result,
+                                 const std::string& MVC) {
+    const bool ratio = column.spec == RefluxSpec::Ratio;
+    ResultTable table;
+    table.headers = {"Column"};
+    table.row_labels = {filled("Feed zF ({})", MVC),
+                        "Feed Quality q",
+                        filled("Distillate xD ({})", MVC),
+                        filled("Bottoms xB ({})", MVC),
+                        ratio ? "Reflux Ratio (Entered)" : "Multiple of Minimum (Entered)",
+                        "Minimum Reflux Ratio Rmin",
+                        "Reflux Ratio R",
+                        "Theoretical Stages",
+                        "Fractional Stages",
+                        "Feed Stage"};
+    table.rows = {{column.zF},
+                  {column.q},
+                  {column.xD},
+                  {column.xB},
+                  {column.reflux},
+                  {round_scaled(result.Rmin, 4)},
+                  {round_scaled(result.R, 4)},
+                  {static_cast<double>(result.stages.size())},
+                  {round_scaled(result.fractional_stages, 3)},
+                  {static_cast<double>(result.feed_stage)}};
+    return table;
+}
+
 std::string cell_text(const Cell& cell) {
     if (const auto* number = std::get_if<double>(&cell)) {
         return shortest_text(*number);

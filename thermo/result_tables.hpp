@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mccabe_thiele.hpp"
 #include "vle_tables.hpp"
 
 #include <string>
@@ -37,6 +38,15 @@ struct PointInputs {
 
 // The point run's seven-column, one-row table (x, y to 3 decimals, Tb to 2).
 ResultTable point_table(const PointInputs& inputs, const PointResult& result);
+
+// A column's stages top down: "x (MVC)", "y (MVC)", "T (°C)", rows labelled by stage number,
+// x and y to 4 decimals, T to 3.
+ResultTable stage_table(const std::vector<Stage>& stages, const std::string& MVC);
+
+// What a column was asked and what it needs, one labelled row each: the four compositions, q,
+// how the reflux was given, Rmin, R, the stage counts and the feed stage.
+ResultTable column_summary_table(const ColumnSpec& column, const ColumnResult& result,
+                                 const std::string& MVC);
 
 // Plain-text rendering with right-aligned columns, for standard output.
 std::string render_text(const ResultTable& table);

@@ -3,6 +3,7 @@
 #include "ui/scaling.hpp"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -19,6 +20,32 @@ QWidget* place(QGridLayout* grid, QWidget* widget, const Placement& where) {
     layout->addWidget(widget, 0, where.alignment);
     grid->addWidget(holder, where.row, where.column, where.row_span, where.column_span);
     return holder;
+}
+
+// Margins as the layout gives them: (left, right) across and (top, bottom) down.
+QMargins margins(int left, int right, int top, int bottom) {
+    return {left, top, right, bottom};
+}
+
+QGroupBox* labelled_frame(const QString& title, QWidget* parent) {
+    auto* frame = new QGroupBox(title, parent);
+    auto* grid = new QGridLayout(frame);
+    // The style's margins and spacing are logical pixels: device pixels at a ratio of 1, which
+    // is what they must stay on a scaled desktop too.
+    const QMargins style = grid->contentsMargins();
+    grid->setContentsMargins(logical_pixels(style.left()), logical_pixels(style.top()),
+                             logical_pixels(style.right()), logical_pixels(style.bottom()));
+    if (grid->horizontalSpacing() >= 0) {
+        grid->setHorizontalSpacing(logical_pixels(grid->horizontalSpacing()));
+    }
+    if (grid->verticalSpacing() >= 0) {
+        grid->setVerticalSpacing(logical_pixels(grid->verticalSpacing()));
+    }
+    return frame;
+}
+
+QGridLayout* grid_of(QWidget* widget) {
+    return static_cast<QGridLayout*>(widget->layout());
 }
 
 } // namespace ui

@@ -3,6 +3,8 @@
 #include <QMargins>
 
 class QGridLayout;
+class QGroupBox;
+class QString;
 class QWidget;
 
 namespace ui {
@@ -21,5 +23,15 @@ struct Placement {
 // Puts the widget into the grid wrapped in a transparent holder that carries the margins.
 // Returns the holder.
 QWidget* place(QGridLayout* grid, QWidget* widget, const Placement& where);
+
+// Margins as the layout gives them: (left, right) across and (top, bottom) down.
+QMargins margins(int left, int right, int top, int bottom);
+
+// A labelled frame with a grid inside, its style margins and spacing kept at their device size
+// on a scaled desktop.
+QGroupBox* labelled_frame(const QString& title, QWidget* parent);
+
+// The grid layout a page or frame was built with.
+QGridLayout* grid_of(QWidget* widget);
 
 } // namespace ui

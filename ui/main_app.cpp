@@ -1,6 +1,7 @@
 #include "ui/main_app.hpp"
 
 #include "ui/assets.hpp"
+#include "ui/explore_page.hpp"
 #include "ui/legal_information_page.hpp"
 #include "ui/new_window.hpp"
 #include "ui/page_switch.hpp"
@@ -56,6 +57,7 @@ MainApp::MainApp(const AssetPaths& assets) {
     grid->addWidget(pages_, 0, 0);
     frames[PageKind::SimulationPage] = new SimulationPage(pages_, this, assets.picture);
     frames[PageKind::LegalInformationPage] = new LegalInformationPage(pages_, this);
+    frames[PageKind::ExplorePage] = new ExplorePage(pages_);
     for (const auto& [kind, page] : frames) {
         pages_->addWidget(page);
     }
@@ -82,6 +84,7 @@ void MainApp::build_menus() {
     };
     add_cascade("Simulator", PageKind::SimulationPage, Qt::Key_F1);
     add_cascade("Legal Information", PageKind::LegalInformationPage, Qt::Key_F2);
+    add_cascade("Explore", PageKind::ExplorePage, Qt::Key_F3);
 }
 
 void MainApp::show_frame(PageKind kind) {

@@ -9,7 +9,7 @@ class QStackedWidget;
 
 namespace ui {
 
-enum class PageKind { SimulationPage, LegalInformationPage };
+enum class PageKind { SimulationPage, LegalInformationPage, ExplorePage };
 
 // Where the main window finds its asset files.
 struct AssetPaths {
@@ -18,7 +18,7 @@ struct AssetPaths {
     QString theme;   // the theme style sheet
 };
 
-// The program's one main window: the menu bar, F1/F2, and the two pages stacked in one cell.
+// The program's one main window: the menu bar, F1/F2/F3, and the pages stacked in one cell.
 class MainApp : public QMainWindow {
     Q_OBJECT
 public:

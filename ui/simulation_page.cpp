@@ -7,8 +7,8 @@
 #include "ui/dropdown.hpp"
 #include "ui/filename_input.hpp"
 #include "ui/grid_placement.hpp"
-#include "ui/picture_cache.hpp"
 #include "ui/number_input.hpp"
+#include "ui/picture_cache.hpp"
 #include "ui/run_button.hpp"
 #include "ui/scaling.hpp"
 #include "ui/startup_scaling.hpp"
@@ -67,32 +67,6 @@ QStringList second_components(const QString& type) {
 
 QString composition_label(const QString& component) {
     return "Initial Comp. (" + component + ")";
-}
-
-// Margins as the layout gives them: (left, right) across and (top, bottom) down.
-QMargins margins(int left, int right, int top, int bottom) {
-    return {left, top, right, bottom};
-}
-
-QGroupBox* labelled_frame(const QString& title, QWidget* parent) {
-    auto* frame = new QGroupBox(title, parent);
-    auto* grid = new QGridLayout(frame);
-    // The style's margins and spacing are logical pixels: device pixels at a ratio of 1, which
-    // is what they must stay on a scaled desktop too.
-    const QMargins style = grid->contentsMargins();
-    grid->setContentsMargins(logical_pixels(style.left()), logical_pixels(style.top()),
-                             logical_pixels(style.right()), logical_pixels(style.bottom()));
-    if (grid->horizontalSpacing() >= 0) {
-        grid->setHorizontalSpacing(logical_pixels(grid->horizontalSpacing()));
-    }
-    if (grid->verticalSpacing() >= 0) {
-        grid->setVerticalSpacing(logical_pixels(grid->verticalSpacing()));
-    }
-    return frame;
-}
-
-QGridLayout* grid_of(QWidget* widget) {
-    return static_cast<QGridLayout*>(widget->layout());
 }
 
 } // namespace

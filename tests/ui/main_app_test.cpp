@@ -97,7 +97,7 @@ TEST_F(MainAppTest, HasTitleIconAndShowsTheSimulatorAfterStartUp) {
     EXPECT_FALSE(window->windowIcon().isNull());
     EXPECT_EQ(ui::icon_path, source_assets().icon);
 
-    ASSERT_EQ(window->frames.size(), 2U);
+    ASSERT_EQ(window->frames.size(), 3U);
     EXPECT_NE(qobject_cast<ui::SimulationPage*>(page(ui::PageKind::SimulationPage)), nullptr);
     EXPECT_NE(qobject_cast<ui::LegalInformationPage*>(page(ui::PageKind::LegalInformationPage)),
               nullptr);
@@ -124,9 +124,9 @@ TEST_F(MainAppTest, F2ThenF1SwitchPagesAndKeepWhatWasTyped) {
 
 TEST_F(MainAppTest, MenuCommandsSwitchPagesAsTheKeysDo) {
     const QList<QAction*> cascades = window->menuBar()->actions();
-    ASSERT_EQ(cascades.size(), 2);
-    const QStringList titles = {"Simulator", "Legal Information"};
-    for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(cascades.size(), 3);
+    const QStringList titles = {"Simulator", "Legal Information", "Explore"};
+    for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(cascades[i]->text(), titles[i]);
         QMenu* menu = cascades[i]->menu();
         ASSERT_NE(menu, nullptr);

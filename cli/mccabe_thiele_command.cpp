@@ -1,0 +1,134 @@
+#include "mccabe_thiele_command.hpp"
+
+#include "cli_options.hpp"
+#include "physics_commands.hpp"
+#include "thermo/component_data.hpp"
+#include "thermo/conversions.hpp"
+#include "thermo/numbers.hpp"
+
+#include <cmath>
+#include <sstream>
+
+namespace cli {
+
+namespace {
+
+double number_option(const std::string& name, const std::string& text) {
+    const auto value = thermo::parse_decimal(text);
+    if (!value || !std::isfinite(*value)) {
+        throw BadInput(name + " \"" + echoed(text) + "\" is not a number");
+    }
+    return *value;
+}
+
+double positive_option(const std::string& name, const std::string& text) {
+    const double value = number_option(name, text);
+    if (value <= 0) {
+        throw BadInput(name + " \"" + echoed(text) + "\" is not a number greater than 0");
+    }
+    return value;
+}
+
+std::string number_json(double value) {
+    return thermo::shortest_text(value);
+}
+
+std::string steps_json(const std::vector<thermo::Stage>& stages) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < stages.size(); ++i) {
+        text += (i > 0 ? ", " : "") + std::string("{\"stage\": ") + std::to_string(i + 1) +
+                ", \"x\": " + number_json(thermo::round_scaled(stages[i].x, 4)) +
+                ", \"y\": " + number_json(thermo::round_scaled(stages[i].y, 4)) +
+                ", \"T\": " + number_json(thermo::round_scaled(stages[i].T, 3)) + "}";
+    }
+    return text + "]";
+}
+
+std::string column_json(const ColumnRequest& request, const thermo::ColumnResult& result) {
+    const thermo::SystemPara& record = thermo::system_dict.at(request.key);
+    const thermo::ColumnSpec& column = request.column;
+    std::ostringstream out;
+    out << "{\"system\": " << json_string(request.key)
+        << ", \"pressure\": " << number_json(request.pressure)
+        << ", \"unit\": " << json_string(request.unit) << ", \"MVC\": " << json_string(record.MVC)
+        << ", \"LVC\": " << json_string(record.LVC) << ", \"feed\": " << number_json(column.zF)
+        << ", \"q\": " << number_json(column.q) << ", \"distillate\": " << number_json(column.xD)
+        << ", \"bottoms\": " << number_json(column.xB) << ", "
+        << (column.spec == thermo::RefluxSpec::Ratio ? "\"reflux\": " : "\"reflux_factor\": ")
+        << number_json(column.reflux)
+        << ", \"rmin\": " << number_json(thermo::round_scaled(result.Rmin, 4))
+        << ", \"R\": " << number_json(thermo::round_scaled(result.R, 4))
+        << ", \"stages\": " << result.stages.size() << ", \"fractional_stages\": "
+        << number_json(thermo::round_scaled(result.fractional_stages, 3))
+        << ", \"feed_stage\": " << result.feed_stage << ", \"steps\": " << steps_json(result.stages)
+        << "}\n";
+    return out.str();
+}
+
+} // namespace
+
+ColumnRequest column_request(const std::map<std::string, std::string>& options) {
+    ColumnRequest request;
+    request.key = system_key(require(options, "system"));
+    request.pressure = positive_pressure(require(options, "pressure"));
+    request.unit = one_of("unit", options.contains("unit") ? options.at("unit") : "mmHg",
+                          thermo::kPressureUnits);
+    thermo::ColumnSpec& column = request.column;
+    column.zF = fraction(require(options, "feed"));
+    column.q = number_option("q", require(options, "q"));
+    column.xD = fraction(require(options, "distillate"));
+    column.xB = fraction(require(options, "bottoms"));
+    if (options.contains("reflux") == options.contains("reflux-factor")) {
+        throw BadInput("give either --reflux R or --reflux-factor F");
+    }
+    if (options.contains("reflux")) {
+        column.spec = thermo::RefluxSpec::Ratio;
+        column.reflux = positive_option("reflux", options.at("reflux"));
+    } else {
+        column.spec = thermo::RefluxSpec::MultipleOfMinimum;
+        column.reflux = positive_option("reflux factor", options.at("reflux-factor"));
+    }
+    return request;
+}
+
+thermo::ColumnResult solve_column(const ColumnRequest& request) {
+    const thermo::ColumnResult result = thermo::step_off_stages(
+        request.key, thermo::det_sys_pressure(request.pressure, request.unit), request.column);
+    if (result.refusal == thermo::ColumnRefusal::Pressure) {
+        throw Untrusted(refusal_line(request.key, request.pressure, request.unit, result.check));
+    }
+    if (result.refusal != thermo::ColumnRefusal::None) {
+        const thermo::LimitMessage message =
+            thermo::column_refusal(request.key, request.column, result);
+        throw Untrusted(message.reason + " " + message.advice);
+    }
+    return result;
+}
+
+void write_column(std::ostream& out, const std::string& format, const ColumnRequest& request,
+                  const thermo::ColumnResult& result) {
+    const thermo::SystemPara& record = thermo::system_dict.at(request.key);
+    const thermo::ResultTable summary =
+        thermo::column_summary_table(request.column, result, record.MVC);
+    const thermo::ResultTable stages = thermo::stage_table(result.stages, record.MVC);
+    if (format == "json") {
+        out << column_json(request, result);
+        return;
+    }
+    if (format == "csv") {
+        out << "Quantity,Value\n";
+        for (std::size_t i = 0; i < summary.rows.size(); ++i) {
+            out << summary.row_labels[i] << ',' << thermo::cell_text(summary.rows[i][0]) << '\n';
+        }
+        // The stage table follows as a second csv block, its label column named for what it
+        // counts.
+        out << '\n' << "Stage" << render_csv(stages).substr(std::string("Point").size());
+        return;
+    }
+    out << request.key << " at " << thermo::shortest_text(request.pressure) << ' ' << request.unit
+        << "\n\n"
+        << thermo::render_text(summary) << "\nStages, top down (the last is the reboiler):\n"
+        << thermo::render_text(stages);
+}
+
+} // namespace cli

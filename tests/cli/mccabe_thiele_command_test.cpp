@@ -1,0 +1,90 @@
+#include "cli_run.hpp"
+
+#include <gtest/gtest.h>
+
+using cli_test::count_lines;
+using cli_test::Outcome;
+using cli_test::run_cli;
+
+namespace {
+
+std::vector<std::string> column_args(std::vector<std::string> extra) {
+    std::vector<std::string> args = {
+        "mccabe-thiele", "--system", "Ethanol-Water", "--pressure", "760",       "--feed", "0.1",
+        "--q",           "1",        "--distillate",  "0.8",        "--bottoms", "0.01"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return args;
+}
+
+} // namespace
+
+// The student's column: 1.5 x Rmin for zF 0.1, xD 0.8, xB 0.01, in all three formats.
+TEST(CliMcCabeThiele, EveryFormatGivesTheSameColumn) {
+    const Outcome json = run_cli(column_args({"--reflux-factor", "1.5", "--format", "json"}));
+    ASSERT_EQ(json.code, 0) << json.err;
+    EXPECT_NE(json.out.find("\"feed\": 0.1, \"q\": 1, \"distillate\": 0.8, \"bottoms\": 0.01, "
+                            "\"reflux_factor\": 1.5, \"rmin\": 1.0288, \"R\": 1.5433, "
+                            "\"stages\": 15, \"fractional_stages\": 14.194, \"feed_stage\": 12, "
+                            "\"steps\": [{\"stage\": 1, \"x\": 0.7682, \"y\": 0.8, \"T\": 78.434}"),
+              std::string::npos)
+        << json.out;
+    EXPECT_NE(json.out.find("{\"stage\": 15, \"x\": 0.0011, \"y\": 0.0187, \"T\": 99.506}]}\n"),
+              std::string::npos)
+        << json.out;
+
+    const Outcome table = run_cli(column_args({"--reflux-factor", "1.5"}));
+    ASSERT_EQ(table.code, 0) << table.err;
+    EXPECT_NE(table.out.find("    Minimum Reflux Ratio Rmin  1.0288\n"), std::string::npos);
+    EXPECT_NE(table.out.find("            Fractional Stages  14.194\n"), std::string::npos);
+    EXPECT_NE(table.out.find("15       0.0011       0.0187  99.506\n"), std::string::npos)
+        << table.out;
+
+    const Outcome csv = run_cli(column_args({"--reflux", "1.5433", "--format", "csv"}));
+    ASSERT_EQ(csv.code, 0) << csv.err;
+    EXPECT_NE(csv.out.find("Reflux Ratio (Entered),1.5433\nMinimum Reflux Ratio Rmin,1.0288\n"),
+              std::string::npos)
+        << csv.out;
+    EXPECT_NE(csv.out.find("\nStage,x (Ethanol),y (Ethanol),T (°C)\n1,0.7682,0.8,78.434\n"),
+              std::string::npos)
+        << csv.out;
+    EXPECT_EQ(count_lines(csv.out), 11 + 1 + 1 + 15);
+}
+
+TEST(CliMcCabeThiele, BadInputAndRefusalsAreOneLineWithTheirExitCodes) {
+    struct Case {
+        std::vector<std::string> extra;
+        int code;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{}, 2, "give either --reflux R or --reflux-factor F"},
+        {{"--reflux", "2", "--reflux-factor", "1.5"},
+         2,
+         "give either --reflux R or --reflux-factor F"},
+        {{"--reflux", "-1"}, 2, "reflux \"-1\" is not a number greater than 0"},
+        {{"--reflux-factor", "x"}, 2, "reflux factor \"x\" is not a number"},
+        {{"--reflux", "0.5"},
+         3,
+         "Reflux Ratio 0.500 Is at or Below the Minimum Reflux Ratio Rmin = 1.029! Please Enter "
+         "a Reflux Ratio Above 1.029 or a Multiple of Minimum Above 1."},
+        {{"--reflux", "2", "--pressure", "1e7"}, 2, "option --pressure is given more than once"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = run_cli(column_args(c.extra));
+        EXPECT_EQ(outcome.code, c.code) << outcome.err;
+        EXPECT_EQ(outcome.err, "brevant-cli: " + c.message + "\n");
+        EXPECT_EQ(outcome.out, "");
+    }
+    const Outcome hot =
+        run_cli({"mccabe-thiele", "--system", "Ethanol-Water", "--pressure", "1e7", "--feed", "0.1",
+                 "--q", "1", "--distillate", "0.8", "--bottoms", "0.01", "--reflux", "2"});
+    EXPECT_EQ(hot.code, 3);
+    EXPECT_EQ(hot.err, "brevant-cli: Bubble Point of Ethanol-Water at 10000000 mmHg Lies Above "
+                       "the Critical Temperature of Ethanol (240.8 °C)! Please Enter a Pressure up "
+                       "to 26183 mmHg.\n");
+    const Outcome q =
+        run_cli({"mccabe-thiele", "--system", "Ethanol-Water", "--pressure", "760", "--feed", "0.1",
+                 "--q", "no", "--distillate", "0.8", "--bottoms", "0.01", "--reflux", "2"});
+    EXPECT_EQ(q.code, 2);
+    EXPECT_EQ(q.err, "brevant-cli: q \"no\" is not a number\n");
+}

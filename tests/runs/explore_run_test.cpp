@@ -1,0 +1,202 @@
+#include "runs/explore_run.hpp"
+#include "runs/results_workbook.hpp"
+#include "runs/workbook_reader.hpp"
+#include "tests/runs/run_fixture.hpp"
+#include "thermo/azeotrope_sweep.hpp"
+#include "thermo/isothermal.hpp"
+#include "thermo/mccabe_thiele.hpp"
+#include "ui/explore_page.hpp"
+
+#include <QImageReader>
+#include <QMenuBar>
+#include <QTableWidget>
+#include <qcustomplot.h>
+
+namespace {
+
+class ExploreRun : public run_test::RunFixture {
+protected:
+    void SetUp() override {
+        RunFixture::SetUp();
+        page = ui::Explore_Page;
+        QObject::connect(page->step_button, &QPushButton::clicked, [] { runs::Step_Off_Stages(); });
+        QObject::connect(page->pxy_button, &QPushButton::clicked, [] { runs::Draw_PXY(); });
+        QObject::connect(page->azeotrope_button, &QPushButton::clicked,
+                         [] { runs::Draw_Azeotropes(); });
+        QObject::connect(page->save_button, &QPushButton::clicked, [] { runs::Save_Explore(); });
+        choose_system("Alcohol-Water", "Ethanol", "Water");
+        window->show_frame(ui::PageKind::ExplorePage);
+    }
+
+    QCustomPlot* figure(int view) const {
+        return qobject_cast<QCustomPlot*>(page->figure(ui::ExplorePage::kViews[view]));
+    }
+
+    // The points of a figure's curve with that legend name (or the first unnamed one).
+    static std::vector<std::pair<double, double>> curve(QCustomPlot* plot, const QString& name,
+                                                        int index = 0) {
+        std::vector<std::pair<double, double>> points;
+        int seen = 0;
+        for (int i = 0; i < plot->plottableCount(); ++i) {
+            auto* c = qobject_cast<QCPCurve*>(plot->plottable(i));
+            if (c && c->name() == name && seen++ == index) {
+                for (auto it = c->data()->constBegin(); it != c->data()->constEnd(); ++it) {
+                    points.emplace_back(it->key, it->value);
+                }
+            }
+        }
+        return points;
+    }
+
+    void pick_view(int view) { page->show_view(ui::ExplorePage::kViews[view]); }
+
+    ui::ExplorePage* page = nullptr;
+};
+
+TEST_F(ExploreRun, F3AndTheMenuRaiseThePageWhichKeepsItsEntries) {
+    const QList<QAction*> cascades = window->menuBar()->actions();
+    ASSERT_EQ(cascades.size(), 3);
+    EXPECT_EQ(cascades[2]->text(), "Explore");
+    ASSERT_EQ(cascades[2]->menu()->actions().size(), 1);
+    EXPECT_EQ(cascades[2]->menu()->actions().front()->text(), "Explore");
+
+    window->show_frame(ui::PageKind::SimulationPage);
+    window->activateWindow();
+    QTest::keyClick(window.get(), Qt::Key_F3);
+    EXPECT_EQ(window->centralWidget()->findChild<QStackedWidget*>()->currentWidget(), page);
+    EXPECT_EQ(page->heading->text(),
+              "Ethanol-Water at 760 mmHg; change them on the Simulator page (F1)");
+    EXPECT_EQ(page->feed->label()->text(), "Feed zF (Ethanol)");
+
+    type_into(page->feed->entry(), "0.15");
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    window->show_frame(ui::PageKind::SimulationPage);
+    cascades[2]->menu()->actions().front()->trigger();
+    EXPECT_EQ(window->centralWidget()->findChild<QStackedWidget*>()->currentWidget(), page);
+    EXPECT_EQ(page->feed->entry()->text(), "0.15");
+
+    // Half-typed text and its message survive a trip to the other pages, and the focus comes
+    // back to the entry: no repair runs because of the switch.
+    page->bottoms->entry()->setFocus();
+    QTest::keyClicks(page->bottoms->entry(), "abc");
+    QTest::qWait(10); // the entry's deferred check
+    const QString message = page->bottoms->error_text_var();
+    ASSERT_EQ(message, "Invalid Number");
+    for (const Qt::Key away : {Qt::Key_F1, Qt::Key_F2}) {
+        QTest::keyClick(QApplication::focusWidget(), away);
+        QApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+        QTest::qWait(10);
+        EXPECT_TRUE(page->bottoms->entry()->text().endsWith("abc"));
+        EXPECT_EQ(page->bottoms->error_text_var(), message);
+        EXPECT_EQ(QApplication::focusWidget(), page->bottoms->entry());
+    }
+}
+
+// The student's column: the figure's steps and the table hold the computed stages, the status
+// line the numbers; Save writes the image and a block in its own sheet, the runs untouched.
+TEST_F(ExploreRun, StepsOffStagesAndSavesThemBesideTheRuns) {
+    type_into(page->feed->entry(), "0.1");
+    type_into(page->bottoms->entry(), "0.01");
+    click(page->step_button);
+    const thermo::ColumnResult expected = thermo::step_off_stages(
+        "Ethanol-Water", 760, {0.1, 1, 0.8, 0.01, thermo::RefluxSpec::MultipleOfMinimum, 1.5});
+    ASSERT_EQ(expected.refusal, thermo::ColumnRefusal::None);
+    EXPECT_EQ(page->status->text(), "Rmin = 1.029, R = 1.543\n15 Theoretical Stages (14.19), "
+                                    "Feed Stage 12");
+    QCustomPlot* plot = figure(0);
+    ASSERT_NE(plot, nullptr);
+    const auto steps = curve(plot, "Theoretical Stages");
+    ASSERT_EQ(steps.size(), 1 + 2 * expected.stages.size());
+    for (std::size_t i = 0; i < expected.stages.size(); ++i) {
+        EXPECT_DOUBLE_EQ(steps[1 + 2 * i].first, expected.stages[i].x);
+        EXPECT_DOUBLE_EQ(steps[1 + 2 * i].second, expected.stages[i].y);
+    }
+    EXPECT_EQ(page->stage_table->rowCount(), 15);
+    EXPECT_EQ(page->stage_table->item(14, 1)->text(), "0.0011");
+
+    click(page->save_button);
+    EXPECT_EQ(page->status->text(), "McCabe-Thiele Save #1 Saved");
+    const QString saved = folder() + "VLE_Calculation_VLE-Results_McCabe-Thiele_Run1.png";
+    QImageReader image(saved);
+    EXPECT_EQ(image.size(), QSize(2100, 1950));
+    const runs::Workbook book = runs::read_workbook(runs::excel_file_name(folder(), "VLE-Results"));
+    ASSERT_EQ(book.sheets.size(), 3u);
+    EXPECT_EQ(book.sheets[2].name, "McCabe-Thiele");
+    EXPECT_EQ(book.sheets[2].find(1, 1)->number, 1);
+    EXPECT_EQ(book.sheets[2].find(13, 1)->number, 1.5433);
+    EXPECT_EQ(runs::runcounter, 0);
+    // A second save goes into the next block; a diagram run afterwards asks nothing and keeps it.
+    click(page->save_button);
+    EXPECT_EQ(page->status->text(), "McCabe-Thiele Save #2 Saved");
+    click(ui::PlotButton);
+    EXPECT_TRUE(questions.isEmpty());
+    const runs::Workbook after =
+        runs::read_workbook(runs::excel_file_name(folder(), "VLE-Results"));
+    EXPECT_NE(after.find("McCabe-Thiele")->find(1, 9), nullptr);
+    EXPECT_NE(after.find("VLE_PLot")->find(0, 1), nullptr);
+}
+
+TEST_F(ExploreRun, RefusalsClearTheFigureAndSayWhy) {
+    click(page->step_button);
+    ASSERT_NE(figure(0), nullptr);
+    type_into(page->bottoms->entry(), "0.5");
+    click(page->step_button);
+    EXPECT_EQ(figure(0), nullptr);
+    EXPECT_EQ(page->status->text(), "Bottoms 0.500, Feed 0.300 and Distillate 0.800 Are Out of "
+                                    "Order!\nPlease Enter xB < zF < xD.");
+    EXPECT_TRUE(page->status->styleSheet().contains("yellow"));
+    click(page->save_button);
+    EXPECT_EQ(page->status->text(), "Nothing to Save Yet!\nPlease Draw the McCabe-Thiele First.");
+
+    type_into(ui::P_set->entry(), "10000000");
+    type_into(page->bottoms->entry(), "0.02");
+    click(page->step_button);
+    EXPECT_TRUE(page->status->text().startsWith(
+        "Bubble Point of Ethanol-Water at 10000000 mmHg Lies Above the Critical Temperature"))
+        << page->status->text().toStdString();
+}
+
+TEST_F(ExploreRun, PxyAndAzeotropeViewsDrawTheComputedPoints) {
+    ui::PUnit_set->set("kPa");
+    pick_view(1);
+    type_into(page->temperature->entry(), "70");
+    type_into(page->points->entry(), "11");
+    click(page->pxy_button);
+    const thermo::IsothermalResult pxy = thermo::compute_isothermal("Ethanol-Water", 70, 11);
+    const auto bubble = curve(figure(1), "Bubble Point Curve");
+    ASSERT_EQ(bubble.size(), 11u);
+    for (std::size_t i = 0; i < 11; ++i) {
+        EXPECT_DOUBLE_EQ(bubble[i].first, pxy.points[i].x);
+        EXPECT_DOUBLE_EQ(bubble[i].second, pxy.points[i].P / (760 / 101.325));
+    }
+    type_into(page->temperature->entry(), "400");
+    click(page->pxy_button);
+    EXPECT_EQ(figure(1), nullptr);
+    EXPECT_TRUE(page->status->text().contains("Lies Above the Critical Temperature"));
+
+    pick_view(2);
+    type_into(page->pressure_from->entry(), "20");
+    type_into(page->pressure_to->entry(), "120");
+    type_into(page->pressure_steps->entry(), "5");
+    click(page->azeotrope_button);
+    const thermo::AzeotropeSweep sweep =
+        thermo::sweep_azeotropes("Ethanol-Water", 20 * 760 / 101.325, 120 * 760 / 101.325, 5);
+    ASSERT_EQ(sweep.boundaries.size(), 1u);
+    EXPECT_EQ(page->status->text(),
+              "Azeotrope Between 20 and 120 kPa\nIt Leaves the Composition Range at " +
+                  QString::number(sweep.boundaries[0] / (760 / 101.325), 'g', 6) + " kPa");
+    const auto composition = curve(figure(2), "");
+    std::size_t found = 0;
+    for (std::size_t i = 0; i < sweep.pressures.size(); ++i) {
+        if (!sweep.found[i].empty()) {
+            ASSERT_LT(found, composition.size());
+            EXPECT_DOUBLE_EQ(composition[found].second, sweep.found[i].front().x);
+            ++found;
+        }
+    }
+    EXPECT_EQ(found, composition.size());
+    EXPECT_GT(found, 0u);
+}
+
+} // namespace

@@ -1,0 +1,45 @@
+#include "azeotrope_sweep.hpp"
+
+#include "bracketing.hpp"
+
+#include <algorithm>
+
+namespace thermo {
+
+namespace {
+
+constexpr double kRelativeTolerance = 1e-7;
+
+} // namespace
+
+AzeotropeSweep sweep_azeotropes(const std::string& Binary_Sys, double from, double to, int steps) {
+    AzeotropeSweep sweep;
+    for (int i = 0; i <= steps; ++i) {
+        const double P = steps == 0 ? from : from + (to - from) * i / steps;
+        const AzeotropeSearch search = find_azeotropes(Binary_Sys, P);
+        if (search.check.verdict != Verdict::Usable) {
+            sweep = {};
+            sweep.refused = search.check;
+            sweep.refused_at = P;
+            return sweep;
+        }
+        sweep.pressures.push_back(P);
+        sweep.found.push_back(search.azeotropes);
+    }
+    for (std::size_t i = 1; i < sweep.pressures.size(); ++i) {
+        const bool before = !sweep.found[i - 1].empty();
+        if (before == sweep.found[i].empty()) {
+            double lo = std::min(sweep.pressures[i - 1], sweep.pressures[i]);
+            double hi = std::max(sweep.pressures[i - 1], sweep.pressures[i]);
+            // +1 where the presence matches the higher pressure's, so the sign rises towards it.
+            const bool at_high = !find_azeotropes(Binary_Sys, hi).azeotropes.empty();
+            auto matches_high = [&](double P) {
+                return (!find_azeotropes(Binary_Sys, P).azeotropes.empty()) == at_high ? 1.0 : -1.0;
+            };
+            sweep.boundaries.push_back(bisect(matches_high, lo, hi, true, kRelativeTolerance * hi));
+        }
+    }
+    return sweep;
+}
+
+} // namespace thermo

@@ -1,0 +1,262 @@
+#include "ui/explore_page.hpp"
+
+#include "thermo/component_data.hpp"
+#include "ui/dropdown.hpp"
+#include "ui/grid_placement.hpp"
+#include "ui/number_input.hpp"
+#include "ui/run_button.hpp"
+#include "ui/scaling.hpp"
+#include "ui/simulation_page.hpp"
+#include "ui/startup_scaling.hpp"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace ui {
+
+ExplorePage* Explore_Page = nullptr;
+
+const QStringList ExplorePage::kViews = {"McCabe-Thiele", "P-X-Y Diagram",
+                                         "Azeotrope vs. Pressure"};
+const QStringList ExplorePage::kRefluxSpecs = {"Multiple of Minimum", "Reflux Ratio"};
+
+namespace {
+
+// Height of the stage table, in base pixels like the canvas.
+constexpr int kTableHeight = 170;
+// Entries as wide as the simulator page's narrower ones.
+constexpr int kEntryWidth = 22;
+
+QString reflux_label(const QString& spec) {
+    return spec == ExplorePage::kRefluxSpecs.front() ? "Multiple of Minimum (R / Rmin)"
+                                                     : "Reflux Ratio R";
+}
+
+} // namespace
+
+ExplorePage::ExplorePage(QWidget* parent) : QWidget(parent) {
+    Explore_Page = this;
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    heading = new QLabel(this);
+    place(grid, heading, {0, 0, 1, 2, margins(10, 10, 10, 0), Qt::AlignLeft | Qt::AlignVCenter});
+    build_figure_area();
+    build_settings();
+    grid->setRowStretch(3, 1);
+    grid->setColumnStretch(2, 1);
+    show_view(kViews.front());
+}
+
+void ExplorePage::build_figure_area() {
+    auto* grid = grid_of(this);
+    const double f = picture_scaling_factor;
+    figures_ = new QStackedWidget(this);
+    figures_->setFixedSize(logical_pixels(scaled_pixels(kCanvasWidth, f)),
+                           logical_pixels(scaled_pixels(kCanvasHeight, f)));
+    figures_->setObjectName("Explore_Figures");
+    figures_->setStyleSheet("#Explore_Figures { border: 1px solid #B3B3B3; }");
+    for (int i = 0; i < kViews.size(); ++i) {
+        auto* holder = new QWidget(figures_);
+        auto* layout = new QVBoxLayout(holder);
+        layout->setContentsMargins(0, 0, 0, 0);
+        figures_->addWidget(holder);
+    }
+    place(grid, figures_, {1, 0, 2, 1, margins(10, 20, 10, 0), Qt::AlignTop});
+}
+
+void ExplorePage::build_settings() {
+    auto* frame = new QFrame(this);
+    frame->setObjectName("Explore_Frame");
+    frame->setStyleSheet("#Explore_Frame { border: 1px solid #B3B3B3; }");
+    auto* panel = new QGridLayout(frame);
+    panel->setContentsMargins(0, 0, 0, 0);
+    place(grid_of(this), frame, {1, 1, 1, 1, margins(0, 20, 20, 10), Qt::AlignLeft | Qt::AlignTop});
+
+    // Below the settings rather than below the figure: the figure already takes the canvas's
+    // height, and the page must fit the window the simulator page sizes.
+    stage_table = new QTableWidget(this);
+    stage_table->setFixedHeight(
+        logical_pixels(scaled_pixels(kTableHeight, picture_scaling_factor)));
+    stage_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    stage_table->verticalHeader()->setVisible(false);
+    stage_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    stage_table->setAccessibleName("Stage Table");
+    place(grid_of(this), stage_table, {2, 1, 1, 1, margins(0, 20, 0, 10), Qt::AlignTop});
+    stage_table->hide();
+
+    status = new QLabel("Choose a View and Its Settings", frame);
+    status->setAlignment(Qt::AlignCenter);
+    set_status(status->text(), "white");
+    place(panel, status, {0, 0, 1, 1, QMargins(10, 10, 10, 0), Qt::AlignCenter});
+
+    auto* view_frame = labelled_frame("Explore", frame);
+    view_select = new Dropdown(view_frame, kViews, QString("View"), 24,
+                               [this](const QString& view) { show_view(view); });
+    place(grid_of(view_frame), view_select, {0, 0, 1, 1, margins(10, 10, 0, 5), Qt::AlignLeft});
+    save_button = new RunButton("Save", 10, view_frame);
+    place(grid_of(view_frame), save_button,
+          {0, 1, 1, 1, margins(10, 10, 0, 5), Qt::AlignBottom | Qt::AlignRight});
+    place(panel, view_frame, {1, 0, 1, 1, QMargins(10, 10, 10, 10), Qt::AlignCenter});
+
+    groups_ = {build_column_group(frame), build_isothermal_group(frame),
+               build_azeotrope_group(frame)};
+    for (int i = 0; i < groups_.size(); ++i) {
+        place(panel, groups_[i], {2 + i, 0, 1, 1, QMargins(10, 0, 10, 10), Qt::AlignCenter});
+    }
+}
+
+QGroupBox* ExplorePage::build_column_group(QWidget* parent) {
+    QGroupBox* group = labelled_frame("McCabe-Thiele", parent);
+    QGridLayout* grid = grid_of(group);
+    feed = new NumberInput(group, 0.3, 1, 0, "Feed zF", kEntryWidth);
+    quality =
+        new NumberInput(group, 1, 1000, -1000, "Feed Quality q (1: Saturated Liquid)", kEntryWidth);
+    distillate = new NumberInput(group, 0.8, 1, 0, "Distillate xD", kEntryWidth);
+    bottoms = new NumberInput(group, 0.02, 1, 0, "Bottoms xB", kEntryWidth);
+    place(grid, feed, {0, 0, 1, 1, margins(10, 10, 0, 0), Qt::AlignLeft});
+    place(grid, quality, {0, 1, 1, 1, margins(10, 10, 0, 0), Qt::AlignLeft});
+    place(grid, distillate, {1, 0, 1, 1, margins(10, 10, 0, 0), Qt::AlignLeft});
+    place(grid, bottoms, {1, 1, 1, 1, margins(10, 10, 0, 0), Qt::AlignLeft});
+    reflux =
+        new NumberInput(group, 1.5, 1000000, 0, reflux_label(kRefluxSpecs.front()), kEntryWidth);
+    reflux_spec =
+        new Dropdown(group, kRefluxSpecs, QString("Reflux Given As"), 18,
+                     [this](const QString& spec) { reflux->change_label(reflux_label(spec)); });
+    place(grid, reflux_spec, {2, 0, 1, 1, margins(10, 10, 0, 0), Qt::AlignLeft | Qt::AlignTop});
+    place(grid, reflux, {2, 1, 1, 1, margins(10, 10, 0, 0), Qt::AlignLeft});
+    step_button = new RunButton("Step Off Stages", 18, group);
+    place(grid, step_button, {3, 0, 1, 1, margins(10, 0, 5, 10), Qt::AlignLeft});
+    return group;
+}
+
+QGroupBox* ExplorePage::build_isothermal_group(QWidget* parent) {
+    QGroupBox* group = labelled_frame("P-X-Y Diagram", parent);
+    QGridLayout* grid = grid_of(group);
+    temperature = new NumberInput(group, 80, 1000, -273.15, "Temperature (°C)", kEntryWidth);
+    points = new NumberInput(group, 50, 100, 5, "Number of Data Points (5-100)", kEntryWidth);
+    place(grid, temperature, {0, 0, 1, 1, margins(10, 10, 0, 0), Qt::AlignLeft});
+    place(grid, points, {0, 1, 1, 1, margins(10, 10, 0, 0), Qt::AlignLeft});
+    pxy_button = new RunButton("Draw P-X-Y Diagram", 18, group);
+    place(grid, pxy_button, {1, 0, 1, 1, margins(10, 0, 5, 10), Qt::AlignLeft});
+    return group;
+}
+
+QGroupBox* ExplorePage::build_azeotrope_group(QWidget* parent) {
+    QGroupBox* group = labelled_frame("Azeotrope vs. Pressure", parent);
+    QGridLayout* grid = grid_of(group);
+    pressure_from = new NumberInput(group, 100, 10000000, 0, "Pressure From", kEntryWidth);
+    pressure_to = new NumberInput(group, 1520, 10000000, 0, "Pressure To", kEntryWidth);
+    pressure_steps = new NumberInput(group, 20, 100, 1, "Steps (1-100)", kEntryWidth);
+    place(grid, pressure_from, {0, 0, 1, 1, margins(10, 10, 0, 0), Qt::AlignLeft});
+    place(grid, pressure_to, {0, 1, 1, 1, margins(10, 10, 0, 0), Qt::AlignLeft});
+    place(grid, pressure_steps, {1, 0, 1, 1, margins(10, 10, 0, 0), Qt::AlignLeft});
+    azeotrope_button = new RunButton("Draw Azeotrope vs. Pressure", 24, group);
+    place(grid, azeotrope_button, {2, 0, 1, 2, margins(10, 0, 5, 10), Qt::AlignLeft});
+    return group;
+}
+
+QString ExplorePage::system_key() {
+    return comp1_select->get() + "-" + comp2_select->get();
+}
+
+QString ExplorePage::mvc() {
+    const auto& systems = thermo::system_dict;
+    const std::string key = system_key().toStdString();
+    return systems.contains(key) ? QString::fromStdString(systems.at(key).MVC) : QString();
+}
+
+void ExplorePage::refresh_context() {
+    if (!comp1_select || !P_set || !PUnit_set) {
+        return;
+    }
+    const QString unit = PUnit_set->get();
+    heading->setText(system_key() + " at " + P_set->entry_value() + " " + unit +
+                     "; change them on the Simulator page (F1)");
+    const QString of = " (" + mvc() + ")";
+    feed->change_label("Feed zF" + of);
+    distillate->change_label("Distillate xD" + of);
+    bottoms->change_label("Bottoms xB" + of);
+    pressure_from->change_label("Pressure From (" + unit + ")");
+    pressure_to->change_label("Pressure To (" + unit + ")");
+}
+
+void ExplorePage::show_view(const QString& view) {
+    const int index = static_cast<int>(kViews.indexOf(view));
+    if (index < 0) {
+        return;
+    }
+    if (view_select->get() != view) {
+        view_select->set(view);
+    }
+    for (int i = 0; i < groups_.size(); ++i) {
+        groups_[i]->setVisible(i == index);
+    }
+    figures_->setCurrentIndex(index);
+    stage_table->setVisible(index == 0 && stage_table->rowCount() > 0);
+}
+
+QString ExplorePage::current_view() const {
+    return view_select->get();
+}
+
+void ExplorePage::set_figure(const QString& view, QWidget* figure) {
+    clear_figure(view);
+    QWidget* holder = figures_->widget(static_cast<int>(kViews.indexOf(view)));
+    figure->setParent(holder);
+    holder->layout()->addWidget(figure);
+    figure->show();
+}
+
+QWidget* ExplorePage::figure(const QString& view) const {
+    QWidget* holder = figures_->widget(static_cast<int>(kViews.indexOf(view)));
+    QLayoutItem* item = holder->layout()->itemAt(0);
+    return item ? item->widget() : nullptr;
+}
+
+void ExplorePage::clear_figure(const QString& view) {
+    if (QWidget* old = figure(view)) {
+        delete old;
+    }
+    if (view == kViews.front()) {
+        set_stage_table({}, {});
+    }
+}
+
+void ExplorePage::set_stage_table(const QStringList& headers, const QList<QStringList>& rows) {
+    stage_table->clear();
+    stage_table->setColumnCount(static_cast<int>(headers.size()));
+    stage_table->setHorizontalHeaderLabels(headers);
+    stage_table->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < rows[r].size(); ++c) {
+            auto* item = new QTableWidgetItem(rows[r][c]);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            stage_table->setItem(r, c, item);
+        }
+    }
+    stage_table->setVisible(!rows.isEmpty() && current_view() == kViews.front());
+}
+
+void ExplorePage::set_status(const QString& text, const QString& background) {
+    status->setText(text);
+    status->setStyleSheet("QLabel { background-color: " + background + "; }");
+}
+
+void ExplorePage::showEvent(QShowEvent* event) {
+    refresh_context();
+    QWidget::showEvent(event);
+}
+
+} // namespace ui
