@@ -6,6 +6,7 @@
 #include "runs/results_workbook.hpp"
 #include "thermo/conversions.hpp"
 #include "thermo/result_tables.hpp"
+#include "tests/support/reference_png.hpp"
 #include "thermo/vle_tables.hpp"
 
 #include <QApplication>
@@ -77,13 +78,21 @@ template <class Encode> void measure_encoder(benchmark::State& state, Encode enc
     state.counters["file_kB"] = bytes.size() / 1000.0;
 }
 
-// Our PNG encoder (Up filter, zlib run-length strategy at level 1).
+// Our PNG encoder (Up filter, zlib run-length strategy at level 1, two bands on two threads).
 void BM_FigurePngOurEncoder(benchmark::State& state) {
     measure_encoder(state, [](const QImage& image, QBuffer& buffer) {
         return runs::write_png(image, runs::kImageDpi, buffer);
     });
 }
-BENCHMARK(BM_FigurePngOurEncoder)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FigurePngOurEncoder)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The former encoder: the same filter and strategy through libpng, on an RGB888 copy.
+void BM_FigurePngFormerEncoder(benchmark::State& state) {
+    measure_encoder(state, [](const QImage& image, QBuffer& buffer) {
+        return reference_png::write_png(image, runs::kImageDpi, buffer);
+    });
+}
+BENCHMARK(BM_FigurePngFormerEncoder)->Unit(benchmark::kMillisecond);
 
 // Rendering the 300 dpi figure alone.
 void BM_FigureRender(benchmark::State& state) {

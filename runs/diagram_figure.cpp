@@ -1,5 +1,6 @@
 #include "runs/diagram_figure.hpp"
 
+#include "runs/large_buffer.hpp"
 #include "runs/png_writer.hpp"
 #include "thermo/numbers.hpp"
 
@@ -133,6 +134,27 @@ void draw_txy_panel(QCustomPlot* plot, const FigureData& data) {
     dew->addToLegend(legend);
 }
 
+constexpr double kImageScale = kImageDpi / kLogicalDpi;
+constexpr int kImageWidth = static_cast<int>(kFigureWidth * kImageScale + 0.5);
+constexpr int kImageHeight = static_cast<int>(kFigureHeight * kImageScale + 0.5);
+
+// The 3900 x 1800 canvas of every run of the process: a new 28 MB image per run would pay
+// thousands of first-touch page faults each time. Used on the GUI thread only.
+QImage& figure_canvas() {
+    static const LargeBuffer buffer =
+        allocate_large_buffer(std::size_t{4} * kImageWidth * kImageHeight);
+    static QImage canvas = [] {
+        QImage image = buffer ? QImage(buffer.get(), kImageWidth, kImageHeight, 4 * kImageWidth,
+                                       QImage::Format_RGB32)
+                              : QImage(kImageWidth, kImageHeight, QImage::Format_RGB32);
+        const int dots_per_metre = static_cast<int>(kImageDpi / 0.0254 + 0.5);
+        image.setDotsPerMeterX(dots_per_metre);
+        image.setDotsPerMeterY(dots_per_metre);
+        return image;
+    }();
+    return canvas;
+}
+
 } // namespace
 
 QString figure_title(const FigureData& data, const QString& kind) {
@@ -151,21 +173,16 @@ QCustomPlot* build_figure(const FigureData& data, QWidget* parent) {
     return plot;
 }
 
-QImage render_figure(QCustomPlot* figure) {
-    const double scale = kImageDpi / kLogicalDpi;
-    QImage image(static_cast<int>(kFigureWidth * scale + 0.5),
-                 static_cast<int>(kFigureHeight * scale + 0.5), QImage::Format_RGB32);
+const QImage& render_figure(QCustomPlot* figure) {
+    QImage& image = figure_canvas();
     image.fill(Qt::white);
     {
         QCPPainter painter(&image);
         // Pens scale with the figure, so lines come out at print width, not as hairlines.
         painter.setMode(QCPPainter::pmNonCosmetic);
-        painter.scale(scale, scale);
+        painter.scale(kImageScale, kImageScale);
         figure->toPainter(&painter, kFigureWidth, kFigureHeight);
     }
-    const int dots_per_metre = static_cast<int>(kImageDpi / 0.0254 + 0.5);
-    image.setDotsPerMeterX(dots_per_metre);
-    image.setDotsPerMeterY(dots_per_metre);
     return image;
 }
 

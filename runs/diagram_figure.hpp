@@ -29,8 +29,10 @@ inline constexpr int kImageDpi = 300;
 // The X-Y diagram on the left and the T-X-Y diagram on the right.
 QCustomPlot* build_figure(const FigureData& data, QWidget* parent = nullptr);
 
-// The figure drawn at 3900 x 1800 for 300 dpi, fonts and lines at print size.
-QImage render_figure(QCustomPlot* figure);
+// The figure drawn at 3900 x 1800 for 300 dpi, fonts and lines at print size, into the one
+// canvas of the process: the image is valid until the next call (a copy kept by a caller is
+// detached from the canvas when the next figure is drawn). GUI thread only.
+const QImage& render_figure(QCustomPlot* figure);
 
 // Writes the figure as a 3900 x 1800 PNG at 300 dpi, fonts and lines at print size.
 // False when the device cannot be written.
