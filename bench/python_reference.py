@@ -11,7 +11,6 @@ Usage: python_reference.py [DIR]      medians of the computation, the run in pro
 """
 import math
 import os
-import resource
 import statistics
 import subprocess
 import sys
@@ -137,7 +136,12 @@ def main():
         start = time.perf_counter()
         subprocess.run([sys.executable, __file__, "--once", folder], check=True)
         walls.append(time.perf_counter() - start)
-    peak_mb = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss / 1024
+    # Peak memory through /usr/bin/time: a child's own high-water mark starts at this process's
+    # memory (the kernel keeps it across exec), so getrusage here would report this process.
+    report = os.path.join(folder, "peak.txt")
+    subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report, sys.executable, __file__,
+                    "--once", folder], check=True)
+    peak_mb = int(open(report).read().split()[-1]) / 1024
     print("whole run as a process: %.0f ms wall, %.0f MB peak" %
           (1000 * statistics.median(walls), peak_mb))
 
