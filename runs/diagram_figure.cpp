@@ -1,6 +1,7 @@
 #include "runs/diagram_figure.hpp"
 
 #include "runs/figure_style.hpp"
+#include "runs/large_buffer.hpp"
 #include "runs/png_writer.hpp"
 #include "thermo/numbers.hpp"
 
@@ -67,6 +68,42 @@ void draw_txy_panel(QCustomPlot* plot, const FigureData& data) {
     dew->addToLegend(legend);
 }
 
+constexpr double kImageScale = kImageDpi / kLogicalDpi;
+constexpr int kImageWidth = static_cast<int>(kFigureWidth * kImageScale + 0.5);
+constexpr int kImageHeight = static_cast<int>(kFigureHeight * kImageScale + 0.5);
+
+// The 3900 x 1800 canvas of every run of the process: a new 28 MB image per run would pay
+// thousands of first-touch page faults each time. Used on the GUI thread only.
+QImage& figure_canvas() {
+    static const LargeBuffer buffer =
+        allocate_large_buffer(std::size_t{4} * kImageWidth * kImageHeight);
+    static QImage canvas = [] {
+        QImage image = buffer ? QImage(buffer.get(), kImageWidth, kImageHeight, 4 * kImageWidth,
+                                       QImage::Format_RGB32)
+                              : QImage(kImageWidth, kImageHeight, QImage::Format_RGB32);
+        const int dots_per_metre = static_cast<int>(kImageDpi / 0.0254 + 0.5);
+        image.setDotsPerMeterX(dots_per_metre);
+        image.setDotsPerMeterY(dots_per_metre);
+        return image;
+    }();
+    return canvas;
+}
+
+// Figures of another size (the Explore page's) are rarer: their canvas is kept only while the
+// size stays the same.
+QImage& other_canvas(QSize layout) {
+    static QImage canvas;
+    const QSize size(static_cast<int>(layout.width() * kImageScale + 0.5),
+                     static_cast<int>(layout.height() * kImageScale + 0.5));
+    if (canvas.size() != size) {
+        canvas = QImage(size, QImage::Format_RGB32);
+        const int dots_per_metre = static_cast<int>(kImageDpi / 0.0254 + 0.5);
+        canvas.setDotsPerMeterX(dots_per_metre);
+        canvas.setDotsPerMeterY(dots_per_metre);
+    }
+    return canvas;
+}
+
 } // namespace
 
 QString figure_title(const FigureData& data, const QString& kind) {
@@ -87,21 +124,17 @@ QCustomPlot* build_figure(const FigureData& data, QWidget* parent) {
     return plot;
 }
 
-QImage render_figure(QCustomPlot* figure, QSize layout) {
-    const double scale = kImageDpi / kLogicalDpi;
-    QImage image(static_cast<int>(layout.width() * scale + 0.5),
-                 static_cast<int>(layout.height() * scale + 0.5), QImage::Format_RGB32);
+const QImage& render_figure(QCustomPlot* figure, QSize layout) {
+    QImage& image =
+        layout == QSize(kFigureWidth, kFigureHeight) ? figure_canvas() : other_canvas(layout);
     image.fill(Qt::white);
     {
         QCPPainter painter(&image);
         // Pens scale with the figure, so lines come out at print width, not as hairlines.
         painter.setMode(QCPPainter::pmNonCosmetic);
-        painter.scale(scale, scale);
+        painter.scale(kImageScale, kImageScale);
         figure->toPainter(&painter, layout.width(), layout.height());
     }
-    const int dots_per_metre = static_cast<int>(kImageDpi / 0.0254 + 0.5);
-    image.setDotsPerMeterX(dots_per_metre);
-    image.setDotsPerMeterY(dots_per_metre);
     return image;
 }
 

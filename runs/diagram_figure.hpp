@@ -35,8 +35,10 @@ inline constexpr int kImageDpi = 300;
 QCustomPlot* build_figure(const FigureData& data, QWidget* parent = nullptr);
 
 // The figure laid out at `layout` logical pixels (96 dpi) and drawn at 300 dpi, fonts and lines
-// at print size: 3900 x 1800 for the diagram's 13 x 6 in.
-QImage render_figure(QCustomPlot* figure, QSize layout = {kFigureWidth, kFigureHeight});
+// at print size (3900 x 1800 for the diagram's 13 x 6 in), into a canvas the process keeps: the
+// image is valid until the next call (a copy kept by a caller is detached from the canvas when
+// the next figure is drawn). GUI thread only.
+const QImage& render_figure(QCustomPlot* figure, QSize layout = {kFigureWidth, kFigureHeight});
 
 // Writes the figure as a PNG at 300 dpi, as render_figure draws it. False when the device
 // cannot be written.

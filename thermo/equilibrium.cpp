@@ -24,14 +24,18 @@ Pair vapour_pressures(const SystemRecords& records, double T) {
     return {antoine_pressure(records.mvc, T), antoine_pressure(records.lvc, T)};
 }
 
-// Bubble temperature of liquid x. The activity coefficients do not depend on T, so they are
-// worked out once per solve rather than once per trial temperature.
-RootResult solve_bubble_temperature(const SystemRecords& records, double x, double P, double To) {
-    const Pair gammas = wilson_gammas(records.sys, x);
+// Bubble temperature of liquid x whose activity coefficients are `gammas`. They do not depend
+// on T, so they are worked out once per solve rather than once per trial temperature.
+RootResult solve_bubble_temperature(const SystemRecords& records, double x, double P, double To,
+                                    const Pair& gammas) {
     auto residual = [&](double T) {
         return residual_of(P, x, vapour_pressures(records, T), gammas);
     };
     return solve_hybrd(residual, To);
+}
+
+RootResult solve_bubble_temperature(const SystemRecords& records, double x, double P, double To) {
+    return solve_bubble_temperature(records, x, P, To, wilson_gammas(records.sys, x));
 }
 
 // Liquid composition in equilibrium at fixed T; the vapour pressures are fixed instead.
@@ -128,15 +132,24 @@ Checked<double> BP_checked(double x, double P, double To, const SystemRecords& r
 
 Checked<XYResult> EquilibriumXY_checked(double x, double P, double To,
                                         const SystemRecords& records) {
+    const Checked<BubblePoint> bubble = bubble_point_checked(x, P, To, records);
+    return {bubble.value.xy, bubble.info, bubble.nfev, bubble.trusted};
+}
+
+Checked<BubblePoint> bubble_point_checked(double x, double P, double To,
+                                          const SystemRecords& records) {
     if (!is_usable_pressure(P)) {
-        return {{kNaN, kNaN, kNaN}, kNotSolved, 0, false};
+        return {{kNaN, {kNaN, kNaN, kNaN}}, kNotSolved, 0, false};
     }
-    const RootResult solve = solve_bubble_temperature(records, x, P, To);
-    const XYResult result = xy_at(records, x, solve.root, P);
+    // What xy_at would work out again: the gammas of the solve, and only the MVC's pressure.
+    const Pair gammas = wilson_gammas(records.sys, x);
+    const RootResult solve = solve_bubble_temperature(records, x, P, To, gammas);
+    const double P1 = antoine_pressure(records.mvc, solve.root);
+    const XYResult result{x * gammas.first * P1 / P, gammas.first, gammas.second};
     const bool trusted = converged(solve, P) && above_poles(records, solve.root) &&
                          std::isfinite(result.y) && std::isfinite(result.gamma1) &&
                          std::isfinite(result.gamma2);
-    return {result, solve.info, solve.nfev, trusted};
+    return {{solve.root, result}, solve.info, solve.nfev, trusted};
 }
 
 Checked<TXYResult> EquilibriumT_XY_checked(double T, double P, double xo,

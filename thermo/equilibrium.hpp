@@ -54,6 +54,17 @@ Checked<XYResult> EquilibriumXY_checked(double x, double P, double To,
 Checked<TXYResult> EquilibriumT_XY_checked(double T, double P, double xo,
                                            const SystemRecords& records);
 
+// EquilibriumXY's solve together with the temperature it found. BP solves the same residual
+// from the same start, so T is bit for bit the bubble temperature BP returns for the same
+// arguments, and a diagram needs one solve per composition. Trusted as EquilibriumXY_checked
+// (which implies BP_checked's trust in T).
+struct BubblePoint {
+    double T;
+    XYResult xy;
+};
+Checked<BubblePoint> bubble_point_checked(double x, double P, double To,
+                                          const SystemRecords& records);
+
 // True for a pressure in mmHg that a solve may be attempted at.
 bool is_usable_pressure(double P);
 

@@ -15,22 +15,63 @@ constexpr double kKelvinOffset = 273.15;
 constexpr int kScanSteps = 1000;
 constexpr double kFractionTolerance = 1e-12;
 
-// Extremum over x in [0, 1] of g(x); `sign` +1 finds the minimum, -1 the maximum.
-template <class G> double extremum_over_range(const G& g, double sign) {
+// x * g1 * P1 + (1 - x) * g2 * P2 with the vapour pressures given: bubble_pressure, for scans
+// at one temperature that work the vapour pressures out once.
+double bubble_pressure_of(const SystemRecords& records, double x, const Pair& pressures) {
+    const auto [gamma1, gamma2] = wilson_gammas(records.sys, x);
+    return x * gamma1 * pressures.first + (1 - x) * gamma2 * pressures.second;
+}
+
+Pair vapour_pressures(const SystemRecords& records, double T) {
+    return {antoine_pressure(records.mvc, T), antoine_pressure(records.lvc, T)};
+}
+
+// The least of sign * g over a scan of x in [0, 1]: the step where it lies and its value.
+struct ScanBest {
+    int step = 0;
+    double value = 0;
+};
+
+// The scan's best step refined by golden section between its neighbours; `sign` +1 finds the
+// minimum of g, -1 the maximum.
+template <class G> double refined_extremum(const G& g, double sign, const ScanBest& scan) {
     auto f = [&](double x) { return sign * g(x); };
-    int best = 0;
-    double best_value = f(0);
+    const double a = std::max(0, scan.step - 1) / static_cast<double>(kScanSteps);
+    const double b = std::min(kScanSteps, scan.step + 1) / static_cast<double>(kScanSteps);
+    const double refined = f(golden_minimum(f, a, b, kFractionTolerance));
+    return sign * std::min(scan.value, refined);
+}
+
+struct RangeLimits {
+    double lower;
+    double upper;
+};
+
+// Both limits of the whole composition range from one scan: the largest bubble pressure at the
+// pole and the smallest at the critical bound. The scan is most of a diagram's cost, and the
+// activity coefficients of each x serve both.
+RangeLimits whole_range_limits(const SystemRecords& records, double T_pole, double T_crit) {
+    const Pair at_pole = vapour_pressures(records, T_pole);
+    const Pair at_crit = vapour_pressures(records, T_crit);
+    auto at = [&records](const Pair& pressures) {
+        return
+            [&records, pressures](double x) { return bubble_pressure_of(records, x, pressures); };
+    };
+    ScanBest low{0, -bubble_pressure_of(records, 0, at_pole)};
+    ScanBest high{0, bubble_pressure_of(records, 0, at_crit)};
     for (int i = 1; i <= kScanSteps; ++i) {
-        const double value = f(static_cast<double>(i) / kScanSteps);
-        if (value < best_value) {
-            best = i;
-            best_value = value;
+        const double x = static_cast<double>(i) / kScanSteps;
+        const auto [gamma1, gamma2] = wilson_gammas(records.sys, x);
+        const double low_value = -(x * gamma1 * at_pole.first + (1 - x) * gamma2 * at_pole.second);
+        const double high_value = x * gamma1 * at_crit.first + (1 - x) * gamma2 * at_crit.second;
+        if (low_value < low.value) {
+            low = {i, low_value};
+        }
+        if (high_value < high.value) {
+            high = {i, high_value};
         }
     }
-    const double a = std::max(0, best - 1) / static_cast<double>(kScanSteps);
-    const double b = std::min(kScanSteps, best + 1) / static_cast<double>(kScanSteps);
-    const double refined = f(golden_minimum(f, a, b, kFractionTolerance));
-    return sign * std::min(best_value, refined);
+    return {refined_extremum(at(at_pole), -1, low), refined_extremum(at(at_crit), 1, high)};
 }
 
 // Dew pressure of vapour y at T: the bubble pressure of the liquid whose vapour is y. That
@@ -47,12 +88,12 @@ double dew_pressure(const SystemRecords& records, double y, double T) {
     return bubble_pressure(records, x, T);
 }
 
+// The lower limit of one liquid or vapour (the whole range has whole_range_limits).
 double lower_limit(const SystemRecords& records, Scope scope, double fraction,
                    const PoleBound& pole) {
     switch (scope) {
     case Scope::WholeRange:
-        return extremum_over_range(
-            [&](double x) { return bubble_pressure(records, x, pole.celsius); }, -1);
+        break;
     case Scope::Liquid:
         return bubble_pressure(records, fraction, pole.celsius);
     case Scope::Vapour: {
@@ -65,11 +106,11 @@ double lower_limit(const SystemRecords& records, Scope scope, double fraction,
     return 0;
 }
 
+// The upper limit of one liquid or vapour.
 double upper_limit(const SystemRecords& records, Scope scope, double fraction, double T_crit) {
     switch (scope) {
     case Scope::WholeRange:
-        return extremum_over_range([&](double x) { return bubble_pressure(records, x, T_crit); },
-                                   1);
+        break;
     case Scope::Liquid:
         return bubble_pressure(records, fraction, T_crit);
     case Scope::Vapour:
@@ -81,9 +122,7 @@ double upper_limit(const SystemRecords& records, Scope scope, double fraction, d
 } // namespace
 
 double bubble_pressure(const SystemRecords& records, double x, double T) {
-    const auto [gamma1, gamma2] = wilson_gammas(records.sys, x);
-    return x * gamma1 * antoine_pressure(records.mvc, T) +
-           (1 - x) * gamma2 * antoine_pressure(records.lvc, T);
+    return bubble_pressure_of(records, x, vapour_pressures(records, T));
 }
 
 double vapour_over_liquid(const SystemRecords& records, double x, double T) {
@@ -111,8 +150,15 @@ PressureCheck check_pressure(const SystemRecords& records, double P, Scope scope
                         0,
                         lower_critical_temperature(records),
                         higher_antoine_pole(records)};
-    check.lower = lower_limit(records, scope, fraction, check.pole);
-    check.upper = upper_limit(records, scope, fraction, check.critical.celsius);
+    if (scope == Scope::WholeRange) {
+        const RangeLimits limits =
+            whole_range_limits(records, check.pole.celsius, check.critical.celsius);
+        check.lower = limits.lower;
+        check.upper = limits.upper;
+    } else {
+        check.lower = lower_limit(records, scope, fraction, check.pole);
+        check.upper = upper_limit(records, scope, fraction, check.critical.celsius);
+    }
     if (!(P > 0)) {
         check.verdict = Verdict::NotPositive;
     } else if (P <= check.lower) {

@@ -34,25 +34,20 @@ DiagramResult compute_diagram(const std::string& Binary_Sys, double P, int N) {
         result.trusted = false;
         return result;
     }
-    const auto untrusted_at = [&result](double x) {
-        result.points.clear();
-        result.trusted = false;
-        result.failed_x = x;
-        return result;
-    };
-    for (double x : diagram_grid(N)) {
-        const auto xy = EquilibriumXY_checked(x, P, start_temperature(records, x), records);
-        if (!xy.trusted) {
-            return untrusted_at(x);
+    // One solve per composition: the temperature EquilibriumXY solves is the one BP would find
+    // from the same start, bit for bit, so the BP pass needs no solve of its own.
+    const std::vector<double> grid = diagram_grid(N);
+    result.points.reserve(grid.size());
+    for (double x : grid) {
+        const auto bubble = bubble_point_checked(x, P, start_temperature(records, x), records);
+        if (!bubble.trusted) {
+            result.points.clear();
+            result.trusted = false;
+            result.failed_x = x;
+            return result;
         }
-        result.points.push_back({x, xy.value.y, 0, xy.value.gamma1, xy.value.gamma2});
-    }
-    for (DiagramPoint& point : result.points) {
-        const auto Tb = BP_checked(point.x, P, start_temperature(records, point.x), records);
-        if (!Tb.trusted) {
-            return untrusted_at(point.x);
-        }
-        point.Tb = Tb.value;
+        const XYResult& xy = bubble.value.xy;
+        result.points.push_back({x, xy.y, bubble.value.T, xy.gamma1, xy.gamma2});
     }
     return result;
 }

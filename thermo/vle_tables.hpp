@@ -27,8 +27,9 @@ struct DiagramResult {
 // is 0.9999999999999999, as the published tables have it).
 std::vector<double> diagram_grid(int N);
 
-// The diagram computation at P mmHg: every y and gamma from EquilibriumXY first, then every
-// bubble temperature from BP, each solve started at the Tb-weighted temperature. Nothing is
+// The diagram computation at P mmHg: y and the gammas from EquilibriumXY, and the bubble
+// temperature BP gives, from one solve per composition started at the Tb-weighted temperature
+// (the same numbers as an EquilibriumXY pass followed by a BP pass). Nothing is
 // solved at a pressure outside the usable range of the whole composition range (check_pressure);
 // stops at the first solve that is not trusted.
 DiagramResult compute_diagram(const std::string& Binary_Sys, double P, int N);

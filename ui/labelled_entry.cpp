@@ -66,8 +66,26 @@ void LabelledEntry::change_label(const QString& text) {
     entry_->setAccessibleName(text);
 }
 
+namespace {
+int scheduled_checks = 0;
+} // namespace
+
+LabelledEntry::~LabelledEntry() {
+    scheduled_checks -= own_pending_checks_; // their timers go with the entry
+}
+
 void LabelledEntry::validate() {
-    QTimer::singleShot(kCheckDelayMs, this, [this] { check(); });
+    ++scheduled_checks;
+    ++own_pending_checks_;
+    QTimer::singleShot(kCheckDelayMs, this, [this] {
+        --scheduled_checks;
+        --own_pending_checks_;
+        check();
+    });
+}
+
+int LabelledEntry::pending_checks() {
+    return scheduled_checks;
 }
 
 void LabelledEntry::entry_FocusIn_handler() {

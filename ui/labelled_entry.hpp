@@ -25,12 +25,16 @@ public:
 
     // Schedules one check 2 ms from now; earlier scheduled checks still run.
     void validate();
+    // Deferred checks scheduled by any entry and not yet run: tests wait for them to be done
+    // rather than for a time that a busy machine may overrun.
+    static int pending_checks();
     void entry_FocusIn_handler();
     virtual void entry_FocusOut_handler() = 0;
 
 protected:
     // `width` is the entry's width in average characters of its font.
     LabelledEntry(QWidget* parent, const QString& text, const QString& initial_text, int width);
+    ~LabelledEntry() override;
 
     QLineEdit* line_edit() const { return entry_; }
     void set_focus_flag(bool focus) { focus_ = focus; }
@@ -53,6 +57,7 @@ private:
     QLabel* label_ = nullptr;
     QLineEdit* entry_ = nullptr;
     QLabel* error_label_ = nullptr;
+    int own_pending_checks_ = 0; // of this entry, when it goes before they run
     int width_;
     bool focus_ = false;
 };

@@ -79,14 +79,14 @@ TEST_F(ExploreRun, F3AndTheMenuRaiseThePageWhichKeepsItsEntries) {
     // back to the entry: no repair runs because of the switch.
     page->bottoms->entry()->setFocus();
     QTest::keyClicks(page->bottoms->entry(), "abc");
-    QTest::qWait(10); // the entry's deferred check
+    ASSERT_TRUE(QTest::qWaitFor([] { return ui::LabelledEntry::pending_checks() == 0; }));
     const QString message = page->bottoms->error_text_var();
     ASSERT_EQ(message, "Invalid Number");
     for (const Qt::Key away : {Qt::Key_F1, Qt::Key_F2}) {
         QTest::keyClick(QApplication::focusWidget(), away);
         QApplication::processEvents();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
-        QTest::qWait(10);
+        ASSERT_TRUE(QTest::qWaitFor([] { return ui::LabelledEntry::pending_checks() == 0; }));
         EXPECT_TRUE(page->bottoms->entry()->text().endsWith("abc"));
         EXPECT_EQ(page->bottoms->error_text_var(), message);
         EXPECT_EQ(QApplication::focusWidget(), page->bottoms->entry());

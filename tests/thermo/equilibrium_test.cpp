@@ -4,7 +4,9 @@
 #include "thermo/numbers.hpp"
 #include "thermo/vle_tables.hpp"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 using namespace thermo;
@@ -215,6 +217,36 @@ TEST(Equilibrium, CheckedFormsReturnThePlainValues) {
         const double T = BP(x, 760, To, "Heptane-Ethanol");
         EXPECT_NEAR(DeltaP(T, x, 760, "Heptane-Ethanol"), 0, 1e-6);
     }
+}
+
+TEST(Equilibrium, DiagramTemperaturesAreWhatAnIndependentBpSolveReturnsBitForBit) {
+    // The diagram solves each composition once and takes BP's temperature from EquilibriumXY's
+    // solve; a separate BP solve from the same start must give the very same double.
+    const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+    const double pressures[] = {150, 760, 2500}; // mmHg, usable for every system
+    const int point_counts[] = {5, 50, 99, 100};
+    int compared = 0;
+    for (const auto& [key, record] : system_dict) {
+        for (double P : pressures) {
+            for (int N : point_counts) {
+                const DiagramResult diagram = compute_diagram(key, P, N);
+                ASSERT_TRUE(diagram.trusted) << key << " " << P << " " << N;
+                ASSERT_EQ(diagram.points.size(), static_cast<std::size_t>(N));
+                for (const DiagramPoint& point : diagram.points) {
+                    const double To = start_T(key, point.x);
+                    const auto Tb = BP_checked(point.x, P, To, key);
+                    const auto xy = EquilibriumXY_checked(point.x, P, To, key);
+                    ASSERT_TRUE(Tb.trusted && xy.trusted) << key << " " << P << " " << point.x;
+                    EXPECT_EQ(bits(point.Tb), bits(Tb.value)) << key << " " << P << " " << point.x;
+                    EXPECT_EQ(bits(point.y), bits(xy.value.y)) << key << " " << P << " " << point.x;
+                    EXPECT_EQ(bits(point.gamma1), bits(xy.value.gamma1)) << key << " " << point.x;
+                    EXPECT_EQ(bits(point.gamma2), bits(xy.value.gamma2)) << key << " " << point.x;
+                    ++compared;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(compared, 18 * 3 * (5 + 50 + 99 + 100));
 }
 
 TEST(Equilibrium, RootsAtZeroAreTrustedThoughMinpackCannotTestThemRelatively) {

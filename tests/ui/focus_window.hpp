@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/labelled_entry.hpp"
+
 // A shown, active top-level window for widget tests that need real keyboard focus: the widget
 // under test plus a button that takes the focus away from it.
 
@@ -10,6 +12,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
 
@@ -57,7 +60,11 @@ inline void erase_text(QLineEdit* edit) {
     QTest::keyClick(edit, Qt::Key_Backspace);
 }
 
-// Lets the 2 ms deferred checks run.
+// Lets the 2 ms deferred checks run: waits until every scheduled one has, however busy the
+// machine, then lets what they posted be handled.
 inline void let_checks_run() {
-    QTest::qWait(20);
+    if (!QTest::qWaitFor([] { return ui::LabelledEntry::pending_checks() == 0; }, 5000)) {
+        ADD_FAILURE() << "deferred checks still pending after 5 s";
+    }
+    QTest::qWait(5);
 }
