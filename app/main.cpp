@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
 // brevant: start-up, the run buttons wired to the runs, and the event loop.
 #include "runs/diagram_run.hpp"
 #include "runs/explore_run.hpp"

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Brevant contributors
 """The same diagram run written with SciPy, matplotlib and openpyxl, as a yardstick for
 brevant's benchmarks: the same equations solved with fsolve (both passes, as the run is
 described), the same two-panel 13 x 6 in figure saved at 300 dpi, the same two tables in a

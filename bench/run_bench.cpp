@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
 // Speed of the two runs as a user waits for them: computation, figure, PNG and workbook, the
 // desktop program from click to status message, and brevant-cli as a process.
 #include "runs/diagram_figure.hpp"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
 // Speed of the thermodynamic core: the computation of a whole diagram run and of a point run.
 #include "thermo/component_data.hpp"
 #include "thermo/equilibrium.hpp"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "cli/save_results.hpp"
 
 #include "cli/cli_app.hpp"

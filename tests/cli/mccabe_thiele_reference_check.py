@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Brevant contributors
 """Checks brevant-cli mccabe-thiele (Rmin, stage count, feed stage, every step) against an
 independent implementation on the same model: bubble temperatures and dew liquids by bisection,
 the equilibrium curve on a dense grid, Rmin by bisection on the reflux ratio.

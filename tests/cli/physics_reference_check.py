@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Brevant contributors
 """Checks brevant-cli's azeotropes, dew points, isothermal diagrams and pressure limits against
 an independent implementation by bracketing (the model itself comes from reference_check.py).
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Brevant contributors
 """Checks brevant-cli against an independent implementation of the VLE model.
 
 The model is re-implemented here from the published data, with bisection instead of a

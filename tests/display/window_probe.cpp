@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
 // Starts the main window as the program does, on whatever screen the environment gives
 // (QT_QPA_PLATFORM, QT_SCALE_FACTOR), and prints what it measures, one "key value..." line
 // each, in device pixels. The display tests run it once per device-pixel ratio.

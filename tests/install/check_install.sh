@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Brevant contributors
 # Installs the build into a temporary prefix and checks the installed programs: brevant-cli
 # answers --version, and brevant starts on the offscreen platform, finding its assets in
 # share/brevant/Assets (it keeps running until `timeout` ends it), or names the asset it lacks.

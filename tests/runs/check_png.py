@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Brevant contributors
 """Reads a PNG file with nothing but Python's zlib, as an independent check of brevant's encoder.
 
 Checks the signature, the CRC of every chunk, the order IHDR ... IDAT ... IEND, an 8-bit RGB

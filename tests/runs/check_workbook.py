@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Brevant contributors
 """Independent view of an xlsx workbook for the runs tests, through openpyxl.
 
     check_workbook.py dump FILE   prints the sheet names in order and every cell with a value,

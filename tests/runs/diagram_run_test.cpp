@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "run_fixture.hpp"
 #include "runs/atomic_file.hpp"
 #include "runs/results_workbook.hpp"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "runs/explore_run.hpp"
 #include "runs/results_workbook.hpp"
 #include "runs/workbook_reader.hpp"

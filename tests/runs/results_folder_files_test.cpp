@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
 // Removing and creating results folders: links are removed as links, never followed, and a
 // folder that exists is never mistaken for a new one.
 #include "runs/results_folder_files.hpp"

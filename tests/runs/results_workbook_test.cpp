@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
 // The results workbook as the runs use it: where blocks go, what a later run keeps, and how a
 // save replaces the file.
 #include "runs/atomic_file.hpp"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
 // What the runs show, as the desktop and a screen reader see it: the point overlay's texts in
 // the canvas's description, and the diagram window tied to the main window.
 #include "run_fixture.hpp"

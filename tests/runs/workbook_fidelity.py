@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Brevant contributors
 """A workbook as a teacher keeps it, and what a later run must leave of it.
 
     workbook_fidelity.py make FILE            writes a workbook with everything a spreadsheet

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
 // A later run changes only the cells it writes: a workbook a teacher has formatted, annotated and
 // charted between runs keeps all of it, checked by an independent reader.
 #include "runs/results_workbook.hpp"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
 // Reading workbooks that other programs wrote: the package is followed through its relationships,
 // and every kind of stored value is recognised.
 #include "runs/workbook_reader.hpp"

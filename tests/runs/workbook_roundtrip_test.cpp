@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
 // Workbooks we write read back unchanged, by our own reader and by an independent one, and their
 // numbers carry a decimal point whatever the user's locale.
 #include "runs/results_workbook.hpp"

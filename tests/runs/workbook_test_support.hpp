@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
 #pragma once
 
 // Shared helpers of the workbook tests: result tables as the runs hand them over, cell lookup by

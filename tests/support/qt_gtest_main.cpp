@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
 // Entry point of the widget tests: one QApplication for the whole test program.
 #include <QApplication>
 #include <QStandardPaths>

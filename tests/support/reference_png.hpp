@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
 #pragma once
 
 // The figure's former PNG encoder, kept as the yardstick of the current one: libpng on an

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "thermo/component_data.hpp"
 #include "thermo/conversions.hpp"
 #include "thermo/equilibrium.hpp"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
 // What a screen reader gets: every entry, drop-down and button named by its label, and the
 // texts drawn on the picture.
 #include "tests/ui/main_window_fixture.hpp"

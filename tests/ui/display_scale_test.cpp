@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
 // The window on a scaled desktop: a 3840 x 2160 monitor shown at device-pixel ratios 1, 1.5
 // and 2 (QT_SCALE_FACTOR on the offscreen platform). The toolkit's ratio is fixed when the
 // application starts, so each ratio runs the window probe in a process of its own.

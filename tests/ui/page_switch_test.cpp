@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
 // Raising the other page and coming back leaves every entry as the user left it: text, red
 // message, looks and the keyboard focus. Only really leaving an entry repairs it.
 #include "tests/ui/main_window_fixture.hpp"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
 // The resampled still picture comes from a cache file when one is there for its content and
 // size, and is computed again, silently, when the entry is missing or damaged.
 #include "ui/assets.hpp"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "tests/ui/main_window_fixture.hpp"
 #include "ui/diagram_canvas.hpp"
 #include "ui/dropdown.hpp"
