@@ -17,6 +17,7 @@
 #include "ui/simulation_page.hpp"
 
 #include <QLabel>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -210,12 +211,18 @@ void draw_pxy() {
     const IsothermalFigureData data{c.key, c.MVC, text(thermo::title_text(T)) + " °C", c.unit,
                                     points};
     page->set_figure(view, isothermal_figure(data, false));
-    page->set_status(QString("P-X-Y Diagram at %1 °C: %2 Points\nBubble Pressures from %3 to %4 %5")
-                         .arg(text(thermo::shortest_text(T)))
-                         .arg(N)
-                         .arg(text(thermo::fixed_text(points.front().P, 3)),
-                              text(thermo::fixed_text(points.back().P, 3)), c.unit),
-                     kWhite);
+    // The lowest and highest bubble pressure: with an azeotrope, not those of the pure ends.
+    const auto [low, high] =
+        std::minmax_element(points.begin(), points.end(),
+                            [](const thermo::IsothermalPoint& a, const thermo::IsothermalPoint& b) {
+                                return a.P < b.P;
+                            });
+    page->set_status(
+        QString("P-X-Y Diagram at %1 °C: %2 Points\nBubble Pressures from %3 to %4 %5")
+            .arg(text(thermo::shortest_text(T)))
+            .arg(N)
+            .arg(text(thermo::fixed_text(low->P, 3)), text(thermo::fixed_text(high->P, 3)), c.unit),
+        kWhite);
     drawn()[view] = {{kIsothermalView,
                       c.key,
                       c.MVC,
