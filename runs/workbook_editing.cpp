@@ -53,11 +53,17 @@ public:
             std::free(data);
         }
         if (source_) {
-            zip_source_keep(source_); // it holds the new package after zip_close
             archive_ = zip_open_from_source(
                 source_, bytes.isEmpty() ? ZIP_CREATE | ZIP_TRUNCATE : 0, &error);
         }
-        if (!archive_) {
+        if (archive_) {
+            zip_source_keep(source_); // it holds the new package after zip_close
+        } else {
+            // A source the archive did not take is still ours alone.
+            if (source_) {
+                zip_source_free(source_);
+                source_ = nullptr;
+            }
             const QString reason = zip_message(&error);
             zip_error_fini(&error);
             refuse("not a zip package: " + reason);
