@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "runs/workbook_reader.hpp"
 
+#include "runs/sheet_cells_xml.hpp"
+
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <map>
@@ -14,7 +16,6 @@ namespace runs {
 namespace {
 
 constexpr long kMaxRows = 1048576;
-constexpr long kMaxColumns = 16384;
 
 void check(const PackagePart& part, const QXmlStreamReader& xml) {
     if (xml.hasError()) {
@@ -148,31 +149,6 @@ std::set<int> read_header_styles(const std::optional<PackagePart>& part) {
 
 // --- Worksheets ---------------------------------------------------------------------------------
 
-// "AB12" → (11, 27).
-std::optional<CellPosition> parse_reference(QStringView reference) {
-    long column = 0;
-    qsizetype i = 0;
-    for (; i < reference.size() && reference[i].isLetter(); ++i) {
-        const char16_t letter = reference[i].toUpper().unicode();
-        if (letter < u'A' || letter > u'Z') {
-            return std::nullopt;
-        }
-        column = column * 26 + (letter - u'A' + 1);
-        if (column > kMaxColumns) {
-            return std::nullopt;
-        }
-    }
-    if (i == 0 || i == reference.size() || !reference[i].isDigit()) {
-        return std::nullopt;
-    }
-    bool ok = false;
-    const long row = reference.mid(i).toLong(&ok);
-    if (!ok || row < 1 || row > kMaxRows) {
-        return std::nullopt;
-    }
-    return CellPosition{static_cast<int>(row - 1), static_cast<int>(column - 1)};
-}
-
 struct SheetContext {
     const PackagePart& part;
     const std::vector<QString>& shared_strings;
@@ -274,7 +250,8 @@ void read_cells(QXmlStreamReader& xml, Sheet& sheet, const SheetContext& context
             const QStringView reference = xml.attributes().value("r");
             CellPosition position{row, column + 1};
             if (!reference.isEmpty()) {
-                const std::optional<CellPosition> parsed_reference = parse_reference(reference);
+                const std::optional<CellPosition> parsed_reference =
+                    parse_cell_reference(reference);
                 if (!parsed_reference) {
                     context.part.fail("bad cell reference " + reference.toString());
                 }

@@ -44,13 +44,7 @@ QString reflux_label(const QString& spec) {
 
 ExplorePage::ExplorePage(QWidget* parent) : QWidget(parent) {
     Explore_Page = this;
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    QGridLayout* grid = white_page_grid(this);
 
     heading = new QLabel(this);
     place(grid, heading, {0, 0, 1, 2, margins(10, 10, 10, 0), Qt::AlignLeft | Qt::AlignVCenter});

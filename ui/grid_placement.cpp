@@ -6,6 +6,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QPalette>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -48,6 +49,17 @@ QGroupBox* labelled_frame(const QString& title, QWidget* parent) {
 
 QGridLayout* grid_of(QWidget* widget) {
     return static_cast<QGridLayout*>(widget->layout());
+}
+
+QGridLayout* white_page_grid(QWidget* page) {
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    page->setAutoFillBackground(true);
+    QPalette white = page->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    page->setPalette(white);
+    return grid;
 }
 
 } // namespace ui

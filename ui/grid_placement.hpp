@@ -33,6 +33,9 @@ QMargins margins(int left, int right, int top, int bottom);
 // on a scaled desktop.
 QGroupBox* labelled_frame(const QString& title, QWidget* parent);
 
+// Gives a page its grid (no margins, no spacing) on a white background.
+QGridLayout* white_page_grid(QWidget* page);
+
 // The grid layout a page or frame was built with.
 QGridLayout* grid_of(QWidget* widget);
 

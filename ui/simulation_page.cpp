@@ -81,13 +81,7 @@ void set_status(const QString& text, const QString& background) {
 SimulationPage::SimulationPage(QWidget* parent, QWidget* /*controller*/,
                                const QString& picture_path)
     : QWidget(parent) {
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    QGridLayout* grid = white_page_grid(this);
     apply_ui_scale();
 
     build_canvas(grid, picture_path);
