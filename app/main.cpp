@@ -8,8 +8,9 @@
 #include "runs/run_preparation.hpp"
 #include "runs/run_state.hpp"
 #include "ui/assets.hpp"
-#include "ui/filename_input.hpp"
 #include "ui/explore_page.hpp"
+#include "ui/filename_input.hpp"
+#include "ui/first_paint_exit.hpp"
 #include "ui/main_app.hpp"
 #include "ui/run_button.hpp"
 #include "ui/simulation_page.hpp"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
         QObject::connect(explore->azeotrope_button, &QPushButton::clicked,
                          [] { runs::Draw_Azeotropes(); });
         QObject::connect(explore->save_button, &QPushButton::clicked, [] { runs::Save_Explore(); });
+        ui::exit_after_first_paint_if_asked(window);
         window.show();
         return app.exec();
     } catch (const ui::AssetError& error) {

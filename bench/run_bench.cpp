@@ -15,6 +15,7 @@
 #include "thermo/vle_tables.hpp"
 #include "ui/assets.hpp"
 #include "ui/filename_input.hpp"
+#include "ui/first_paint_exit.hpp"
 #include "ui/main_app.hpp"
 #include "ui/run_button.hpp"
 #include "ui/scaling.hpp"
@@ -225,19 +226,29 @@ void BM_ClickToStatus(benchmark::State& state) {
 }
 BENCHMARK(BM_ClickToStatus)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Runs a program with its output discarded; the exit status, or -1 when it could not start.
-int run_quietly(std::vector<std::string> words) {
+// Runs a program with its output discarded and `extra` added to this process's environment;
+// the exit status, or -1 when it could not start.
+int run_quietly(std::vector<std::string> words, std::vector<std::string> extra = {}) {
     std::vector<char*> argv;
     for (std::string& word : words) {
         argv.push_back(word.data());
     }
     argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        envp.push_back(*entry);
+    }
+    for (std::string& entry : extra) {
+        envp.push_back(entry.data());
+    }
+    envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t child = 0;
-    const bool started = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    const bool started =
+        posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0;
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
     if (!started || waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
@@ -249,12 +260,13 @@ int run_quietly(std::vector<std::string> words) {
 // Peak resident memory of one run of the command in MB, by /usr/bin/time, or 0 without it. Not
 // from wait4 in this process: a child spawned from here starts out on this process's memory, and
 // the kernel keeps that high-water mark across exec.
-double peak_megabytes(const std::vector<std::string>& command) {
+double peak_megabytes(const std::vector<std::string>& command,
+                      const std::vector<std::string>& extra = {}) {
     const QString report = QCoreApplication::applicationDirPath() + "/bench-peak-memory.txt";
     std::vector<std::string> words{"/usr/bin/time", "-f", "%M", "-o", report.toStdString()};
     words.insert(words.end(), command.begin(), command.end());
     QFile file(report);
-    const bool measured = QFileInfo::exists("/usr/bin/time") && run_quietly(words) == 0 &&
+    const bool measured = QFileInfo::exists("/usr/bin/time") && run_quietly(words, extra) == 0 &&
                           file.open(QIODevice::ReadOnly);
     const double kilobytes = measured ? file.readAll().trimmed().toDouble() : 0;
     file.remove();
@@ -306,6 +318,53 @@ void BM_CliDiagramSave(benchmark::State& state) {
     measure_cli(state, arguments, runs::results_folder(root.path(), "BenchCli"));
 }
 BENCHMARK(BM_CliDiagramSave)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A desktop program from its launch to its first painted window, as its user waits for it, and
+// its peak resident memory by then: the program ends itself once painted (the variable below).
+// Argument 0 keeps the user's cache of the resized still picture, as on every start but the
+// first; 1 starts each time with an empty cache folder. The program's platform is this
+// process's: offscreen unless QT_QPA_PLATFORM says otherwise (xcb under Xvfb for an X server).
+void measure_start_up(benchmark::State& state, const QString& program, bool cold_cache) {
+    const std::vector<std::string> command{
+        (QCoreApplication::applicationDirPath() + "/" + program).toStdString()};
+    const QString cache = QCoreApplication::applicationDirPath() + "/bench-cache-" +
+                          QString::number(QCoreApplication::applicationPid());
+    const std::vector<std::string> extra{std::string(ui::kExitAfterFirstPaintVariable) + "=1",
+                                         "XDG_CACHE_HOME=" + cache.toStdString()};
+    if (run_quietly(command, extra) != 0) { // fills the cache for the warm starts
+        state.SkipWithError(("the first start of " + program + " failed").toStdString().c_str());
+        return;
+    }
+    for (auto _ : state) {
+        if (cold_cache) {
+            QDir(cache).removeRecursively();
+        }
+        const auto start = std::chrono::steady_clock::now();
+        const int status = run_quietly(command, extra);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (status != 0) {
+            state.SkipWithError((program + " did not start").toStdString().c_str());
+            break;
+        }
+    }
+    if (cold_cache) {
+        QDir(cache).removeRecursively();
+    }
+    state.counters["peak_MB"] = peak_megabytes(command, extra);
+    QDir(cache).removeRecursively();
+}
+
+void BM_StartUp(benchmark::State& state) {
+    measure_start_up(state, "brevant", state.range(0) == 1);
+}
+BENCHMARK(BM_StartUp)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The floor under BM_StartUp: an empty Qt Widgets window of the same size.
+void BM_StartUpEmptyQtWindow(benchmark::State& state) {
+    measure_start_up(state, "brevant-empty-window", false);
+}
+BENCHMARK(BM_StartUpEmptyQtWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

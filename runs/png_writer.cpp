@@ -28,12 +28,15 @@ constexpr unsigned char kZlibHeader[] = {0x78, 0x01};
 // strategy only ever refers back one byte, so a band needs nothing of the band above it, and the
 // number of bands (not of cores) decides the bytes of the file.
 constexpr int kBands = 2;
-// Rows filtered per step, few enough for the filtered bytes to stay in cache until compressed.
-constexpr int kRowsPerStep = 8;
-// zlib's memory level 5 instead of its default 8: deflate's work grows with its hash table, which
-// it slides every 32 KiB of input although the run-length strategy never looks in it, and the
-// shorter blocks (2048 symbols) fit a figure's mixed regions better: for the diagram a quarter
-// fewer instructions and a file about 1 % smaller.
+// zlib slides its window, and its hash tables with it, every 32 KiB of input once 64 KiB have
+// passed, although the run-length strategy never looks in them; on a figure that sliding was
+// half of the encoding. A full flush taken with no input left starts the window over, so a
+// band is fed at most this much between full flushes and the window never slides (zlib keeps
+// its 262-byte lookahead inside the 64 KiB). Each flush costs a few bytes and a block header:
+// about 1 % of the file.
+constexpr std::size_t kInputBetweenFlushes = 2 * 32768 - 262;
+// zlib's memory level 5 instead of its default 8: the shorter blocks (2048 symbols) fit a
+// figure's mixed regions better, and the hash table cleared at each full flush is small.
 constexpr int kMemoryLevel = 5;
 constexpr std::size_t kOutputStep = 256 * 1024;
 constexpr std::size_t kLargestChunk = 1 << 20;
@@ -168,21 +171,26 @@ bool deflate_all(z_stream& stream, Band& band, int flush) {
     }
 }
 
+// Filters and compresses the band's rows one at a time, so that the filtered bytes are still in
+// cache when deflate reads them.
 bool deflate_rows(const QImage& image, z_stream& stream, Band& band) {
     const int width = image.width();
     const std::size_t row_bytes = 1 + 3 * static_cast<std::size_t>(width);
-    Bytes filtered(row_bytes * kRowsPerStep);
-    for (int y = band.first_row; y < band.end_row; y += kRowsPerStep) {
-        const int rows = std::min(kRowsPerStep, band.end_row - y);
-        for (int r = 0; r < rows; ++r) {
-            filter_row(image.constBits(), image.bytesPerLine(), width, y + r,
-                       filtered.data() + r * row_bytes);
+    Bytes filtered(row_bytes);
+    std::size_t since_flush = 0;
+    for (int y = band.first_row; y < band.end_row; ++y) {
+        filter_row(image.constBits(), image.bytesPerLine(), width, y, filtered.data());
+        band.adler = adler32_sparse(band.adler, filtered.data(), row_bytes);
+        band.length += row_bytes;
+        if (since_flush > 0 && since_flush + row_bytes > kInputBetweenFlushes) {
+            if (!deflate_all(stream, band, Z_FULL_FLUSH)) {
+                return false;
+            }
+            since_flush = 0;
         }
-        const std::size_t size = rows * row_bytes;
-        band.adler = adler32_sparse(band.adler, filtered.data(), size);
-        band.length += size;
+        since_flush += row_bytes;
         stream.next_in = filtered.data();
-        stream.avail_in = static_cast<uInt>(size);
+        stream.avail_in = static_cast<uInt>(row_bytes);
         if (!deflate_all(stream, band, Z_NO_FLUSH)) {
             return false;
         }

@@ -5,7 +5,10 @@
 #include "bracketing.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <mutex>
+#include <vector>
 
 namespace thermo {
 
@@ -74,6 +77,41 @@ RangeLimits whole_range_limits(const SystemRecords& records, double T_pole, doub
         }
     }
     return {refined_extremum(at(at_pole), -1, low), refined_extremum(at(at_crit), 1, high)};
+}
+
+// whole_range_limits remembered: the scan is most of a diagram's cost and depends only on the
+// system's coefficients, so repeated runs of a system (every run after the first) skip it. The
+// key is every number the limits are computed from, so equal keys give identical limits.
+RangeLimits remembered_whole_range_limits(const SystemRecords& records, double T_pole,
+                                          double T_crit) {
+    using Key = std::array<double, 10>;
+    struct Entry {
+        Key key;
+        RangeLimits limits;
+    };
+    constexpr std::size_t kMaxEntries = 64; // far above the built-in systems
+    static std::mutex mutex;
+    static std::vector<Entry> entries;
+
+    const auto& [A1, B1, C1] = records.mvc.Pvap;
+    const auto& [A2, B2, C2] = records.lvc.Pvap;
+    const Key key{
+        records.sys.Wilson[0], records.sys.Wilson[1], A1, B1, C1, A2, B2, C2, T_pole, T_crit};
+    {
+        const std::lock_guard lock(mutex);
+        for (const Entry& entry : entries) {
+            if (entry.key == key) {
+                return entry.limits;
+            }
+        }
+    }
+    const RangeLimits limits = whole_range_limits(records, T_pole, T_crit);
+    const std::lock_guard lock(mutex);
+    if (entries.size() >= kMaxEntries) {
+        entries.erase(entries.begin());
+    }
+    entries.push_back({key, limits});
+    return limits;
 }
 
 // Dew pressure of vapour y at T: the bubble pressure of the liquid whose vapour is y. That
@@ -154,7 +192,7 @@ PressureCheck check_pressure(const SystemRecords& records, double P, Scope scope
                         higher_antoine_pole(records)};
     if (scope == Scope::WholeRange) {
         const RangeLimits limits =
-            whole_range_limits(records, check.pole.celsius, check.critical.celsius);
+            remembered_whole_range_limits(records, check.pole.celsius, check.critical.celsius);
         check.lower = limits.lower;
         check.upper = limits.upper;
     } else {

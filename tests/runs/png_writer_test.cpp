@@ -106,6 +106,8 @@ TEST(PngWriter, FilesHoldThePixelsTheFormerEncoderWroteAndPlainZlibReadsThem) {
                                      .convertToFormat(QImage::Format_ARGB32_Premultiplied)},
         {"RGB888", noise_image(7, 4, QImage::Format_RGB888, 5)},
         {"several IDAT chunks per band", noise_image(1024, 1024, QImage::Format_RGB32, 6)},
+        {"a row longer than the input between full flushes",
+         noise_image(22000, 5, QImage::Format_RGB32, 7)},
     };
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

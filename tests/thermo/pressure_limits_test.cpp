@@ -47,6 +47,31 @@ TEST(CriticalTemperatures, EveryComponentHasOneAboveItsBoilingPoint) {
     EXPECT_EQ(higher_antoine_pole(hexane_propanol).celsius, -132.93);
 }
 
+// A diagram's limits are remembered between runs; a system that shares a built-in's names but
+// not its coefficients must get limits of its own, and the built-in's must not change.
+TEST(PressureLimits, RememberedDiagramLimitsBelongToTheCoefficients) {
+    const SystemRecords built_in = resolve_system("Ethanol-Water");
+    const PressureCheck first = check_pressure(built_in, 760, Scope::WholeRange);
+
+    ComponentPara less_volatile = built_in.lvc;
+    less_volatile.Pvap[0] += 0.05;
+    const SystemRecords changed{built_in.sys, built_in.mvc, less_volatile};
+    const PressureCheck other = check_pressure(changed, 760, Scope::WholeRange);
+    EXPECT_NE(other.upper, first.upper);
+
+    const PressureCheck again = check_pressure(built_in, 760, Scope::WholeRange);
+    EXPECT_EQ(again.upper, first.upper);
+    EXPECT_EQ(again.lower, first.lower);
+    // What the scan finds for the changed system without any remembered value.
+    double lowest_at_critical = 1e300;
+    for (int i = 0; i <= 1000; ++i) {
+        lowest_at_critical = std::min(lowest_at_critical,
+                                      bubble_pressure(changed, i / 1000.0, other.critical.celsius));
+    }
+    EXPECT_LE(other.upper, lowest_at_critical);
+    EXPECT_GT(other.upper, lowest_at_critical * (1 - 1e-6));
+}
+
 // The diagram limit is exact: at it every bubble temperature of the range stays at or below the
 // critical bound and one reaches it; a hair above, the run is refused; a hair below, it solves.
 TEST(PressureLimits, DiagramLimitIsTheLowestBubblePressureAtTheCriticalBound) {
