@@ -19,6 +19,7 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace ui {
 
@@ -92,9 +93,11 @@ void ExplorePage::build_settings() {
     place(grid_of(this), stage_table, {2, 1, 1, 1, margins(0, 20, 0, 10), Qt::AlignTop});
     stage_table->hide();
 
-    status = new QLabel("Choose a View and Its Settings", frame);
+    status = new QLabel(frame);
     status->setAlignment(Qt::AlignCenter);
-    set_status(status->text(), "white");
+    for (int i = 0; i < kViews.size(); ++i) {
+        statuses_.append(Status{"Choose a View and Its Settings", "white"});
+    }
     place(panel, status, {0, 0, 1, 1, QMargins(10, 10, 10, 0), Qt::AlignCenter});
 
     auto* view_frame = labelled_frame("Explore", frame);
@@ -201,6 +204,7 @@ void ExplorePage::show_view(const QString& view) {
     }
     figures_->setCurrentIndex(index);
     stage_table->setVisible(index == 0 && stage_table->rowCount() > 0);
+    show_status(index);
 }
 
 QString ExplorePage::current_view() const {
@@ -246,8 +250,14 @@ void ExplorePage::set_stage_table(const QStringList& headers, const QList<QStrin
 }
 
 void ExplorePage::set_status(const QString& text, const QString& background) {
-    status->setText(text);
-    status->setStyleSheet("QLabel { background-color: " + background + "; }");
+    const int index = std::max(0, static_cast<int>(kViews.indexOf(current_view())));
+    statuses_[index] = {text, background};
+    show_status(index);
+}
+
+void ExplorePage::show_status(int view) {
+    status->setText(statuses_[view].text);
+    status->setStyleSheet("QLabel { background-color: " + statuses_[view].background + "; }");
 }
 
 void ExplorePage::showEvent(QShowEvent* event) {

@@ -45,6 +45,7 @@ public:
     // The stage table: headings and rows of text; empty rows hide it.
     void set_stage_table(const QStringList& headers, const QList<QStringList>& rows);
 
+    // The status line of the view shown; each view keeps its own, shown again with the view.
     void set_status(const QString& text, const QString& background);
 
     // What the simulator page has selected: "Ethanol-Water", its MVC, the pressure's text, unit.
@@ -81,8 +82,16 @@ private:
     QGroupBox* build_isothermal_group(QWidget* parent);
     QGroupBox* build_azeotrope_group(QWidget* parent);
 
+    void show_status(int view);
+
+    struct Status {
+        QString text;
+        QString background;
+    };
+
     QStackedWidget* figures_ = nullptr;
     QList<QGroupBox*> groups_;
+    QList<Status> statuses_; // one per view
 };
 
 // The page of the running program, valid from its construction on.

@@ -159,6 +159,28 @@ TEST_F(ExploreRun, RefusalsClearTheFigureAndSayWhy) {
         << page->status->text().toStdString();
 }
 
+// The status line speaks of the view shown: each view keeps its own and shows it again.
+TEST_F(ExploreRun, EachViewKeepsItsOwnStatus) {
+    click(page->step_button);
+    const QString stepped = page->status->text();
+    ASSERT_FALSE(stepped.isEmpty());
+
+    pick_view(1);
+    EXPECT_EQ(page->status->text(), "Choose a View and Its Settings");
+    EXPECT_TRUE(page->status->styleSheet().contains("white"));
+    type_into(page->temperature->entry(), "400");
+    click(page->pxy_button);
+    const QString refused = page->status->text();
+    EXPECT_TRUE(refused.contains("Lies Above the Critical Temperature"));
+
+    pick_view(0);
+    EXPECT_EQ(page->status->text(), stepped);
+    EXPECT_FALSE(page->status->styleSheet().contains("yellow"));
+    pick_view(1);
+    EXPECT_EQ(page->status->text(), refused);
+    EXPECT_TRUE(page->status->styleSheet().contains("yellow"));
+}
+
 TEST_F(ExploreRun, PxyAndAzeotropeViewsDrawTheComputedPoints) {
     ui::PUnit_set->set("kPa");
     pick_view(1);
