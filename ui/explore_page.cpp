@@ -95,10 +95,13 @@ void ExplorePage::build_settings() {
 
     status = new QLabel(frame);
     status->setAlignment(Qt::AlignCenter);
+    // A long message wraps inside the panel rather than widening the window.
+    status->setWordWrap(true);
     for (int i = 0; i < kViews.size(); ++i) {
         statuses_.append(Status{"Choose a View and Its Settings", "white"});
     }
-    place(panel, status, {0, 0, 1, 1, QMargins(10, 10, 10, 0), Qt::AlignCenter});
+    // The whole width of the panel, so that its lines wrap there.
+    place(panel, status, {0, 0, 1, 1, QMargins(10, 10, 10, 0), Qt::Alignment()});
 
     auto* view_frame = labelled_frame("Explore", frame);
     view_select = new Dropdown(view_frame, kViews, QString("View"), 24,

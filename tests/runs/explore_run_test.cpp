@@ -179,6 +179,10 @@ TEST_F(ExploreRun, EachViewKeepsItsOwnStatus) {
     pick_view(1);
     EXPECT_EQ(page->status->text(), refused);
     EXPECT_TRUE(page->status->styleSheet().contains("yellow"));
+
+    // A long message wraps inside the panel instead of widening the window.
+    page->set_status(QString("A Long Message ").repeated(20), "yellow");
+    EXPECT_LE(page->status->minimumSizeHint().width(), page->status->parentWidget()->width());
 }
 
 TEST_F(ExploreRun, PxyAndAzeotropeViewsDrawTheComputedPoints) {
