@@ -6,6 +6,7 @@
 #include <sstream>
 
 using cli_test::count_lines;
+using cli_test::expect_bad_input;
 using cli_test::Outcome;
 using cli_test::run_cli;
 
@@ -131,11 +132,7 @@ TEST(Cli, BadInputIsOneLineOnStandardErrorWithExitCode2) {
         {{"systems", "--format", "csv"}, "unknown option"},
     };
     for (const Case& c : cases) {
-        const Outcome r = run_cli(c.args);
-        EXPECT_EQ(r.code, 2) << r.err;
-        EXPECT_TRUE(r.out.empty()) << r.out;
-        EXPECT_EQ(count_lines(r.err), 1) << r.err;
-        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+        expect_bad_input(c.args, c.mentions);
     }
 }
 

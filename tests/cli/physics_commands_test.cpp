@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 using cli_test::count_lines;
+using cli_test::expect_bad_input;
 using cli_test::Outcome;
 using cli_test::run_cli;
 
@@ -113,10 +114,6 @@ TEST(CliPhysics, BadInputIsOneLineWithExitCode2) {
         {{"pxy", "--system", EW, "--temperature", "70", "--unit", "Pa"}, "\"mmHg\""},
     };
     for (const Case& c : cases) {
-        const Outcome r = run_cli(c.args);
-        EXPECT_EQ(r.code, 2) << r.err;
-        EXPECT_TRUE(r.out.empty()) << r.out;
-        EXPECT_EQ(count_lines(r.err), 1) << r.err;
-        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+        expect_bad_input(c.args, c.mentions);
     }
 }
