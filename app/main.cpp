@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 // brevant: start-up, the run buttons wired to the runs, and the event loop.
+#include "results/results_workbook.hpp"
 #include "runs/diagram_run.hpp"
 #include "runs/explore_run.hpp"
 #include "runs/point_run.hpp"
-#include "runs/results_root.hpp"
 #include "runs/run_preparation.hpp"
 #include "runs/run_state.hpp"
+#include "storage/results_root.hpp"
 #include "ui/assets.hpp"
 #include "ui/explore_page.hpp"
 #include "ui/filename_input.hpp"
@@ -49,8 +50,8 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.brevant.Brevant"));
 
     ui::choose_display_scale();
-    const QString program_dir = runs::executable_dir();
-    runs::main_path = runs::default_results_root();
+    const QString program_dir = storage::executable_dir();
+    runs::main_path = storage::default_results_root();
     runs::reset_run_state();
 
     try {
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
         QObject::connect(ui::PlotButton, &QPushButton::clicked, [] { runs::Plot(); });
         QObject::connect(ui::PointEstButton, &QPushButton::clicked, [] { runs::VLE_Point(); });
         ui::var_sim_name->set_folder_preview([](const QString& name) {
-            return QDir::toNativeSeparators(runs::results_folder(runs::main_path, name));
+            return QDir::toNativeSeparators(results::results_folder(runs::main_path, name));
         });
         const ui::ExplorePage* explore = ui::Explore_Page;
         QObject::connect(explore->step_button, &QPushButton::clicked,

@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 // Speed of the two runs as a user waits for them: computation, figure, PNG and workbook, the
 // desktop program from click to status message, and brevant-cli as a process.
-#include "runs/diagram_figure.hpp"
+#include "figures/diagram_figure.hpp"
+#include "figures/png_writer.hpp"
+#include "results/results_workbook.hpp"
 #include "runs/diagram_run.hpp"
-#include "runs/png_writer.hpp"
 #include "runs/point_run.hpp"
-#include "runs/results_workbook.hpp"
 #include "runs/run_preparation.hpp"
 #include "runs/run_state.hpp"
 #include "tests/support/reference_png.hpp"
@@ -67,7 +67,7 @@ private:
     QString path_;
 };
 
-runs::DiagramRecord diagram_record(int N) {
+results::DiagramRecord diagram_record(int N) {
     const thermo::DiagramResult result = thermo::compute_diagram("Ethanol-Water", 760, N);
     return {"Alcohol-Water", "Ethanol-Water", "Ethanol", "Water",      760,
             "mmHg",          0.001,           1,         result.points};
@@ -75,9 +75,9 @@ runs::DiagramRecord diagram_record(int N) {
 
 // The 300 dpi image of a 50-point diagram, as the encoders get it.
 QImage rendered_figure() {
-    const runs::DiagramRecord record = diagram_record(50);
-    std::unique_ptr<QCustomPlot> figure(runs::build_figure(runs::figure_data(record)));
-    return runs::render_figure(figure.get());
+    const results::DiagramRecord record = diagram_record(50);
+    std::unique_ptr<QCustomPlot> figure(figures::build_figure(results::figure_data(record)));
+    return figures::render_figure(figure.get());
 }
 
 // The whole diagram run after the page is read: compute, figure, PNG, workbook.
@@ -85,10 +85,10 @@ void BM_DiagramRunWhole(benchmark::State& state) {
     const ResultsRoot root;
     const QString save_path = root.path() + "/";
     for (auto _ : state) {
-        const runs::DiagramRecord record = diagram_record(50);
-        std::unique_ptr<QCustomPlot> figure(runs::build_figure(runs::figure_data(record)));
-        const runs::SaveReport saved =
-            runs::save_diagram_results(save_path, kName, 0, record, figure.get());
+        const results::DiagramRecord record = diagram_record(50);
+        std::unique_ptr<QCustomPlot> figure(figures::build_figure(results::figure_data(record)));
+        const results::SaveReport saved =
+            results::save_diagram_results(save_path, kName, 0, record, figure.get());
         benchmark::DoNotOptimize(saved.image);
     }
 }
@@ -104,7 +104,7 @@ void BM_PointRunWhole(benchmark::State& state) {
         const thermo::PointInputs inputs{1,   "Ethanol-Water", "Water", "Ethanol",
                                          760, "mmHg",          0.5,     "volume fraction"};
         benchmark::DoNotOptimize(
-            runs::save_point_results(save_path, kName, 0, inputs, result).workbook);
+            results::save_point_results(save_path, kName, 0, inputs, result).workbook);
     }
 }
 BENCHMARK(BM_PointRunWhole)->Unit(benchmark::kMillisecond);
@@ -126,7 +126,7 @@ template <class Encode> void measure_encoder(benchmark::State& state, Encode enc
 // Our PNG encoder (Up filter, zlib run-length strategy at level 1, two bands on two threads).
 void BM_FigurePngOurEncoder(benchmark::State& state) {
     measure_encoder(state, [](const QImage& image, QBuffer& buffer) {
-        return runs::write_png(image, runs::kImageDpi, buffer);
+        return figures::write_png(image, figures::kImageDpi, buffer);
     });
 }
 BENCHMARK(BM_FigurePngOurEncoder)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -134,17 +134,17 @@ BENCHMARK(BM_FigurePngOurEncoder)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The former encoder: the same filter and strategy through libpng, on an RGB888 copy.
 void BM_FigurePngFormerEncoder(benchmark::State& state) {
     measure_encoder(state, [](const QImage& image, QBuffer& buffer) {
-        return reference_png::write_png(image, runs::kImageDpi, buffer);
+        return reference_png::write_png(image, figures::kImageDpi, buffer);
     });
 }
 BENCHMARK(BM_FigurePngFormerEncoder)->Unit(benchmark::kMillisecond);
 
 // Rendering the 300 dpi figure alone.
 void BM_FigureRender(benchmark::State& state) {
-    const runs::DiagramRecord record = diagram_record(50);
-    std::unique_ptr<QCustomPlot> figure(runs::build_figure(runs::figure_data(record)));
+    const results::DiagramRecord record = diagram_record(50);
+    std::unique_ptr<QCustomPlot> figure(figures::build_figure(results::figure_data(record)));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(runs::render_figure(figure.get()).bits());
+        benchmark::DoNotOptimize(figures::render_figure(figure.get()).bits());
     }
 }
 BENCHMARK(BM_FigureRender)->Unit(benchmark::kMillisecond);
@@ -190,7 +190,7 @@ void BM_ClickToStatus(benchmark::State& state) {
         state.SkipWithError("the main window was not shown");
         return;
     }
-    const QString folder = runs::results_folder(root.path(), ui::var_sim_name->get());
+    const QString folder = results::results_folder(root.path(), ui::var_sim_name->get());
     // The run prints its time and table; to a terminal here, that would be measured and would
     // bury the report.
     std::fflush(stdout);
@@ -315,7 +315,7 @@ void BM_CliDiagramSave(benchmark::State& state) {
     std::vector<std::string> arguments = kCliDiagram;
     arguments.insert(arguments.end(),
                      {"--save", "BenchCli", "--results-root", root.path().toStdString()});
-    measure_cli(state, arguments, runs::results_folder(root.path(), "BenchCli"));
+    measure_cli(state, arguments, results::results_folder(root.path(), "BenchCli"));
 }
 BENCHMARK(BM_CliDiagramSave)->UseManualTime()->Unit(benchmark::kMillisecond);
 

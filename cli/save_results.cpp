@@ -4,16 +4,15 @@
 
 #include "cli/cli_app.hpp"
 #include "cli/cli_options.hpp"
-#include "runs/diagram_run.hpp"
-#include "runs/explore_figure.hpp"
-#include "runs/explore_saving.hpp"
-#include "runs/point_run.hpp"
-#include "runs/results_folder_files.hpp"
-#include "runs/results_workbook.hpp"
-#include "runs/run_preparation.hpp"
+#include "figures/explore_figure.hpp"
+#include "results/diagram_results.hpp"
+#include "results/explore_saving.hpp"
+#include "results/point_results.hpp"
+#include "results/results_workbook.hpp"
+#include "storage/results_folder_files.hpp"
+#include "storage/results_root.hpp"
 #include "thermo/component_data.hpp"
 #include "thermo/conversions.hpp"
-#include "runs/results_root.hpp"
 #include "thermo/numbers.hpp"
 
 #include <QApplication>
@@ -58,9 +57,9 @@ void ensure_application() {
 
 QString results_folder_of(const SaveRequest& request) {
     ensure_application();
-    const QString root = request.root.empty() ? runs::default_results_root()
+    const QString root = request.root.empty() ? storage::default_results_root()
                                               : QFileInfo(q(request.root)).absoluteFilePath();
-    return runs::results_folder(root, q(request.name));
+    return results::results_folder(root, q(request.name));
 }
 
 // The results folder as the request wants it: created new (after the old one was removed with
@@ -72,12 +71,12 @@ QString prepare_folder(const SaveRequest& request, std::ostream& err) {
         return save_path;
     }
     QString reason;
-    if (request.overwrite && !runs::remove_folder_safely(save_path, reason)) {
+    if (request.overwrite && !storage::remove_folder_safely(save_path, reason)) {
         err << "brevant-cli: " << one_line(s(reason)) << '\n';
         return {};
     }
     bool exists = false;
-    if (!runs::create_new_folder(save_path, exists, reason)) {
+    if (!storage::create_new_folder(save_path, exists, reason)) {
         err << "brevant-cli: "
             << one_line(exists ? "the results folder " + s(save_path) +
                                      " appeared while the results were computed; nothing saved"
@@ -88,27 +87,27 @@ QString prepare_folder(const SaveRequest& request, std::ostream& err) {
     return save_path;
 }
 
-std::string outcome_line(runs::SaveOutcome outcome, const QString& file, const QString& reason) {
+std::string outcome_line(results::SaveOutcome outcome, const QString& file, const QString& reason) {
     switch (outcome) {
-    case runs::SaveOutcome::Saved:
+    case results::SaveOutcome::Saved:
         return "saved " + s(file);
-    case runs::SaveOutcome::Busy:
+    case results::SaveOutcome::Busy:
         return "not saved: " + s(reason) + "; try again when it has finished";
-    case runs::SaveOutcome::Unreadable:
+    case results::SaveOutcome::Unreadable:
         return "not saved: " + s(reason);
-    case runs::SaveOutcome::FileSystemError:
-    case runs::SaveOutcome::NotSaved:
+    case results::SaveOutcome::FileSystemError:
+    case results::SaveOutcome::NotSaved:
         break;
     }
     return "cannot write " + s(file) + (reason.isEmpty() ? "" : " (" + s(reason) + ")");
 }
 
-int report(const runs::SaveReport& saved, std::ostream& err) {
-    bool ok = saved.workbook == runs::SaveOutcome::Saved;
+int report(const results::SaveReport& saved, std::ostream& err) {
+    bool ok = saved.workbook == results::SaveOutcome::Saved;
     if (!saved.image_file.isEmpty()) {
-        ok = ok && saved.image == runs::SaveOutcome::Saved;
+        ok = ok && saved.image == results::SaveOutcome::Saved;
         // One line for a busy folder, which stopped both files alike.
-        if (saved.image != runs::SaveOutcome::Busy) {
+        if (saved.image != results::SaveOutcome::Busy) {
             err << "brevant-cli: "
                 << one_line(outcome_line(saved.image, saved.image_file, saved.image_reason))
                 << '\n';
@@ -156,18 +155,18 @@ int save_diagram(const SaveRequest& request, const std::string& Binary_Sys, doub
         return kExitNotSaved;
     }
     const thermo::SystemPara& system = thermo::system_dict.at(Binary_Sys);
-    const runs::DiagramRecord record{q(thermo::system_type_of(Binary_Sys)),
-                                     q(Binary_Sys),
-                                     q(system.MVC),
-                                     q(system.LVC),
-                                     SysP,
-                                     q(PUnit),
-                                     seconds,
-                                     1,
-                                     points};
-    std::unique_ptr<QCustomPlot> figure(runs::build_figure(runs::figure_data(record)));
-    return report(runs::save_diagram_results(save_path, q(request.name), block_index_of(request),
-                                             record, figure.get()),
+    const results::DiagramRecord record{q(thermo::system_type_of(Binary_Sys)),
+                                        q(Binary_Sys),
+                                        q(system.MVC),
+                                        q(system.LVC),
+                                        SysP,
+                                        q(PUnit),
+                                        seconds,
+                                        1,
+                                        points};
+    std::unique_ptr<QCustomPlot> figure(figures::build_figure(results::figure_data(record)));
+    return report(results::save_diagram_results(save_path, q(request.name), block_index_of(request),
+                                                record, figure.get()),
                   err);
 }
 
@@ -178,8 +177,8 @@ int save_point(const SaveRequest& request, const thermo::PointInputs& inputs,
     if (save_path.isEmpty()) {
         return kExitNotSaved;
     }
-    return report(runs::save_point_results(save_path, q(request.name), block_index_of(request),
-                                           inputs, result),
+    return report(results::save_point_results(save_path, q(request.name), block_index_of(request),
+                                              inputs, result),
                   err);
 }
 
@@ -191,24 +190,24 @@ int save_isothermal(const SaveRequest& request, const std::string& Binary_Sys, d
     if (save_path.isEmpty()) {
         return kExitNotSaved;
     }
+    // The Explore page's P-X-Y figure as its Save writes it: pressures in the chosen unit.
     const double mmHg_per_unit = thermo::det_sys_pressure(1, PUnit);
-    runs::FigureData data{
-        q(Binary_Sys), q(thermo::system_dict.at(Binary_Sys).MVC), 0, q(PUnit), {}, true, T};
-    for (const thermo::IsothermalPoint& point : points) {
-        data.points.push_back(
-            {point.x, point.y, point.P / mmHg_per_unit, point.gamma1, point.gamma2});
+    figures::IsothermalFigureData data{q(Binary_Sys), q(thermo::system_dict.at(Binary_Sys).MVC),
+                                       q(thermo::title_text(T)) + " °C", q(PUnit), points};
+    for (thermo::IsothermalPoint& point : data.points) {
+        point.P /= mmHg_per_unit;
     }
-    std::unique_ptr<QCustomPlot> figure(runs::build_figure(data));
-    runs::ResultsToSave results;
+    std::unique_ptr<QCustomPlot> figure(figures::isothermal_figure(data, true));
+    results::ResultsToSave results;
     results.save_path = save_path;
     results.Sim_Name = q(request.name);
-    results.kind = runs::RunKind::Diagram;
+    results.kind = results::RunKind::Diagram;
     results.block_index = block_index_of(request);
     results.image_kind = "PXY";
     results.write_image = [&figure](QIODevice& device) {
-        return runs::write_figure_png(figure.get(), device);
+        return figures::write_figure_png(figure.get(), device, figures::kTwoPanelImageLayout);
     };
-    return report(runs::save_results(results), err);
+    return report(results::save_results(results), err);
 }
 
 } // namespace cli
@@ -224,23 +223,23 @@ int save_mccabe_thiele(const SaveRequest& request, const ColumnRequest& column,
     }
     const thermo::SystemPara& system = thermo::system_dict.at(column.key);
     const double P = thermo::det_sys_pressure(column.pressure, column.unit);
-    const runs::ColumnFigureData figure_data{
+    const figures::ColumnFigureData figure_data{
         q(column.key),
         q(system.MVC),
         q(thermo::title_text(column.pressure) + " " + column.unit),
-        thermo::compute_diagram(column.key, P, runs::kColumnCurvePoints).points,
+        thermo::compute_diagram(column.key, P, figures::kColumnCurvePoints).points,
         column.column,
         result};
-    std::unique_ptr<QCustomPlot> figure(runs::column_figure(figure_data));
-    const runs::ViewRecord record{
-        runs::kColumnView,
+    std::unique_ptr<QCustomPlot> figure(figures::column_figure(figure_data));
+    const results::ViewRecord record{
+        results::kColumnView,
         q(column.key),
         q(system.MVC),
         q(system.LVC),
-        runs::column_values(column.pressure, q(column.unit), column.column, result, system.MVC),
+        results::column_values(column.pressure, q(column.unit), column.column, result, system.MVC),
         thermo::stage_table(result.stages, system.MVC)};
-    return report(runs::save_view_results(save_path, q(request.name), block_index_of(request),
-                                          record, figure.get(), runs::kColumnImageLayout),
+    return report(results::save_view_results(save_path, q(request.name), block_index_of(request),
+                                             record, figure.get(), figures::kColumnImageLayout),
                   err);
 }
 

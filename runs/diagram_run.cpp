@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "runs/diagram_run.hpp"
 
+#include "results/results_workbook.hpp"
 #include "runs/run_messages.hpp"
 #include "runs/run_preparation.hpp"
 #include "runs/run_state.hpp"
@@ -36,12 +37,12 @@ public:
         figure_->setParent(this);
         figure_->setMinimumSize(200, 100);
     }
-    QSize sizeHint() const override { return {kFigureWidth, kFigureHeight}; }
+    QSize sizeHint() const override { return {figures::kFigureWidth, figures::kFigureHeight}; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override {
         const QSize size = event->size();
-        const int band = std::max(0, size.height() - kFigureHeight) / 2;
+        const int band = std::max(0, size.height() - figures::kFigureHeight) / 2;
         figure_->setGeometry(0, band, size.width(), size.height() - band);
     }
 
@@ -83,9 +84,9 @@ std::optional<DiagramInputs> read_inputs() {
     return inputs;
 }
 
-void print_run(const DiagramRecord& record) {
+void print_run(const results::DiagramRecord& record) {
     std::printf("Time: %.3fs\n", record.time_int);
-    std::cout << thermo::render_text(run_info_table(record)) << std::flush;
+    std::cout << thermo::render_text(results::run_info_table(record)) << std::flush;
 }
 
 void open_window(QCustomPlot* figure, const QString& azeotropes) {
@@ -100,18 +101,19 @@ void open_window(QCustomPlot* figure, const QString& azeotropes) {
 }
 
 // Shows the outcome of the saves; the run counts afterwards in any case.
-void report(const DiagramRecord& record, const SaveReport& saved) {
-    const bool image_saved = saved.image == SaveOutcome::Saved;
-    const bool both_failed_alike = saved.image == SaveOutcome::Busy;
+void report(const results::DiagramRecord& record, const results::SaveReport& saved) {
+    const bool image_saved = saved.image == results::SaveOutcome::Saved;
+    const bool both_failed_alike = saved.image == results::SaveOutcome::Busy;
     const QString image_note = image_saved || both_failed_alike
                                    ? QString()
                                    : image_failure_message(record.run_number, saved.image) + "\n";
-    if (saved.workbook == SaveOutcome::Saved) {
+    if (saved.workbook == results::SaveOutcome::Saved) {
         ui::set_status(image_note + plot_success_message(record.run_number, record.time_int),
                        image_saved ? kWhite : kYellow);
     } else {
-        ui::set_status(image_note + workbook_failure_message(RunKind::Diagram, record.run_number,
-                                                             saved.workbook, saved.workbook_file),
+        ui::set_status(image_note + workbook_failure_message(results::RunKind::Diagram,
+                                                             record.run_number, saved.workbook,
+                                                             saved.workbook_file),
                        kYellow);
     }
 }
@@ -134,89 +136,39 @@ void run_diagram(const PreparedRun& run) {
             kYellow);
         return;
     }
-    const DiagramRecord record{inputs->Sys_Type,
-                               Binary_Sys,
-                               QString::fromStdString(system.MVC),
-                               QString::fromStdString(system.LVC),
-                               inputs->SysP,
-                               inputs->PUnit,
-                               clock.nsecsElapsed() / 1e9,
-                               plot_runcounter + 1,
-                               result.points};
+    const results::DiagramRecord record{inputs->Sys_Type,
+                                        Binary_Sys,
+                                        QString::fromStdString(system.MVC),
+                                        QString::fromStdString(system.LVC),
+                                        inputs->SysP,
+                                        inputs->PUnit,
+                                        clock.nsecsElapsed() / 1e9,
+                                        plot_runcounter + 1,
+                                        result.points};
     print_run(record);
-    QCustomPlot* figure = build_figure(figure_data(record));
+    QCustomPlot* figure = figures::build_figure(results::figure_data(record));
 
     // A later run's workbook is checked before anything on screen changes: when it cannot be
     // read the run ends here, and what is shown still matches the last counted run.
     if (runcounter > 0) {
         try {
-            check_workbook_readable(excel_file_name(run.save_path, run.Sim_Name));
-        } catch (const WorkbookReadError&) {
+            results::check_workbook_readable(results::excel_file_name(run.save_path, run.Sim_Name));
+        } catch (const xlsx::WorkbookReadError&) {
             delete figure;
             ui::set_status(
-                unreadable_workbook_message(excel_file_name(run.save_path, run.Sim_Name)), kYellow);
+                unreadable_workbook_message(results::excel_file_name(run.save_path, run.Sim_Name)),
+                kYellow);
             return;
         }
     }
     clear_previous_display();
     open_window(figure, azeotrope_line(Binary_Sys, record.MVC, P, record.SysP, record.PUnit));
-    report(record,
-           save_diagram_results(run.save_path, run.Sim_Name, plot_runcounter, record, figure));
-    advance_run_counters(RunKind::Diagram);
+    report(record, results::save_diagram_results(run.save_path, run.Sim_Name, plot_runcounter,
+                                                 record, figure));
+    advance_run_counters(results::RunKind::Diagram);
 }
 
 } // namespace
-
-SaveReport save_diagram_results(const QString& save_path, const QString& Sim_Name,
-                                std::optional<int> block_index, const DiagramRecord& record,
-                                QCustomPlot* figure) {
-    ResultsToSave results;
-    results.save_path = save_path;
-    results.Sim_Name = Sim_Name;
-    results.kind = RunKind::Diagram;
-    results.block_index = block_index;
-    results.cells = [&record](int index) {
-        DiagramRecord numbered = record;
-        numbered.run_number = index + 1;
-        return plot_block(index, run_info_table(numbered), point_table(numbered));
-    };
-    results.write_image = [figure](QIODevice& device) { return write_figure_png(figure, device); };
-    return save_results(results);
-}
-
-FigureData figure_data(const DiagramRecord& record) {
-    return {record.Binary_Sys, record.MVC, record.SysP, record.PUnit, record.points};
-}
-
-thermo::ResultTable run_info_table(const DiagramRecord& record) {
-    thermo::ResultTable table;
-    table.headers = {"Run & Input Info"};
-    table.row_labels = {"Run #",
-                        "Runtime (s)",
-                        "System Type",
-                        "Binary System",
-                        "MVC",
-                        "LVC",
-                        "Pressure (" + record.PUnit.toStdString() + ")"};
-    table.rows = {{static_cast<double>(record.run_number)},
-                  {thermo::round_scaled(record.time_int, 3)},
-                  {record.Sys_Type.toStdString()},
-                  {record.Binary_Sys.toStdString()},
-                  {record.MVC.toStdString()},
-                  {record.LVC.toStdString()},
-                  {record.SysP}};
-    return table;
-}
-
-thermo::ResultTable point_table(const DiagramRecord& record) {
-    return thermo::diagram_point_table(record.points, record.MVC.toStdString(),
-                                       record.LVC.toStdString());
-}
-
-QString image_file_name(const QString& save_path, const QString& Sim_Name, int run_number) {
-    return save_path + "VLE_Calculation_" + Sim_Name + "_Plot_Run" + QString::number(run_number) +
-           ".png";
-}
 
 void Plot() {
     run_guarded(run_diagram);

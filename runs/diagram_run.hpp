@@ -2,41 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #pragma once
 
-#include "runs/diagram_figure.hpp"
-#include "runs/results_saving.hpp"
-#include "runs/results_workbook.hpp"
-#include "thermo/result_tables.hpp"
-
-#include <QString>
-#include <optional>
+#include "results/diagram_results.hpp"
 
 namespace runs {
-
-// Everything a diagram run reports and saves.
-struct DiagramRecord {
-    QString Sys_Type;
-    QString Binary_Sys;
-    QString MVC;
-    QString LVC;
-    double SysP; // as entered, rounded to 3 decimals
-    QString PUnit;
-    double time_int;
-    int run_number; // plot_runcounter + 1
-    std::vector<thermo::DiagramPoint> points;
-};
-
-FigureData figure_data(const DiagramRecord& record);
-thermo::ResultTable run_info_table(const DiagramRecord& record);
-thermo::ResultTable point_table(const DiagramRecord& record);
-
-// "{save_path}VLE_Calculation_{Sim_Name}_Plot_Run{n}.png", each part inserted literally.
-QString image_file_name(const QString& save_path, const QString& Sim_Name, int run_number);
-
-// The saving steps every diagram run ends with, for the desktop run and brevant-cli alike: the
-// image, then the block in the workbook. `block_index` empty: the first free block.
-SaveReport save_diagram_results(const QString& save_path, const QString& Sim_Name,
-                                std::optional<int> block_index, const DiagramRecord& record,
-                                QCustomPlot* figure);
 
 // The command of "Generate VLE Plots": from reading the page to the final status message.
 void Plot();

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "runs/explore_run.hpp"
 
-#include "runs/explore_figure.hpp"
-#include "runs/explore_saving.hpp"
+#include "figures/explore_figure.hpp"
+#include "results/explore_saving.hpp"
 #include "runs/run_messages.hpp"
 #include "runs/run_preparation.hpp"
 #include "runs/run_state.hpp"
@@ -31,7 +31,7 @@ namespace {
 
 // What the view on show last drew, ready to be saved.
 struct Drawn {
-    ViewRecord record;
+    results::ViewRecord record;
     std::function<QCustomPlot*()> image_figure; // the figure laid out for the file
     QSize layout;
 };
@@ -44,7 +44,9 @@ std::map<QString, Drawn>& drawn() {
 // The page view's name -> its sheet's name.
 QString sheet_of(const QString& view) {
     const QStringList& views = ui::ExplorePage::kViews;
-    return view == views[0] ? kColumnView : view == views[1] ? kIsothermalView : kAzeotropeView;
+    return view == views[0]   ? results::kColumnView
+           : view == views[1] ? results::kIsothermalView
+                              : results::kAzeotropeView;
 }
 
 QString text(const std::string& s) {
@@ -144,13 +146,14 @@ void step_off_stages() {
         refuse(view, two_lines(thermo::column_refusal(key, column, result)));
         return;
     }
-    const ColumnFigureData data{c.key,
-                                c.MVC,
-                                pressure_title(c),
-                                thermo::compute_diagram(key, c.P, kColumnCurvePoints).points,
-                                column,
-                                result};
-    page->set_figure(view, column_figure(data));
+    const figures::ColumnFigureData data{
+        c.key,
+        c.MVC,
+        pressure_title(c),
+        thermo::compute_diagram(key, c.P, figures::kColumnCurvePoints).points,
+        column,
+        result};
+    page->set_figure(view, figures::column_figure(data));
     const thermo::ResultTable table = thermo::stage_table(result.stages, c.MVC.toStdString());
     QStringList headers{"Stage"};
     for (const std::string& header : table.headers) {
@@ -168,10 +171,11 @@ void step_off_stages() {
             .arg(text(thermo::fixed_text(result.fractional_stages, 2)))
             .arg(result.feed_stage),
         kWhite);
-    drawn()[view] = {{kColumnView, c.key, c.MVC, c.LVC,
-                      column_values(c.SysP, c.unit, column, result, c.MVC.toStdString()), table},
-                     [data] { return column_figure(data); },
-                     kColumnImageLayout};
+    drawn()[view] = {{results::kColumnView, c.key, c.MVC, c.LVC,
+                      results::column_values(c.SysP, c.unit, column, result, c.MVC.toStdString()),
+                      table},
+                     [data] { return figures::column_figure(data); },
+                     figures::kColumnImageLayout};
 }
 
 thermo::ResultTable isothermal_table(const std::vector<thermo::IsothermalPoint>& points,
@@ -208,9 +212,9 @@ void draw_pxy() {
     for (thermo::IsothermalPoint& point : points) {
         point.P /= per_unit;
     }
-    const IsothermalFigureData data{c.key, c.MVC, text(thermo::title_text(T)) + " °C", c.unit,
-                                    points};
-    page->set_figure(view, isothermal_figure(data, false));
+    const figures::IsothermalFigureData data{c.key, c.MVC, text(thermo::title_text(T)) + " °C",
+                                             c.unit, points};
+    page->set_figure(view, figures::isothermal_figure(data, false));
     // The lowest and highest bubble pressure: with an azeotrope, not those of the pure ends.
     const auto [low, high] =
         std::minmax_element(points.begin(), points.end(),
@@ -223,14 +227,14 @@ void draw_pxy() {
             .arg(N)
             .arg(text(thermo::fixed_text(low->P, 3)), text(thermo::fixed_text(high->P, 3)), c.unit),
         kWhite);
-    drawn()[view] = {{kIsothermalView,
+    drawn()[view] = {{results::kIsothermalView,
                       c.key,
                       c.MVC,
                       c.LVC,
                       {{"Temperature (°C)", T}, {"Number of Data Points", static_cast<double>(N)}},
                       isothermal_table(points, c)},
-                     [data] { return isothermal_figure(data, true); },
-                     kTwoPanelImageLayout};
+                     [data] { return figures::isothermal_figure(data, true); },
+                     figures::kTwoPanelImageLayout};
 }
 
 QString pressure_text(double value) {
@@ -252,7 +256,7 @@ void draw_azeotropes() {
                no_bubble_point_message(c.key, sweep.refused_at / per_unit, c.unit, *sweep.refused));
         return;
     }
-    AzeotropeFigureData data{c.key, c.MVC, c.unit, from, to, {}};
+    figures::AzeotropeFigureData data{c.key, c.MVC, c.unit, from, to, {}};
     thermo::ResultTable table;
     table.headers = {"Pressure (" + c.unit.toStdString() + ")", "x (" + c.MVC.toStdString() + ")",
                      "T (°C)", "Kind"};
@@ -283,9 +287,9 @@ void draw_azeotropes() {
     } else {
         message = "Azeotrope at Every Pressure Between " + range;
     }
-    page->set_figure(view, azeotrope_figure(data, false));
+    page->set_figure(view, figures::azeotrope_figure(data, false));
     page->set_status(message, kWhite);
-    drawn()[view] = {{kAzeotropeView,
+    drawn()[view] = {{results::kAzeotropeView,
                       c.key,
                       c.MVC,
                       c.LVC,
@@ -297,24 +301,25 @@ void draw_azeotropes() {
                                                  : thermo::Cell{thermo::round_scaled(
                                                        sweep.boundaries.front() / per_unit, 3)}}},
                       table},
-                     [data] { return azeotrope_figure(data, true); },
-                     kTwoPanelImageLayout};
+                     [data] { return figures::azeotrope_figure(data, true); },
+                     figures::kTwoPanelImageLayout};
 }
 
-QString save_message(const QString& view, const SaveReport& saved) {
+QString save_message(const QString& view, const results::SaveReport& saved) {
     const QString what = QString("%1 Save #%2").arg(view).arg(saved.run_number);
-    if (saved.workbook == SaveOutcome::Saved && saved.image == SaveOutcome::Saved) {
+    if (saved.workbook == results::SaveOutcome::Saved &&
+        saved.image == results::SaveOutcome::Saved) {
         return what + " Saved";
     }
-    switch (saved.workbook == SaveOutcome::Saved ? saved.image : saved.workbook) {
-    case SaveOutcome::Busy:
+    switch (saved.workbook == results::SaveOutcome::Saved ? saved.image : saved.workbook) {
+    case results::SaveOutcome::Busy:
         return what + " Not Saved!\nAnother Program Is Saving There; Please Save Again.";
-    case SaveOutcome::Unreadable:
+    case results::SaveOutcome::Unreadable:
         return what + " Not Saved!\nPlease Close, Repair or Move the Workbook Before Saving!";
     default:
         break;
     }
-    return what + (saved.workbook == SaveOutcome::Saved ? ": Image" : ": Workbook") +
+    return what + (saved.workbook == results::SaveOutcome::Saved ? ": Image" : ": Workbook") +
            " Not Saved!\nPlease Close the Files and Check the Folder Before Saving!";
 }
 
@@ -334,10 +339,11 @@ void save_explore() {
     }
     const Drawn& last = found->second;
     std::unique_ptr<QCustomPlot> figure(last.image_figure());
-    const SaveReport saved = save_view_results(run->save_path, run->Sim_Name, std::nullopt,
-                                               last.record, figure.get(), last.layout);
+    const results::SaveReport saved = results::save_view_results(
+        run->save_path, run->Sim_Name, std::nullopt, last.record, figure.get(), last.layout);
     page->set_status(save_message(sheet_of(view), saved),
-                     saved.workbook == SaveOutcome::Saved && saved.image == SaveOutcome::Saved
+                     saved.workbook == results::SaveOutcome::Saved &&
+                             saved.image == results::SaveOutcome::Saved
                          ? kWhite
                          : kYellow);
     ++explore_savecounter;

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "runs/point_run.hpp"
 
-#include "runs/results_workbook.hpp"
+#include "results/results_workbook.hpp"
 #include "runs/run_messages.hpp"
 #include "runs/run_preparation.hpp"
 #include "runs/run_state.hpp"
@@ -68,16 +68,16 @@ void print_run(const PointRecord& record) {
 }
 
 void save_and_report(const PreparedRun& run, const PointRecord& record) {
-    const SaveReport saved = save_point_results(run.save_path, run.Sim_Name, point_runcounter,
-                                                record.inputs, record.result);
-    if (saved.workbook == SaveOutcome::Saved) {
+    const results::SaveReport saved = results::save_point_results(
+        run.save_path, run.Sim_Name, point_runcounter, record.inputs, record.result);
+    if (saved.workbook == results::SaveOutcome::Saved) {
         ui::set_status(point_success_message(record.inputs.point_number, record.time_int), kWhite);
     } else {
-        ui::set_status(workbook_failure_message(RunKind::Point, record.inputs.point_number,
+        ui::set_status(workbook_failure_message(results::RunKind::Point, record.inputs.point_number,
                                                 saved.workbook, saved.workbook_file),
                        kYellow);
     }
-    advance_run_counters(RunKind::Point);
+    advance_run_counters(results::RunKind::Point);
 }
 
 void run_point(const PreparedRun& run) {
@@ -104,10 +104,11 @@ void run_point(const PreparedRun& run) {
     // Checked before the display changes, so an unreadable workbook leaves the screen as it was.
     if (runcounter > 0) {
         try {
-            check_workbook_readable(excel_file_name(run.save_path, run.Sim_Name));
-        } catch (const WorkbookReadError&) {
+            results::check_workbook_readable(results::excel_file_name(run.save_path, run.Sim_Name));
+        } catch (const xlsx::WorkbookReadError&) {
             ui::set_status(
-                unreadable_workbook_message(excel_file_name(run.save_path, run.Sim_Name)), kYellow);
+                unreadable_workbook_message(results::excel_file_name(run.save_path, run.Sim_Name)),
+                kYellow);
             return;
         }
     }
@@ -146,22 +147,6 @@ void draw_overlay(const PointRecord& record) {
                                   item.text, item.colour == "blue" ? kBlue : kPurple,
                                   ui::scaled_font("Arial", 10, item.italic), item.tag);
     }
-}
-
-SaveReport save_point_results(const QString& save_path, const QString& Sim_Name,
-                              std::optional<int> block_index, const thermo::PointInputs& inputs,
-                              const thermo::PointResult& result) {
-    ResultsToSave results;
-    results.save_path = save_path;
-    results.Sim_Name = Sim_Name;
-    results.kind = RunKind::Point;
-    results.block_index = block_index;
-    results.cells = [&](int index) {
-        thermo::PointInputs numbered = inputs;
-        numbered.point_number = index + 1;
-        return point_block(index, thermo::point_table(numbered, result));
-    };
-    return save_results(results);
 }
 
 void VLE_Point() {

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #pragma once
 
-#include "runs/results_saving.hpp"
+#include "results/point_results.hpp"
 #include "thermo/result_tables.hpp"
 #include "thermo/vle_tables.hpp"
 
@@ -34,12 +34,6 @@ std::vector<OverlayItem> overlay_items(const PointRecord& record);
 
 // Draws them on the page's canvas at the base positions times picture_scaling_factor.
 void draw_overlay(const PointRecord& record);
-
-// The saving step every point run ends with, for the desktop run and brevant-cli alike: its rows
-// in the workbook. `block_index` empty: the first free block.
-SaveReport save_point_results(const QString& save_path, const QString& Sim_Name,
-                              std::optional<int> block_index, const thermo::PointInputs& inputs,
-                              const thermo::PointResult& result);
 
 // The command of "Estimate VLE Point": from reading the page to the final status message.
 void VLE_Point();

@@ -78,30 +78,31 @@ QString unreadable_workbook_message(const QString& file) {
         .arg(QFileInfo(file).fileName());
 }
 
-QString workbook_failure_message(RunKind kind, int run_number, SaveOutcome outcome,
-                                 const QString& file) {
-    const QString result = QString(kind == RunKind::Diagram ? "Numerical Result for Plot Run %1"
-                                                            : "Numerical Result for Run %1")
-                               .arg(run_number);
+QString workbook_failure_message(results::RunKind kind, int run_number,
+                                 results::SaveOutcome outcome, const QString& file) {
+    const QString result =
+        QString(kind == results::RunKind::Diagram ? "Numerical Result for Plot Run %1"
+                                                  : "Numerical Result for Run %1")
+            .arg(run_number);
     switch (outcome) {
-    case SaveOutcome::FileSystemError:
-        return kind == RunKind::Diagram ? plot_workbook_failure_message(run_number)
-                                        : point_workbook_failure_message(run_number);
-    case SaveOutcome::Busy:
+    case results::SaveOutcome::FileSystemError:
+        return kind == results::RunKind::Diagram ? plot_workbook_failure_message(run_number)
+                                                 : point_workbook_failure_message(run_number);
+    case results::SaveOutcome::Busy:
         return "Results Folder Busy, " + result +
                " Not Saved!\nAnother Program Is Saving There; Please Run Again.";
-    case SaveOutcome::Unreadable:
+    case results::SaveOutcome::Unreadable:
         return QString("Cannot Edit %1, ").arg(QFileInfo(file).fileName()) + result +
                " Not Saved!\nPlease Close, Repair or Move the File Before Running!";
-    case SaveOutcome::Saved:
-    case SaveOutcome::NotSaved:
+    case results::SaveOutcome::Saved:
+    case results::SaveOutcome::NotSaved:
         break;
     }
     return result + " Not Saved!\nThe Workbook Could Not Be Written.";
 }
 
-QString image_failure_message(int run_number, SaveOutcome outcome) {
-    if (outcome == SaveOutcome::FileSystemError) {
+QString image_failure_message(int run_number, results::SaveOutcome outcome) {
+    if (outcome == results::SaveOutcome::FileSystemError) {
         return plot_image_failure_message(run_number);
     }
     return QString("Graphical Result for Plot Run %1 Not Saved!").arg(run_number);

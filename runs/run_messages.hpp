@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #pragma once
 
-#include "runs/results_saving.hpp"
+#include "results/results_saving.hpp"
 #include "thermo/pressure_limits.hpp"
 
 #include <QString>
@@ -34,9 +34,9 @@ QString unreadable_workbook_message(const QString& file);
 QString invalid_setting_message(const QString& setting);
 // A save of the workbook or the image that did not succeed, by what stopped it. A file-system
 // error keeps the permission texts above.
-QString workbook_failure_message(RunKind kind, int run_number, SaveOutcome outcome,
-                                 const QString& file);
-QString image_failure_message(int run_number, SaveOutcome outcome);
+QString workbook_failure_message(results::RunKind kind, int run_number,
+                                 results::SaveOutcome outcome, const QString& file);
+QString image_failure_message(int run_number, results::SaveOutcome outcome);
 // Anything else that went wrong inside a run.
 QString unexpected_error_message(const QString& what);
 

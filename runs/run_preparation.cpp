@@ -2,9 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "runs/run_preparation.hpp"
 
-#include "runs/results_folder_files.hpp"
+#include "results/results_workbook.hpp"
 #include "runs/run_messages.hpp"
 #include "runs/run_state.hpp"
+#include "storage/results_folder_files.hpp"
 #include "ui/diagram_canvas.hpp"
 #include "ui/filename_input.hpp"
 #include "ui/simulation_page.hpp"
@@ -40,7 +41,7 @@ bool remove_folder(const QString& path) {
         return folder_removal(path);
     }
     QString reason;
-    return remove_folder_safely(path, reason);
+    return storage::remove_folder_safely(path, reason);
 }
 
 } // namespace
@@ -50,15 +51,6 @@ void set_question_dialog(AskYesNo ask_yes_no) {
 }
 void set_folder_removal(RemoveFolder remove) {
     folder_removal = std::move(remove);
-}
-
-QString results_folder(const QString& root, const QString& Sim_Name) {
-    QString path = root;
-    if (!path.endsWith('/') && !path.endsWith(QDir::separator())) {
-        path += '/';
-    }
-    // The name is inserted literally: FilenameInput has already limited it to A-Z, 0-9, _ and -.
-    return path + "Results/VLE_Calculation_" + Sim_Name + "/";
 }
 
 std::optional<PreparedRun> prepare_run() {
@@ -74,7 +66,7 @@ std::optional<PreparedRun> prepare_run() {
         ui::set_status(kInvalidNameMessage, "yellow");
         return std::nullopt;
     }
-    const QString save_path = results_folder(main_path, Sim_Name);
+    const QString save_path = results::results_folder(main_path, Sim_Name);
 
     if (first_write_of_process() && QFileInfo(save_path).isDir()) {
         if (ask("Warning", "Folder Already Exists, Overwrite?")) {
@@ -119,15 +111,15 @@ void run_guarded(const std::function<void(const PreparedRun&)>& run) {
     }
 }
 
-void advance_run_counters(RunKind kind) {
+void advance_run_counters(results::RunKind kind) {
     ++runcounter;
-    if (kind == RunKind::Diagram) {
+    if (kind == results::RunKind::Diagram) {
         ++plot_runcounter;
     } else {
         ++point_runcounter;
     }
-    plot_status = kind == RunKind::Diagram;
-    point_status = kind == RunKind::Point;
+    plot_status = kind == results::RunKind::Diagram;
+    point_status = kind == results::RunKind::Point;
 }
 
 } // namespace runs

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #pragma once
 
-#include "runs/results_saving.hpp"
+#include "results/results_saving.hpp"
 
 #include <QString>
 #include <functional>
@@ -24,9 +24,6 @@ using RemoveFolder = std::function<bool(const QString& path)>;
 void set_question_dialog(AskYesNo ask);       // empty: the real dialog
 void set_folder_removal(RemoveFolder remove); // empty: the real removal
 
-// "Results/VLE_Calculation_<name>/" below the results root, ending with a separator.
-QString results_folder(const QString& root, const QString& Sim_Name);
-
 // Resolves the results name and folder; on the first run of the process asks before removing
 // an existing folder. Empty when the run must not take place (the label then says why).
 std::optional<PreparedRun> prepare_run();
@@ -34,9 +31,8 @@ std::optional<PreparedRun> prepare_run();
 // Removes what the last counted run showed: its point overlay or its diagram window.
 void clear_previous_display();
 
-
 // Counts a run once its workbook save was attempted, whatever the outcome.
-void advance_run_counters(RunKind kind);
+void advance_run_counters(results::RunKind kind);
 
 // Prepares a run and hands it to `run`; any error inside ends the run with a yellow message
 // instead of taking the program down.

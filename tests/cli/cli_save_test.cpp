@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "cli_run.hpp"
-#include "runs/atomic_file.hpp"
-#include "runs/results_workbook.hpp"
-#include "runs/workbook_reader.hpp"
+#include "results/results_workbook.hpp"
+#include "storage/atomic_file.hpp"
+#include "xlsx/workbook_reader.hpp"
 
 #include <QDir>
 #include <QFileInfo>
@@ -50,10 +50,10 @@ TEST_F(CliSave, DiagramWritesTheDesktopRunsFiles) {
 
     const QImage image(folder("Handout") + "VLE_Calculation_Handout_Plot_Run1.png");
     EXPECT_EQ(image.size(), QSize(3900, 1800));
-    const runs::Workbook book =
-        runs::read_workbook(folder("Handout") + "VLE_Calculation_Handout_Results.xlsx");
+    const xlsx::Workbook book =
+        xlsx::read_workbook(folder("Handout") + "VLE_Calculation_Handout_Results.xlsx");
     ASSERT_EQ(book.sheets.size(), 2u);
-    const runs::Sheet& plot = book.sheets[0];
+    const xlsx::Sheet& plot = book.sheets[0];
     EXPECT_EQ(plot.find(0, 1)->text, "Run & Input Info");
     EXPECT_EQ(plot.find(1, 1)->number, 1);
     EXPECT_EQ(plot.find(3, 1)->text, "Alcohol-Water");
@@ -70,9 +70,9 @@ TEST_F(CliSave, PointWritesOnlyTheWorkbook) {
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(QDir(folder("P1")).entryList(QDir::Files),
               QStringList{"VLE_Calculation_P1_Results.xlsx"});
-    const runs::Workbook book =
-        runs::read_workbook(folder("P1") + "VLE_Calculation_P1_Results.xlsx");
-    const runs::Sheet& point = *book.find("VLE_Point");
+    const xlsx::Workbook book =
+        xlsx::read_workbook(folder("P1") + "VLE_Calculation_P1_Results.xlsx");
+    const xlsx::Sheet& point = *book.find("VLE_Point");
     EXPECT_EQ(point.find(0, 3)->text, "Initial Comp. (Ethanol Mol. Frac.)");
     EXPECT_EQ(point.find(1, 4)->number, 0.7);
 }
@@ -122,14 +122,14 @@ TEST_F(CliSave, BadSaveOptions) {
 }
 
 TEST_F(CliSave, AFailedWorkbookSaveIsReportedWithExitCode1) {
-    runs::set_before_sync_hook([](const QString& temporary) {
+    storage::set_before_sync_hook([](const QString& temporary) {
         if (temporary.contains(".xlsx."))
             QFile::remove(temporary);
     });
     const Outcome r =
         run_cli({"point", "--system", "Ethanol-Water", "--pressure", "760", "--composition", "0.5",
                  "--save", "Blocked", "--results-root", root.path().toStdString()});
-    runs::set_before_sync_hook({});
+    storage::set_before_sync_hook({});
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
     EXPECT_FALSE(QFileInfo::exists(folder("Blocked") + "VLE_Calculation_Blocked_Results.xlsx"));
@@ -157,12 +157,12 @@ TEST_F(CliSave, AppendAddsTheRunAfterThoseAlreadyThere) {
 
     EXPECT_TRUE(QFileInfo::exists(folder("Term") + "VLE_Calculation_Term_Plot_Run1.png"));
     EXPECT_TRUE(QFileInfo::exists(folder("Term") + "VLE_Calculation_Term_Plot_Run2.png"));
-    const runs::Workbook book =
-        runs::read_workbook(folder("Term") + "VLE_Calculation_Term_Results.xlsx");
-    const runs::Sheet& plot = *book.find("VLE_PLot");
+    const xlsx::Workbook book =
+        xlsx::read_workbook(folder("Term") + "VLE_Calculation_Term_Results.xlsx");
+    const xlsx::Sheet& plot = *book.find("VLE_PLot");
     EXPECT_EQ(plot.find(0, 9)->text, "Run & Input Info"); // the second block, J1
     EXPECT_EQ(plot.find(1, 9)->number, 2);
-    const runs::Sheet& rows = *book.find("VLE_Point");
+    const xlsx::Sheet& rows = *book.find("VLE_Point");
     EXPECT_EQ(rows.find(3, 0)->text, "Point #");
     EXPECT_EQ(rows.find(4, 0)->number, 2);
 }
@@ -229,8 +229,8 @@ TEST_F(CliSave, TwoProcessesAppendingTogetherLoseNoBlock) {
 
     const QString file = folder("Shared") + "VLE_Calculation_Shared_Results.xlsx";
     EXPECT_GT(QFileInfo(file).size(), 0);
-    const runs::Workbook book = runs::read_workbook(file);
-    const runs::Sheet& rows = *book.find("VLE_Point");
+    const xlsx::Workbook book = xlsx::read_workbook(file);
+    const xlsx::Sheet& rows = *book.find("VLE_Point");
     for (int k = 0; k < 100; ++k) {
         ASSERT_NE(rows.find(3 * k + 1, 0), nullptr) << "block " << k << " is missing";
         EXPECT_EQ(rows.find(3 * k + 1, 0)->number, k + 1);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
+#include "results/results_workbook.hpp"
 #include "run_fixture.hpp"
-#include "runs/atomic_file.hpp"
-#include "runs/results_workbook.hpp"
-#include "runs/workbook_reader.hpp"
+#include "storage/atomic_file.hpp"
+#include "xlsx/workbook_reader.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -22,20 +22,20 @@ using run_test::RunFixture;
 
 namespace {
 
-const runs::Sheet& sheet_of(const runs::Workbook& book, const QString& name) {
-    const runs::Sheet* sheet = book.find(name);
+const xlsx::Sheet& sheet_of(const xlsx::Workbook& book, const QString& name) {
+    const xlsx::Sheet* sheet = book.find(name);
     EXPECT_NE(sheet, nullptr) << name.toStdString();
     return *sheet;
 }
 
-QString text_at(const runs::Sheet& sheet, int row, int column) {
-    const runs::CellValue* cell = sheet.find(row, column);
-    return cell && cell->kind == runs::CellValue::Text ? cell->text : QString();
+QString text_at(const xlsx::Sheet& sheet, int row, int column) {
+    const xlsx::CellValue* cell = sheet.find(row, column);
+    return cell && cell->kind == xlsx::CellValue::Text ? cell->text : QString();
 }
 
-double number_at(const runs::Sheet& sheet, int row, int column) {
-    const runs::CellValue* cell = sheet.find(row, column);
-    return cell && cell->kind == runs::CellValue::Number ? cell->number : NAN;
+double number_at(const xlsx::Sheet& sheet, int row, int column) {
+    const xlsx::CellValue* cell = sheet.find(row, column);
+    return cell && cell->kind == xlsx::CellValue::Number ? cell->number : NAN;
 }
 
 QStringList figure_titles() {
@@ -53,11 +53,11 @@ QStringList figure_titles() {
 
 class DiagramRun : public RunFixture {
 protected:
-    runs::Workbook saved_workbook(const QString& name = "VLE-Results") const {
-        return runs::read_workbook(runs::excel_file_name(folder(name), name));
+    xlsx::Workbook saved_workbook(const QString& name = "VLE-Results") const {
+        return xlsx::read_workbook(results::excel_file_name(folder(name), name));
     }
     QString image(int run, const QString& name = "VLE-Results") const {
-        return runs::image_file_name(folder(name), name, run);
+        return results::image_file_name(folder(name), name, run);
     }
 };
 
@@ -79,11 +79,11 @@ TEST_F(DiagramRun, FirstRunSavesImageAndWorkbookAndCounts) {
     EXPECT_EQ(png.size(), QSize(3900, 1800));
     EXPECT_NEAR(png.dotsPerMeterX() * 0.0254, 300, 0.5);
 
-    const runs::Workbook book = saved_workbook();
+    const xlsx::Workbook book = saved_workbook();
     ASSERT_EQ(book.sheets.size(), 2u);
     EXPECT_EQ(book.sheets[0].name, "VLE_PLot");
     EXPECT_EQ(book.sheets[1].name, "VLE_Point");
-    const runs::Sheet& plot = book.sheets[0];
+    const xlsx::Sheet& plot = book.sheets[0];
     EXPECT_EQ(text_at(plot, 0, 1), "Run & Input Info");
     EXPECT_EQ(number_at(plot, 1, 1), 1);
     EXPECT_EQ(text_at(plot, 3, 1), "Alkane-Alcohol");
@@ -114,8 +114,8 @@ TEST_F(DiagramRun, BlocksOfLaterRunsMoveEightColumnsAndWindowsReplaceEachOther) 
     EXPECT_TRUE(status().startsWith("Plot Run #3  Runtime: "));
     EXPECT_TRUE(QFileInfo::exists(image(3)));
 
-    const runs::Workbook book = saved_workbook();
-    const runs::Sheet& plot = sheet_of(book, "VLE_PLot");
+    const xlsx::Workbook book = saved_workbook();
+    const xlsx::Sheet& plot = sheet_of(book, "VLE_PLot");
     for (int block = 0; block < 3; ++block) {
         EXPECT_EQ(text_at(plot, 0, 8 * block + 1), "Run & Input Info") << block;
         EXPECT_EQ(number_at(plot, 1, 8 * block + 1), block + 1) << block;
@@ -135,8 +135,8 @@ TEST_F(DiagramRun, InputsAreRoundedAndTruncatedAsShown) {
     ASSERT_TRUE(runs::PlotWindow);
     EXPECT_EQ(figure_titles(), QStringList({"Ethanol-Water X-Y Diagram (1.013 bar)",
                                             "Ethanol-Water T-X-Y Diagram (1.013 bar)"}));
-    const runs::Workbook book = saved_workbook();
-    const runs::Sheet& plot = sheet_of(book, "VLE_PLot");
+    const xlsx::Workbook book = saved_workbook();
+    const xlsx::Sheet& plot = sheet_of(book, "VLE_PLot");
     EXPECT_EQ(text_at(plot, 7, 0), "Pressure (bar)");
     EXPECT_EQ(number_at(plot, 7, 1), 1.013);
     EXPECT_EQ(number_at(plot, 59, 0), 50); // 50 points, the last one at x = 1.0
@@ -179,7 +179,7 @@ TEST_F(DiagramRun, EmptyNameBecomesOne) {
     ui::var_sim_name->set("");
     click(ui::PlotButton);
     EXPECT_EQ(ui::var_sim_name->get(), "1");
-    EXPECT_TRUE(QFileInfo::exists(runs::excel_file_name(folder("1"), "1")));
+    EXPECT_TRUE(QFileInfo::exists(results::excel_file_name(folder("1"), "1")));
 }
 
 TEST_F(DiagramRun, ImageFailureStillSavesWorkbookAndCounts) {
@@ -191,24 +191,24 @@ TEST_F(DiagramRun, ImageFailureStillSavesWorkbookAndCounts) {
     EXPECT_TRUE(status().section('\n', 1).startsWith("Plot Run #1  Runtime: "));
     EXPECT_TRUE(status_background().contains("yellow"));
     EXPECT_EQ(runs::plot_runcounter, 1);
-    const runs::Workbook book = saved_workbook();
+    const xlsx::Workbook book = saved_workbook();
     EXPECT_EQ(text_at(sheet_of(book, "VLE_PLot"), 0, 1), "Run & Input Info");
 }
 
 TEST_F(DiagramRun, WorkbookFailureKeepsThePreviousFileAndCounts) {
     click(ui::PlotButton);
-    const QString file = runs::excel_file_name(folder(), "VLE-Results");
+    const QString file = results::excel_file_name(folder(), "VLE-Results");
     QFile before(file);
     ASSERT_TRUE(before.open(QIODevice::ReadOnly));
     const QByteArray previous = before.readAll();
     before.close();
 
-    runs::set_before_sync_hook([](const QString& temporary) {
+    storage::set_before_sync_hook([](const QString& temporary) {
         if (temporary.contains(".xlsx."))
             QFile::remove(temporary);
     });
     click(ui::PlotButton);
-    runs::set_before_sync_hook({});
+    storage::set_before_sync_hook({});
     EXPECT_EQ(status(), "Permission Denied, Numerical Result for Plot Run 2 Not Saved!\n"
                         "Please Close the Excel File Before Running!");
     EXPECT_EQ(runs::plot_runcounter, 2);
@@ -218,15 +218,15 @@ TEST_F(DiagramRun, WorkbookFailureKeepsThePreviousFileAndCounts) {
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 3); // two images and the workbook
 
     click(ui::PlotButton); // the third block goes to column Q; the second stays missing
-    const runs::Workbook book = saved_workbook();
-    const runs::Sheet& plot = sheet_of(book, "VLE_PLot");
+    const xlsx::Workbook book = saved_workbook();
+    const xlsx::Sheet& plot = sheet_of(book, "VLE_PLot");
     EXPECT_EQ(text_at(plot, 0, 17), "Run & Input Info");
     EXPECT_EQ(plot.find(0, 9), nullptr);
 }
 
 TEST_F(DiagramRun, UnreadableWorkbookIsLeftAloneAndTheRunDoesNotCount) {
     click(ui::PointEstButton);
-    const QString file = runs::excel_file_name(folder(), "VLE-Results");
+    const QString file = results::excel_file_name(folder(), "VLE-Results");
     QFile damaged(file);
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write("not a workbook");
@@ -247,7 +247,7 @@ TEST_F(DiagramRun, MissingWorkbookOnALaterRunStartsANewOne) {
     click(ui::PlotButton);
     type_into(ui::var_sim_name->fileEntry(), "Second_name");
     click(ui::PlotButton);
-    const runs::Workbook book = saved_workbook("Second_name");
+    const xlsx::Workbook book = saved_workbook("Second_name");
     ASSERT_EQ(book.sheets.size(), 2u);
     // The block sits where the process's counters put it.
     EXPECT_EQ(text_at(book.sheets[0], 0, 9), "Run & Input Info");
@@ -340,8 +340,8 @@ TEST_F(DiagramRun, WorkbookReadsBackThroughAnIndependentReader) {
     click(ui::PointEstButton);
     QProcess python;
     python.start("/usr/bin/python3",
-                 {QStringLiteral(BREVANT_SOURCE_DIR "/tests/runs/check_workbook.py"), "dump",
-                  runs::excel_file_name(folder(), "VLE-Results")});
+                 {QStringLiteral(BREVANT_SOURCE_DIR "/tests/support/check_workbook.py"), "dump",
+                  results::excel_file_name(folder(), "VLE-Results")});
     ASSERT_TRUE(python.waitForFinished(60000));
     ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     const QJsonObject dump = QJsonDocument::fromJson(python.readAllStandardOutput()).object();

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
+#include "results/results_workbook.hpp"
 #include "runs/explore_run.hpp"
-#include "runs/results_workbook.hpp"
-#include "runs/workbook_reader.hpp"
 #include "tests/runs/run_fixture.hpp"
 #include "thermo/azeotrope_sweep.hpp"
 #include "thermo/isothermal.hpp"
 #include "thermo/mccabe_thiele.hpp"
 #include "ui/explore_page.hpp"
+#include "xlsx/workbook_reader.hpp"
 
 #include <QImageReader>
 #include <QMenuBar>
@@ -122,7 +122,8 @@ TEST_F(ExploreRun, StepsOffStagesAndSavesThemBesideTheRuns) {
     const QString saved = folder() + "VLE_Calculation_VLE-Results_McCabe-Thiele_Run1.png";
     QImageReader image(saved);
     EXPECT_EQ(image.size(), QSize(2100, 1950));
-    const runs::Workbook book = runs::read_workbook(runs::excel_file_name(folder(), "VLE-Results"));
+    const xlsx::Workbook book =
+        xlsx::read_workbook(results::excel_file_name(folder(), "VLE-Results"));
     ASSERT_EQ(book.sheets.size(), 3u);
     EXPECT_EQ(book.sheets[2].name, "McCabe-Thiele");
     EXPECT_EQ(book.sheets[2].find(1, 1)->number, 1);
@@ -133,8 +134,8 @@ TEST_F(ExploreRun, StepsOffStagesAndSavesThemBesideTheRuns) {
     EXPECT_EQ(page->status->text(), "McCabe-Thiele Save #2 Saved");
     click(ui::PlotButton);
     EXPECT_TRUE(questions.isEmpty());
-    const runs::Workbook after =
-        runs::read_workbook(runs::excel_file_name(folder(), "VLE-Results"));
+    const xlsx::Workbook after =
+        xlsx::read_workbook(results::excel_file_name(folder(), "VLE-Results"));
     EXPECT_NE(after.find("McCabe-Thiele")->find(1, 9), nullptr);
     EXPECT_NE(after.find("VLE_PLot")->find(0, 1), nullptr);
 }

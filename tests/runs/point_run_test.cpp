@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
+#include "results/results_workbook.hpp"
 #include "run_fixture.hpp"
-#include "runs/atomic_file.hpp"
-#include "runs/results_workbook.hpp"
-#include "runs/workbook_reader.hpp"
+#include "storage/atomic_file.hpp"
+#include "tests/support/workbook_test_support.hpp"
 #include "ui/diagram_canvas.hpp"
-#include "workbook_test_support.hpp"
+#include "xlsx/workbook_reader.hpp"
 
 #include <QGraphicsSimpleTextItem>
 #include <QProcess>
@@ -43,8 +43,8 @@ int overlay_count() {
 
 class PointRun : public RunFixture {
 protected:
-    runs::Sheet point_sheet() const {
-        const auto book = runs::read_workbook(runs::excel_file_name(folder(), "VLE-Results"));
+    xlsx::Sheet point_sheet() const {
+        const auto book = xlsx::read_workbook(results::excel_file_name(folder(), "VLE-Results"));
         return *book.find("VLE_Point");
     }
 };
@@ -92,7 +92,7 @@ TEST_F(PointRun, OverlayShowsInputsInBlueAndResultsInPurpleAtTheirPlaces) {
         EXPECT_EQ(item.italic, e.italic) << e.tag;
     }
 
-    const runs::Sheet sheet = point_sheet();
+    const xlsx::Sheet sheet = point_sheet();
     const QStringList headers = {"Point #",
                                  "Binary System",
                                  "Pressure (mmHg)",
@@ -145,7 +145,7 @@ TEST_F(PointRun, EachRunReplacesTheLastDisplayAndRowsStepByThree) {
     click(ui::PointEstButton);
     EXPECT_EQ(overlay_count(), 12); // never two overlays at once
 
-    const runs::Sheet sheet = point_sheet();
+    const xlsx::Sheet sheet = point_sheet();
     for (int run = 0; run < 3; ++run) {
         EXPECT_EQ(sheet.find(3 * run, 0)->text, "Point #") << run;
         EXPECT_EQ(sheet.find(3 * run + 1, 0)->number, run + 1) << run;
@@ -157,7 +157,7 @@ TEST_F(PointRun, EachRunReplacesTheLastDisplayAndRowsStepByThree) {
 
 TEST_F(PointRun, FirstRunIsAPointRunCreatesBothSheets) {
     click(ui::PointEstButton);
-    const auto book = runs::read_workbook(runs::excel_file_name(folder(), "VLE-Results"));
+    const auto book = xlsx::read_workbook(results::excel_file_name(folder(), "VLE-Results"));
     ASSERT_EQ(book.sheets.size(), 2u);
     EXPECT_EQ(book.sheets[0].name, "VLE_PLot");
     EXPECT_TRUE(book.sheets[0].cells.empty());
@@ -166,25 +166,25 @@ TEST_F(PointRun, FirstRunIsAPointRunCreatesBothSheets) {
 }
 
 TEST_F(PointRun, WorkbookFailureStillCounts) {
-    runs::set_before_sync_hook([](const QString& temporary) {
+    storage::set_before_sync_hook([](const QString& temporary) {
         if (temporary.contains(".xlsx."))
             QFile::remove(temporary);
     });
     click(ui::PointEstButton);
-    runs::set_before_sync_hook({});
+    storage::set_before_sync_hook({});
     EXPECT_EQ(status(), "Permission Denied, Numerical Result for Run 1 Not Saved!\n"
                         "Please Close the Excel File Before Running!");
     EXPECT_TRUE(status_background().contains("yellow"));
     EXPECT_EQ(runs::point_runcounter, 1);
     EXPECT_EQ(overlay_count(), 12);
-    EXPECT_FALSE(QFileInfo::exists(runs::excel_file_name(folder(), "VLE-Results")));
+    EXPECT_FALSE(QFileInfo::exists(results::excel_file_name(folder(), "VLE-Results")));
 }
 
 // A workbook whose sheet a spreadsheet program left in a form we cannot edit: not a file-system
 // error, yet the run was attempted, so it counts and the next block lands one further.
 TEST_F(PointRun, AWorkbookThatCannotBeEditedStillCounts) {
     click(ui::PointEstButton);
-    const QString file = runs::excel_file_name(folder(), "VLE-Results");
+    const QString file = results::excel_file_name(folder(), "VLE-Results");
     const QByteArray good = workbook_test::file_bytes(file);
     // The sheet's part is gone: the package still opens, but there is nothing safe to edit.
     const QString drop_sheet =
@@ -207,7 +207,7 @@ TEST_F(PointRun, AWorkbookThatCannotBeEditedStillCounts) {
 
     ASSERT_TRUE(workbook_test::write_bytes(file, good));
     click(ui::PointEstButton);
-    const runs::Sheet rows = point_sheet();
+    const xlsx::Sheet rows = point_sheet();
     EXPECT_EQ(rows.find(6, 0)->text, "Point #");
     EXPECT_EQ(rows.find(7, 0)->number, 3);
     EXPECT_EQ(rows.find(3, 0), nullptr);
@@ -218,7 +218,7 @@ TEST_F(PointRun, InvalidNameIsRepairedWhenTheButtonTakesTheFocus) {
     QTest::keyClicks(ui::var_sim_name->fileEntry(), " x.y");
     click(ui::PointEstButton);
     EXPECT_EQ(ui::var_sim_name->get(), "VLE-Results");
-    EXPECT_TRUE(QFileInfo::exists(runs::excel_file_name(folder(), "VLE-Results")));
+    EXPECT_TRUE(QFileInfo::exists(results::excel_file_name(folder(), "VLE-Results")));
 }
 
 // A bubble point above the lower critical temperature, or below the reach of the Antoine

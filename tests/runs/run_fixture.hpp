@@ -5,6 +5,7 @@
 // End-to-end fixture: the real main window on the offscreen platform, its run buttons wired
 // to the runs as in the program, and a temporary results root.
 
+#include "results/results_workbook.hpp"
 #include "runs/diagram_run.hpp"
 #include "runs/point_run.hpp"
 #include "runs/run_preparation.hpp"
@@ -83,7 +84,7 @@ protected:
     }
 
     QString folder(const QString& name = "VLE-Results") const {
-        return runs::results_folder(root.path(), name);
+        return results::results_folder(root.path(), name);
     }
 
     QString status() const { return ui::Info_Label->text(); }

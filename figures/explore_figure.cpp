@@ -1,0 +1,201 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+#include "figures/explore_figure.hpp"
+
+#include "figures/figure_style.hpp"
+
+#include <algorithm>
+#include <qcustomplot.h>
+
+namespace figures {
+
+namespace {
+
+const QColor kCssGreen(0, 128, 0);
+const QColor kCssDarkOrange(255, 140, 0);
+const QColor kBlack(0, 0, 0);
+
+template <class Point>
+QVector<double> values(const std::vector<Point>& points, double Point::*field) {
+    QVector<double> list;
+    for (const Point& point : points) {
+        list.append(point.*field);
+    }
+    return list;
+}
+
+QCustomPlot* new_figure(QWidget* parent) {
+    auto* plot = new QCustomPlot(parent);
+    plot->legend->setVisible(false);
+    plot->plotLayout()->clear();
+    plot->setBackground(Qt::white);
+    return plot;
+}
+
+QCPLegend* add_legend(QCPAxisRect* rect, Qt::Alignment where) {
+    auto* legend = new QCPLegend;
+    legend->setFont(figure_font(9));
+    rect->insetLayout()->addElement(legend, where);
+    legend->setLayer("legend");
+    return legend;
+}
+
+QCPCurve* legend_curve(QCPLegend* legend, QCPCurve* curve) {
+    curve->addToLegend(legend);
+    return curve;
+}
+
+// Where the second panel goes: to the right of the first, or below it.
+struct PanelCell {
+    int row;
+    int column;
+};
+
+PanelCell second_panel(bool side_by_side) {
+    return side_by_side ? PanelCell{0, 1} : PanelCell{2, 0};
+}
+
+void range_with_margin(QCPAxis* axis, const QVector<double>& data) {
+    if (data.isEmpty()) {
+        return;
+    }
+    const auto [low, high] = std::minmax_element(data.begin(), data.end());
+    const double margin = std::max(1e-6, (*high - *low) * 0.05);
+    axis->setRange(*low - margin, *high + margin);
+}
+
+QCPAxisRect* xy_panel(QCustomPlot* plot, PanelCell cell, const QString& title, const QString& MVC) {
+    QCPAxisRect* rect = add_panel(plot, cell.column, title, cell.row);
+    style_axis(rect->axis(QCPAxis::atBottom), "Liquid Mol Fraction X of " + MVC + " (MVC)");
+    style_axis(rect->axis(QCPAxis::atLeft), "Vapour Mol Fraction Y of " + MVC + " (MVC)");
+    fixed_unit_ticks(rect->axis(QCPAxis::atBottom));
+    fixed_unit_ticks(rect->axis(QCPAxis::atLeft));
+    return rect;
+}
+
+// The staircase from (xD, xD): across to each stage's liquid, down to the next vapour, and from
+// the reboiler's liquid down to the diagonal.
+void draw_steps(QCPAxisRect* rect, QCPLegend* legend, const thermo::ColumnResult& result) {
+    QVector<double> xs{result.lines.xD};
+    QVector<double> ys{result.lines.xD};
+    for (std::size_t i = 0; i < result.stages.size(); ++i) {
+        const thermo::Stage& stage = result.stages[i];
+        xs << stage.x;
+        ys << stage.y;
+        const double below = i + 1 < result.stages.size() ? result.stages[i + 1].y : stage.x;
+        xs << stage.x;
+        ys << below;
+    }
+    legend_curve(legend, add_curve(rect, xs, ys, QPen(kBlack, 1.2), QCPScatterStyle::ssNone,
+                                   "Theoretical Stages"));
+    for (std::size_t i = 0; i < result.stages.size(); ++i) {
+        auto* label = new QCPItemText(rect->parentPlot());
+        label->setClipAxisRect(rect);
+        label->setClipToAxisRect(true);
+        label->position->setAxes(rect->axis(QCPAxis::atBottom), rect->axis(QCPAxis::atLeft));
+        label->position->setCoords(result.stages[i].x, result.stages[i].y);
+        // Left of its corner, unless that would put it beyond the axis.
+        const bool near_axis = result.stages[i].x < 0.05;
+        label->setPositionAlignment((near_axis ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignBottom);
+        label->setText(QString::number(i + 1));
+        label->setFont(figure_font(8));
+        label->setColor(kBlack);
+        label->setPadding(near_axis ? QMargins(2, 0, 0, 1) : QMargins(0, 0, 2, 1));
+    }
+}
+
+} // namespace
+
+QCustomPlot* column_figure(const ColumnFigureData& data, QWidget* parent) {
+    QCustomPlot* plot = new_figure(parent);
+    QCPAxisRect* rect =
+        xy_panel(plot, {0, 0}, data.Binary_Sys + " McCabe-Thiele Diagram (" + data.condition + ")",
+                 data.MVC);
+    QCPLegend* legend = add_legend(rect, Qt::AlignBottom | Qt::AlignRight);
+    legend_curve(legend,
+                 add_curve(rect, values(data.curve, &thermo::DiagramPoint::x),
+                           values(data.curve, &thermo::DiagramPoint::y), QPen(kPureRed, 1.5),
+                           QCPScatterStyle::ssNone, "Equilibrium Curve"));
+    add_curve(rect, {0.0, 1.0}, {0.0, 1.0}, QPen(kCssPurple, 1.5, Qt::DashLine),
+              QCPScatterStyle::ssNone, "");
+    const thermo::OperatingLines& lines = data.result.lines;
+    const double zF = data.column.zF;
+    legend_curve(legend, add_curve(rect, {zF, lines.x_i}, {zF, lines.y_i}, QPen(kCssGreen, 1.5),
+                                   QCPScatterStyle::ssNone, "q-Line"));
+    legend_curve(legend,
+                 add_curve(rect, {lines.x_i, lines.xD}, {lines.y_i, lines.xD}, QPen(kPureBlue, 1.5),
+                           QCPScatterStyle::ssNone, "Rectifying Line"));
+    legend_curve(legend,
+                 add_curve(rect, {lines.xB, lines.x_i}, {lines.xB, lines.y_i},
+                           QPen(kCssDarkOrange, 1.5), QCPScatterStyle::ssNone, "Stripping Line"));
+    draw_steps(rect, legend, data.result);
+    return plot;
+}
+
+QCustomPlot* isothermal_figure(const IsothermalFigureData& data, bool side_by_side,
+                               QWidget* parent) {
+    QCustomPlot* plot = new_figure(parent);
+    QCPAxisRect* pxy =
+        add_panel(plot, 0, data.Binary_Sys + " P-X-Y Diagram (" + data.condition + ")", 0);
+    style_axis(pxy->axis(QCPAxis::atBottom), "Mol Fraction of " + data.MVC + " (MVC)");
+    style_axis(pxy->axis(QCPAxis::atLeft), "Pressure (" + data.unit + ")");
+    fixed_unit_ticks(pxy->axis(QCPAxis::atBottom));
+    const QVector<double> P = values(data.points, &thermo::IsothermalPoint::P);
+    range_with_margin(pxy->axis(QCPAxis::atLeft), P);
+    QCPLegend* legend = add_legend(pxy, Qt::AlignBottom | Qt::AlignRight);
+    legend_curve(legend,
+                 add_curve(pxy, values(data.points, &thermo::IsothermalPoint::x), P,
+                           QPen(kPureRed, 1.5),
+                           QCPScatterStyle(QCPScatterStyle::ssCircle, kPureRed, kPureRed, 5),
+                           "Bubble Point Curve"));
+    legend_curve(legend,
+                 add_curve(pxy, values(data.points, &thermo::IsothermalPoint::y), P,
+                           QPen(kPureBlue, 1.5),
+                           QCPScatterStyle(QCPScatterStyle::ssTriangle, kPureBlue, kPureBlue, 6),
+                           "Dew Point Curve"));
+
+    QCPAxisRect* xy = xy_panel(plot, second_panel(side_by_side),
+                               data.Binary_Sys + " X-Y Diagram (" + data.condition + ")", data.MVC);
+    add_curve(xy, values(data.points, &thermo::IsothermalPoint::x),
+              values(data.points, &thermo::IsothermalPoint::y), QPen(kPureRed, 1.5),
+              QCPScatterStyle::ssNone, "");
+    add_curve(xy, {0.0, 1.0}, {0.0, 1.0}, QPen(kCssPurple, 1.5, Qt::DashLine),
+              QCPScatterStyle::ssNone, "");
+    return plot;
+}
+
+QCustomPlot* azeotrope_figure(const AzeotropeFigureData& data, bool side_by_side, QWidget* parent) {
+    QCustomPlot* plot = new_figure(parent);
+    QVector<double> P;
+    QVector<double> x;
+    QVector<double> T;
+    for (const AzeotropeAtPressure& point : data.points) {
+        P << point.pressure;
+        x << point.azeotrope.x;
+        T << point.azeotrope.T;
+    }
+    const QString pressure_label = "Pressure (" + data.unit + ")";
+    QCPAxisRect* composition =
+        add_panel(plot, 0, data.Binary_Sys + " Azeotrope Composition vs. Pressure", 0);
+    style_axis(composition->axis(QCPAxis::atBottom), pressure_label);
+    style_axis(composition->axis(QCPAxis::atLeft), "Azeotrope X of " + data.MVC);
+    composition->axis(QCPAxis::atBottom)
+        ->setRange(std::min(data.from, data.to), std::max(data.from, data.to));
+    range_with_margin(composition->axis(QCPAxis::atLeft), x);
+    add_curve(composition, P, x, QPen(kPureRed, 1.5),
+              QCPScatterStyle(QCPScatterStyle::ssCircle, kPureRed, kPureRed, 5), "");
+
+    const PanelCell cell = second_panel(side_by_side);
+    QCPAxisRect* temperature = add_panel(
+        plot, cell.column, data.Binary_Sys + " Azeotrope Temperature vs. Pressure", cell.row);
+    style_axis(temperature->axis(QCPAxis::atBottom), pressure_label);
+    style_axis(temperature->axis(QCPAxis::atLeft), "Temperature (°C)");
+    temperature->axis(QCPAxis::atBottom)
+        ->setRange(std::min(data.from, data.to), std::max(data.from, data.to));
+    range_with_margin(temperature->axis(QCPAxis::atLeft), T);
+    add_curve(temperature, P, T, QPen(kPureBlue, 1.5),
+              QCPScatterStyle(QCPScatterStyle::ssTriangle, kPureBlue, kPureBlue, 6), "");
+    return plot;
+}
+
+} // namespace figures

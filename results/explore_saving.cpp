@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+#include "results/explore_saving.hpp"
+
+#include "figures/diagram_figure.hpp"
+#include "results/results_workbook.hpp"
+
+#include <QIODevice>
+
+namespace results {
+
+thermo::ResultTable view_info_table(const ViewRecord& record, int save_number) {
+    thermo::ResultTable table;
+    table.headers = {"Save & Input Info"};
+    table.row_labels = {"Save #", "View", "Binary System", "MVC", "LVC"};
+    table.rows = {{static_cast<double>(save_number)},
+                  {record.view.toStdString()},
+                  {record.Binary_Sys.toStdString()},
+                  {record.MVC.toStdString()},
+                  {record.LVC.toStdString()}};
+    for (const auto& [label, value] : record.values) {
+        table.row_labels.push_back(label);
+        table.rows.push_back({value});
+    }
+    return table;
+}
+
+std::vector<std::pair<std::string, thermo::Cell>>
+column_values(double pressure, const QString& unit, const thermo::ColumnSpec& column,
+              const thermo::ColumnResult& result, const std::string& MVC) {
+    std::vector<std::pair<std::string, thermo::Cell>> values = {
+        {"Pressure (" + unit.toStdString() + ")", pressure}};
+    const thermo::ResultTable summary = thermo::column_summary_table(column, result, MVC);
+    for (std::size_t i = 0; i < summary.rows.size(); ++i) {
+        values.emplace_back(summary.row_labels[i], summary.rows[i][0]);
+    }
+    return values;
+}
+
+SaveReport save_view_results(const QString& save_path, const QString& Sim_Name,
+                             std::optional<int> block_index, const ViewRecord& record,
+                             QCustomPlot* figure, QSize layout) {
+    ResultsToSave results;
+    results.save_path = save_path;
+    results.Sim_Name = Sim_Name;
+    results.kind = RunKind::Diagram;
+    results.view = record.view;
+    results.block_index = block_index;
+    results.cells = [&record](int index) {
+        return view_block(record.view, index, view_info_table(record, index + 1), record.table);
+    };
+    results.write_image = [figure, layout](QIODevice& device) {
+        return figures::write_figure_png(figure, device, layout);
+    };
+    return save_results(results);
+}
+
+} // namespace results

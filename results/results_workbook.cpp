@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+#include "results/results_workbook.hpp"
+
+#include "xlsx/workbook_editing.hpp"
+
+#include <QDir>
+#include <QFileInfo>
+#include <string>
+#include <variant>
+
+namespace results {
+
+namespace {
+
+// A diagram block spans the point table's five value columns plus three; a point block spans one
+// value row plus two.
+constexpr int kPlotBlockColumns = 5 + 3;
+constexpr int kPointBlockRows = 1 + 2;
+
+QString text_of(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+xlsx::CellValue value_of(const thermo::Cell& cell) {
+    if (const auto* number = std::get_if<double>(&cell)) {
+        return xlsx::CellValue::of_number(*number);
+    }
+    return xlsx::CellValue::of_text(text_of(std::get<std::string>(cell)));
+}
+
+// Point numbers are labels of the rows but stored as numbers.
+xlsx::CellValue label_of(const std::string& label) {
+    bool numeric = false;
+    const double number = text_of(label).toDouble(&numeric);
+    return numeric ? xlsx::CellValue::of_number(number, true)
+                   : xlsx::CellValue::of_text(text_of(label), true);
+}
+
+void write_headings(xlsx::Sheet& sheet, int row, int first_column,
+                    const thermo::ResultTable& table) {
+    for (std::size_t j = 0; j < table.headers.size(); ++j) {
+        sheet.set(row, first_column + static_cast<int>(j),
+                  xlsx::CellValue::of_text(text_of(table.headers[j]), true));
+    }
+}
+
+// Rows below `first_row`: the row label (if any) in `label_column`, the values to its right.
+void write_rows(xlsx::Sheet& sheet, int first_row, int label_column,
+                const thermo::ResultTable& table) {
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        const int row = first_row + static_cast<int>(i);
+        if (i < table.row_labels.size()) {
+            sheet.set(row, label_column, label_of(table.row_labels[i]));
+        }
+        for (std::size_t j = 0; j < table.rows[i].size(); ++j) {
+            sheet.set(row, label_column + 1 + static_cast<int>(j), value_of(table.rows[i][j]));
+        }
+    }
+}
+
+// The run-info table's labels are header cells; its values stand beside them.
+void write_run_info(xlsx::Sheet& sheet, int column, const thermo::ResultTable& run_info) {
+    write_headings(sheet, 0, column + 1, run_info);
+    for (std::size_t i = 0; i < run_info.row_labels.size(); ++i) {
+        sheet.set(1 + static_cast<int>(i), column,
+                  xlsx::CellValue::of_text(text_of(run_info.row_labels[i]), true));
+    }
+    write_rows(sheet, 1, column, thermo::ResultTable{{}, {}, run_info.rows});
+}
+
+} // namespace
+
+QString excel_file_name(const QString& save_path, const QString& Sim_Name) {
+    return save_path + "VLE_Calculation_" + Sim_Name + "_Results.xlsx";
+}
+
+QString view_image_file_name(const QString& save_path, const QString& Sim_Name, const QString& view,
+                             int run_number) {
+    return save_path + "VLE_Calculation_" + Sim_Name + "_" + view + "_Run" +
+           QString::number(run_number) + ".png";
+}
+
+xlsx::Sheet plot_block(int plot_runcounter, const thermo::ResultTable& run_info,
+                       const thermo::ResultTable& point_table) {
+    return view_block(kPlotSheet, plot_runcounter, run_info, point_table);
+}
+
+xlsx::Sheet view_block(const QString& view, int block_index, const thermo::ResultTable& run_info,
+                       const thermo::ResultTable& point_table) {
+    xlsx::Sheet sheet{view, {}};
+    const int column = kPlotBlockColumns * block_index;
+    write_run_info(sheet, column, run_info);
+    // Below the run-info table's heading and rows, after one empty row.
+    const int heading_row = static_cast<int>(run_info.rows.size()) + 2;
+    write_headings(sheet, heading_row, column + 1, point_table);
+    write_rows(sheet, heading_row + 1, column, point_table);
+    return sheet;
+}
+
+xlsx::Sheet point_block(int point_runcounter, const thermo::ResultTable& point_table) {
+    xlsx::Sheet sheet{kPointSheet, {}};
+    const int row = kPointBlockRows * point_runcounter;
+    write_headings(sheet, row, 0, point_table);
+    write_rows(sheet, row + 1, -1, thermo::ResultTable{{}, {}, point_table.rows});
+    return sheet;
+}
+
+void check_workbook_readable(const QString& file) {
+    if (!QFileInfo::exists(file)) {
+        return;
+    }
+    const xlsx::Package package(file);
+    const QString workbook_part =
+        xlsx::part_of_type(xlsx::read_relationships(package, ""), "officeDocument")
+            .value_or("xl/workbook.xml");
+    package.required(workbook_part);
+    xlsx::read_relationships(package, workbook_part);
+}
+
+QString results_folder(const QString& root, const QString& Sim_Name) {
+    QString path = root;
+    if (!path.endsWith('/') && !path.endsWith(QDir::separator())) {
+        path += '/';
+    }
+    // The name is inserted literally: FilenameInput has already limited it to A-Z, 0-9, _ and -.
+    return path + "Results/VLE_Calculation_" + Sim_Name + "/";
+}
+
+QString image_file_name(const QString& save_path, const QString& Sim_Name, int run_number) {
+    return save_path + "VLE_Calculation_" + Sim_Name + "_Plot_Run" + QString::number(run_number) +
+           ".png";
+}
+
+QByteArray new_results_package() {
+    return xlsx::new_package({kPlotSheet, kPointSheet});
+}
+
+} // namespace results

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QIODevice;
+
+namespace storage {
+
+// Why a file could not be put in place, in words a user can act on; empty when it was.
+struct FileWriteResult {
+    bool written = false;
+    bool file_system = true; // false: the content itself could not be produced
+    QString reason;
+};
+
+// Writes the file at `path` whole or not at all. The new content goes into a temporary file of
+// ours created exclusively beside the target, is written and synced through that one descriptor,
+// checked to still be the file at the temporary path, and renamed over the target; then the
+// folder is synced. A target that is a symbolic link is replaced through it (the link stays, its
+// target is replaced in its own folder), and the permission bits of a replaced file are kept.
+// `write` fills the device; false from it means the content could not be produced.
+FileWriteResult write_file_atomically(const QString& path,
+                                      const std::function<bool(QIODevice&)>& write);
+
+// Removes temporary files of ours older than a minute from `folder`: what a save killed midway
+// left behind. Files of other programs and links are never touched.
+void remove_stale_temporary_files(const QString& folder);
+
+// Called after the temporary file is written and before it is synced and checked; lets tests
+// make it vanish as another process could. Empty: no hook.
+void set_before_sync_hook(std::function<void(const QString& temporary)> hook);
+
+// Tells whether `name` is the name of one of our temporary files.
+bool is_temporary_file_name(const QString& name);
+
+} // namespace storage

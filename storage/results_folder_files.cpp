@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+#include "storage/results_folder_files.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace storage {
+
+namespace {
+
+constexpr std::chrono::milliseconds kLockPoll{25};
+
+QByteArray encoded(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+QString system_reason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString without_trailing_separator(QString path) {
+    while (path.size() > 1 && path.endsWith('/')) {
+        path.chop(1);
+    }
+    return path;
+}
+
+// Empties the folder open as `dir_fd` and closes it; links and files are unlinked, sub-folders
+// are opened without following links and emptied the same way.
+bool empty_folder(int dir_fd, QString& reason) {
+    DIR* dir = ::fdopendir(dir_fd);
+    if (!dir) {
+        reason = system_reason(errno);
+        ::close(dir_fd);
+        return false;
+    }
+    bool ok = true;
+    while (const dirent* entry = ::readdir(dir)) {
+        const char* name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) {
+            continue;
+        }
+        if (::unlinkat(dir_fd, name, 0) == 0) {
+            continue;
+        }
+        if (errno != EISDIR && errno != EPERM) {
+            reason = QFile::decodeName(name) + ": " + system_reason(errno);
+            ok = false;
+            continue;
+        }
+        const int child = ::openat(dir_fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (child < 0 || !empty_folder(child, reason) ||
+            ::unlinkat(dir_fd, name, AT_REMOVEDIR) != 0) {
+            if (reason.isEmpty()) {
+                reason = QFile::decodeName(name) + ": " + system_reason(errno);
+            }
+            ok = false;
+        }
+    }
+    ::closedir(dir);
+    return ok;
+}
+
+QString aside_name(const QString& path) {
+    const QFileInfo info(path);
+    return info.dir().filePath(
+        QStringLiteral(".%1.%2.removing")
+            .arg(info.fileName())
+            .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')));
+}
+
+} // namespace
+
+FolderLock::~FolderLock() {
+    ::close(fd_); // closing releases the lock
+}
+
+std::unique_ptr<FolderLock>
+FolderLock::acquire(const QString& folder, std::chrono::milliseconds patience, QString& reason) {
+    const QString file = QDir(folder).filePath(kLockFileName);
+    const int fd =
+        ::open(encoded(file).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        reason = "cannot open " + file + ": " + system_reason(errno);
+        return nullptr;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            reason = "cannot lock " + file + ": " + system_reason(errno);
+            ::close(fd);
+            return nullptr;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            reason = "another program is saving results in " + folder;
+            ::close(fd);
+            return nullptr;
+        }
+        std::this_thread::sleep_for(kLockPoll);
+    }
+    return std::unique_ptr<FolderLock>(new FolderLock(fd));
+}
+
+bool remove_folder_safely(const QString& path, QString& reason) {
+    const QString folder = without_trailing_separator(path);
+    struct stat info {};
+    if (::lstat(encoded(folder).constData(), &info) != 0) {
+        if (errno == ENOENT) {
+            return true;
+        }
+        reason = folder + ": " + system_reason(errno);
+        return false;
+    }
+    // Renaming a link moves the link; what it points to stays where it is.
+    const QString aside = aside_name(folder);
+    if (std::rename(encoded(folder).constData(), encoded(aside).constData()) != 0) {
+        reason = "cannot remove " + folder + ": " + system_reason(errno);
+        return false;
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        if (::unlink(encoded(aside).constData()) != 0) {
+            reason = "cannot remove " + folder + ": " + system_reason(errno);
+            std::rename(encoded(aside).constData(), encoded(folder).constData());
+            return false;
+        }
+        return true;
+    }
+    const int fd =
+        ::open(encoded(aside).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0 || !empty_folder(fd, reason) || ::rmdir(encoded(aside).constData()) != 0) {
+        if (reason.isEmpty()) {
+            reason = system_reason(errno);
+        }
+        reason = "cannot remove everything in " + folder + ": " + reason;
+        // The old folder keeps its name when it could not be removed: the user still finds it.
+        std::rename(encoded(aside).constData(), encoded(folder).constData());
+        return false;
+    }
+    return true;
+}
+
+bool create_new_folder(const QString& path, bool& exists, QString& reason) {
+    exists = false;
+    const QString folder = without_trailing_separator(path);
+    const QString parent = QFileInfo(folder).absolutePath();
+    if (!QDir().mkpath(parent)) {
+        reason = "cannot create " + parent;
+        return false;
+    }
+    if (::mkdir(encoded(folder).constData(), 0777) != 0) {
+        exists = errno == EEXIST;
+        reason = folder + ": " + system_reason(errno);
+        return false;
+    }
+    return true;
+}
+
+} // namespace storage
