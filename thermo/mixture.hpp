@@ -44,7 +44,7 @@ const Mixture& resolve_system(const std::string& Binary_Sys);
 double antoine_pressure(const Component& comp, double t_celsius);
 double antoine_temperature(const Component& comp, double P);
 
-// Why a component cannot be used, or "" when it can: every number finite, A, B, molar mass,
+// Why a component cannot be used, or "" when it can: every number finite, Antoine B, molar mass,
 // density and Tc positive, the Antoine equation reaching 760 mmHg, Tc above the normal boiling
 // point and the Antoine pole, a melting point below the boiling point.
 std::string component_problem(const Component& comp);
