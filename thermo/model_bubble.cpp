@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+#include "model_bubble.hpp"
+
+#include "root_finder.hpp"
+
+#include <cmath>
+#include <numbers>
+
+namespace thermo {
+
+namespace {
+
+constexpr double kRelativeResidual = 1e-9; // as the built-in model's solves
+
+bool above_poles(const SystemRecords& records, double T) {
+    return std::isfinite(T) && T > -records.mvc.Pvap[2] && T > -records.lvc.Pvap[2];
+}
+
+} // namespace
+
+Checked<BubblePoint> model_bubble_point(const GammaFunction& gammas, double x, double P, double To,
+                                        const SystemRecords& records) {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    if (!is_usable_pressure(P)) {
+        return {{kNaN, {kNaN, kNaN, kNaN}}, kNotSolved, 0, false};
+    }
+    auto residual = [&](double T) {
+        const Pair g = gammas(x, T);
+        return x * g.first * antoine_pressure(records.mvc, T) +
+               (1 - x) * g.second * antoine_pressure(records.lvc, T) - P;
+    };
+    const RootResult solve = solve_hybrd(residual, To);
+    const double T = solve.root;
+    const Pair g = gammas(x, T);
+    const XYResult xy{x * g.first * antoine_pressure(records.mvc, T) / P, g.first, g.second};
+    const bool converged = solve.info == 1 || std::abs(solve.residual) <= kRelativeResidual * P;
+    const bool trusted = converged && above_poles(records, T) && std::isfinite(xy.y) &&
+                         std::isfinite(g.first) && std::isfinite(g.second);
+    return {{T, xy}, solve.info, solve.nfev, trusted};
+}
+
+double antoine_slope(const ComponentPara& comp, double t_celsius) {
+    const double B = comp.Pvap[1];
+    const double C = comp.Pvap[2];
+    return antoine_pressure(comp, t_celsius) * std::numbers::ln10 * B /
+           ((t_celsius + C) * (t_celsius + C));
+}
+
+} // namespace thermo
