@@ -43,7 +43,7 @@ bool inside_box(const ParametricGammas& model, const double* theta) {
             return false;
         }
     }
-    return true;
+    return !model.admissible || model.admissible(theta);
 }
 
 GammaFunction at(const ParametricGammas& model, const double* theta) {

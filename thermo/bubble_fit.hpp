@@ -15,6 +15,8 @@ namespace thermo {
 struct ParametricGammas {
     int n = 0;
     std::function<Pair(const double* theta, double x1, double T_celsius)> gammas;
+    // Where the parameters may be used at all (van Laar's A of one sign); none: everywhere.
+    std::function<bool(const double* theta)> admissible;
     std::vector<double> lower; // box sides in fit coordinates
     std::vector<double> upper;
     std::vector<std::vector<double>> starts; // candidates; the best few by S are refined

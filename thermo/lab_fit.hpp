@@ -2,30 +2,20 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #pragma once
 
+#include "activity_model.hpp"
 #include "lab_deviations.hpp"
 #include "lab_points.hpp"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace thermo {
 
-// The models a lab data set can be fitted with, two constant parameters each (x2 = 1 − x1):
-//   wilson    Λ12, Λ21 > 0   ln γ1 = −ln(x1 + Λ12 x2) + x2 [Λ12/(x1 + Λ12 x2) − Λ21/(x2 + Λ21 x1)]
-//                            ln γ2 = −ln(x2 + Λ21 x1) − x1 [Λ12/(x1 + Λ12 x2) − Λ21/(x2 + Λ21 x1)]
-//   nrtl      τ12, τ21 (α fixed, default 0.3), G12 = exp(−α τ12), G21 = exp(−α τ21)
-//             ln γ1 = x2² [τ21 (G21/(x1 + x2 G21))² + τ12 G12/(x2 + x1 G12)²], 1 ↔ 2 for γ2
-//   vanlaar   A12, A21 of one sign    ln γ1 = A12 (A21 x2/(A12 x1 + A21 x2))²
-//                                     ln γ2 = A21 (A12 x1/(A12 x1 + A21 x2))²
-//   margules  A12, A21   ln γ1 = x2² [A12 + 2 (A21 − A12) x1],  ln γ2 = x1² [A21 + 2 (A12 − A21)
-//   x2]
-enum class FitModel { Wilson, Nrtl, VanLaar, Margules };
-
-inline constexpr FitModel kFitModels[] = {FitModel::Wilson, FitModel::Nrtl, FitModel::VanLaar,
-                                          FitModel::Margules};
-
-std::string_view fit_model_name(FitModel model); // "wilson", "nrtl", "vanlaar", "margules"
+// The models a lab data set can be fitted with: those of activity_model.hpp with two constant
+// parameters to fit (the formulas are in wilson_model.hpp, nrtl_model.hpp, van_laar_model.hpp,
+// margules_model.hpp): Λ12, Λ21 | τ12, τ21 with α fixed | A12, A21 | A12, A21.
+inline constexpr ModelKind kFitModels[] = {ModelKind::Wilson, ModelKind::Nrtl, ModelKind::VanLaar,
+                                           ModelKind::Margules};
 
 struct LabFitOptions {
     double nrtl_alpha = 0.3;
@@ -36,9 +26,10 @@ struct LabFitOptions {
 // Wilson moves in ln Λ, so Λ stays positive; its standard errors are carried back to Λ by
 // σ(Λ) = Λ σ(ln Λ). Each model starts from a grid of 16 to 20 points inside its box
 // (ln Λ in [ln 1e-4, ln 100], τ in [−5, 15], A in [−10, 10]).
-// A fit that is not a result has ok false and a reason, and no deviations.
+// A fit that is not a result has ok false and a reason, and no deviations; so has a model
+// without two parameters to fit (ideal) or an NRTL α that model_problem refuses.
 struct LabFit {
-    FitModel model = FitModel::Wilson;
+    ModelKind model = ModelKind::Wilson;
     std::vector<double> parameters;      // Λ12, Λ21 | τ12, τ21 | A12, A21
     std::vector<double> standard_errors; // same order; empty when the data do not determine them
     double S = 0;
@@ -49,12 +40,12 @@ struct LabFit {
     std::string reason;
 };
 
-LabFit fit_lab_model(FitModel model, const LabPoints& data, const SystemRecords& records,
+LabFit fit_lab_model(ModelKind model, const LabPoints& data, const SystemRecords& records,
                      const LabFitOptions& options = {});
 
-// The activity coefficients of a model with these parameters (as LabFit::parameters orders
-// them), e.g. to compare the fitted model with the data or to make data from known parameters.
-GammaFunction fit_model_gammas(FitModel model, const std::vector<double>& parameters,
-                               const LabFitOptions& options = {});
+// The model with these fitted parameters (as LabFit::parameters orders them; NRTL's α from the
+// options), e.g. to compare it with the data or to make data from known parameters.
+ActivityModel fitted_model(ModelKind model, const std::vector<double>& parameters,
+                           const LabFitOptions& options = {});
 
 } // namespace thermo

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "phys_properties.hpp"
 
+#include "wilson_model.hpp"
+
 #include <cmath>
 
 namespace thermo {
@@ -54,11 +56,7 @@ double antoine_pressure(const ComponentPara& comp, double t_celsius) {
 }
 
 Pair wilson_gammas(const SystemPara& sys, double x) {
-    const auto& [G12, G21] = sys.Wilson;
-    const double S = G12 / (x + (1 - x) * G12) - G21 / ((1 - x) + x * G21);
-    const double gamma1 = std::exp(-std::log(x + (1 - x) * G12) + (1 - x) * S);
-    const double gamma2 = std::exp(-std::log((1 - x) + x * G21) - x * S);
-    return {gamma1, gamma2};
+    return wilson_gammas(sys.Wilson[0], sys.Wilson[1], x);
 }
 
 Phys_properties::Phys_properties(double T, const std::string& Binary_Sys)

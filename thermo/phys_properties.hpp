@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #pragma once
 
+#include "activity_model.hpp"
 #include "component_data.hpp"
 
 #include <string>
@@ -19,8 +20,6 @@ struct SystemRecords {
 
 // Throws std::out_of_range for a key that is not a built-in system.
 SystemRecords resolve_system(const std::string& Binary_Sys);
-
-using Pair = std::pair<double, double>;
 
 // Property model of one binary system at one temperature (°C). Every operation returns the
 // MVC's value first. No range checks: out-of-range inputs give inf or NaN, never an error.
