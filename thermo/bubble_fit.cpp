@@ -6,6 +6,7 @@
 #include "model_bubble.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -27,6 +28,10 @@ struct Context {
     bool with_vapour;
     int m;
     int evaluations = 0;
+    // The bubble temperatures of the last residuals: lmder asks for the Jacobian at the point
+    // it has just evaluated and accepted, so its bubble points need not be solved again.
+    std::vector<double> cached_theta;
+    std::vector<double> cached_T;
 };
 
 int residual_count(const LabPoints& data, bool with_vapour) {
@@ -53,7 +58,8 @@ GammaFunction at(const ParametricGammas& model, const double* theta) {
 // ∂(γ1, γ2)/∂θ_j at fixed x and T, by central differences.
 Pair gamma_parameter_slope(const ParametricGammas& model, const double* theta, int j, double x,
                            double T) {
-    std::vector<double> shifted(theta, theta + model.n);
+    std::array<double, kMaxFitParameters> shifted{};
+    std::copy(theta, theta + model.n, shifted.begin());
     const double h = kParameterStep * std::max(1.0, std::abs(theta[j]));
     shifted[j] = theta[j] + h;
     const Pair up = model.gammas(shifted.data(), x, T);
@@ -94,16 +100,19 @@ bool fill_jacobian(Context& c, const double* theta, double* jac) {
     if (!inside_box(c.model, theta)) {
         return false;
     }
-    const GammaFunction gammas = at(c.model, theta);
-    int row_y = static_cast<int>(c.data.size());
-    for (std::size_t i = 0; i < c.data.size(); ++i) {
-        const auto bubble =
-            model_bubble_point(gammas, c.data.x[i], c.data.P, c.data.T_celsius[i], c.records);
-        if (!bubble.trusted) {
+    if (!std::equal(theta, theta + c.model.n, c.cached_theta.begin(), c.cached_theta.end())) {
+        std::vector<double> r(c.m);
+        c.cached_theta.clear();
+        if (bubble_residuals(c.model, theta, c.data, c.records, c.with_vapour, r.data(),
+                             c.cached_T.data()) >= 0) {
             return false;
         }
+        c.cached_theta.assign(theta, theta + c.model.n);
+    }
+    int row_y = static_cast<int>(c.data.size());
+    for (std::size_t i = 0; i < c.data.size(); ++i) {
         const bool vapour_row = c.with_vapour && c.data.has_y(i);
-        point_jacobian(c, theta, i, bubble.value.T, static_cast<int>(i), vapour_row ? row_y : -1,
+        point_jacobian(c, theta, i, c.cached_T[i], static_cast<int>(i), vapour_row ? row_y : -1,
                        jac);
         row_y += vapour_row ? 1 : 0;
     }
@@ -116,8 +125,14 @@ LeastSquaresProblem problem_of(Context& c) {
     problem.n = c.model.n;
     problem.residuals = [&c](const double* theta, double* r) {
         ++c.evaluations;
-        return inside_box(c.model, theta) &&
-               bubble_residuals(c.model, theta, c.data, c.records, c.with_vapour, r) < 0;
+        c.cached_theta.clear();
+        if (!inside_box(c.model, theta) ||
+            bubble_residuals(c.model, theta, c.data, c.records, c.with_vapour, r,
+                             c.cached_T.data()) >= 0) {
+            return false;
+        }
+        c.cached_theta.assign(theta, theta + c.model.n);
+        return true;
     };
     problem.jacobian = [&c](const double* theta, double* jac) {
         return fill_jacobian(c, theta, jac);
@@ -181,16 +196,20 @@ std::string verdict(Context& c, const LeastSquaresResult& best, std::vector<doub
 } // namespace
 
 int bubble_residuals(const ParametricGammas& model, const double* theta, const LabPoints& data,
-                     const SystemRecords& records, bool with_vapour, double* residuals) {
+                     const SystemRecords& records, bool with_vapour, double* residuals,
+                     double* T_calc) {
     const GammaFunction gammas = at(model, theta);
     std::size_t row_y = data.size();
     for (std::size_t i = 0; i < data.size(); ++i) {
-        const auto bubble =
-            model_bubble_point(gammas, data.x[i], data.P, data.T_celsius[i], records);
+        const auto bubble = model_bubble_point(gammas, data.x[i], data.P, data.T_celsius[i],
+                                               records, model.gammas_vary_with_T);
         if (!bubble.trusted) {
             return static_cast<int>(i);
         }
         residuals[i] = (bubble.value.T - data.T_celsius[i]) / kFitTemperatureScale;
+        if (T_calc != nullptr) {
+            T_calc[i] = bubble.value.T;
+        }
         if (with_vapour && data.has_y(i)) {
             residuals[row_y++] = (bubble.value.xy.y - data.y[i]) / kFitVapourScale;
         }
@@ -206,7 +225,12 @@ BubbleFit fit_bubble_points(const ParametricGammas& model, const LabPoints& data
                      std::to_string(model.n) + " parameters";
         return fit;
     }
-    Context c{model, data, records, with_vapour, residual_count(data, with_vapour)};
+    if (model.n > kMaxFitParameters) {
+        fit.reason = "at most " + std::to_string(kMaxFitParameters) + " parameters can be fitted";
+        return fit;
+    }
+    Context c{model, data, records, with_vapour, residual_count(data, with_vapour), 0, {}, {}};
+    c.cached_T.resize(data.size());
     fit.m = c.m;
     const LeastSquaresProblem problem = problem_of(c);
     const std::vector<std::vector<double>> starts = ranked_starts(c);

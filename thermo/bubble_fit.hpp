@@ -13,14 +13,17 @@ namespace thermo {
 // An activity model with parameters θ, in the coordinates the fit moves in (ln Λ for Wilson, so
 // that Λ stays positive), with the box it may move in and the starts it is tried from.
 struct ParametricGammas {
-    int n = 0;
+    int n = 0; // at most kMaxFitParameters
     std::function<Pair(const double* theta, double x1, double T_celsius)> gammas;
+    bool gammas_vary_with_T = true; // false lets each bubble solve work the γ out once
     // Where the parameters may be used at all (van Laar's A of one sign); none: everywhere.
     std::function<bool(const double* theta)> admissible;
     std::vector<double> lower; // box sides in fit coordinates
     std::vector<double> upper;
     std::vector<std::vector<double>> starts; // candidates; the best few by S are refined
 };
+
+inline constexpr int kMaxFitParameters = 8;
 
 // Scales of the residuals: a bubble temperature off by 0.1 K weighs as much as a vapour
 // fraction off by 0.005.
@@ -53,9 +56,11 @@ struct BubbleFit {
 BubbleFit fit_bubble_points(const ParametricGammas& model, const LabPoints& data,
                             const SystemRecords& records, bool with_vapour);
 
-// r(θ) as above into `residuals` (size m); the index of the first point whose bubble point
-// cannot be trusted, or −1 when all can.
+// r(θ) as above into `residuals` (size m), and the bubble temperatures into `T_calc` when
+// given (size n); the index of the first point whose bubble point cannot be trusted, or −1 when
+// all can.
 int bubble_residuals(const ParametricGammas& model, const double* theta, const LabPoints& data,
-                     const SystemRecords& records, bool with_vapour, double* residuals);
+                     const SystemRecords& records, bool with_vapour, double* residuals,
+                     double* T_calc = nullptr);
 
 } // namespace thermo

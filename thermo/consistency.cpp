@@ -39,6 +39,7 @@ double herington_J(const LabPoints& data) {
 ParametricGammas redlich_kister_model(int terms, std::vector<double> fitted_start) {
     ParametricGammas model;
     model.n = terms;
+    model.gammas_vary_with_T = false;
     model.gammas = [terms](const double* a, double x1, double) {
         return redlich_kister_gammas(std::vector<double>(a, a + terms), x1);
     };

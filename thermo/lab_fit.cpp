@@ -25,6 +25,7 @@ std::vector<std::vector<double>> grid(const std::vector<double>& a, const std::v
 ParametricGammas wilson_in_logs() {
     ParametricGammas p;
     p.n = 2;
+    p.gammas_vary_with_T = false;
     p.gammas = [](const double* ln_lambda, double x1, double T) {
         const ActivityModel model{ModelKind::Wilson,
                                   {std::exp(ln_lambda[0]), std::exp(ln_lambda[1]), 0}};
@@ -44,6 +45,7 @@ ParametricGammas parametric(ModelKind kind, double alpha) {
     }
     ParametricGammas p;
     p.n = 2;
+    p.gammas_vary_with_T = false;                // constant parameters, see activity_model.hpp
     alpha = kind == ModelKind::Nrtl ? alpha : 0; // the third parameter of NRTL only
     p.gammas = [kind, alpha](const double* theta, double x1, double T) {
         return gammas(ActivityModel{kind, {theta[0], theta[1], alpha}}, x1, T);

@@ -20,19 +20,20 @@ bool above_poles(const SystemRecords& records, double T) {
 } // namespace
 
 Checked<BubblePoint> model_bubble_point(const GammaFunction& gammas, double x, double P, double To,
-                                        const SystemRecords& records) {
+                                        const SystemRecords& records, bool gammas_vary_with_T) {
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
     if (!is_usable_pressure(P)) {
         return {{kNaN, {kNaN, kNaN, kNaN}}, kNotSolved, 0, false};
     }
+    const Pair fixed = gammas_vary_with_T ? Pair{} : gammas(x, To);
     auto residual = [&](double T) {
-        const Pair g = gammas(x, T);
+        const Pair g = gammas_vary_with_T ? gammas(x, T) : fixed;
         return x * g.first * antoine_pressure(records.mvc, T) +
                (1 - x) * g.second * antoine_pressure(records.lvc, T) - P;
     };
     const RootResult solve = solve_hybrd(residual, To);
     const double T = solve.root;
-    const Pair g = gammas(x, T);
+    const Pair g = gammas_vary_with_T ? gammas(x, T) : fixed;
     const XYResult xy{x * g.first * antoine_pressure(records.mvc, T) / P, g.first, g.second};
     const bool converged = solve.info == 1 || std::abs(solve.residual) <= kRelativeResidual * P;
     const bool trusted = converged && above_poles(records, T) && std::isfinite(xy.y) &&
