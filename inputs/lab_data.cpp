@@ -202,6 +202,17 @@ bool LabData::has_y(std::size_t i) const {
     return !std::isnan(y[i]);
 }
 
+thermo::LabPoints to_lab_points(const LabData& data, double P_mmHg, bool columns_name_the_mvc) {
+    thermo::LabPoints points{data.T_celsius, data.x, data.y, P_mmHg};
+    if (!columns_name_the_mvc) {
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            points.x[i] = 1 - points.x[i];
+            points.y[i] = 1 - points.y[i]; // NaN stays NaN
+        }
+    }
+    return points;
+}
+
 LabDataResult parse_lab_data(const QString& text, const QString& source_name) {
     TableReader reader;
     const QStringList lines = text.split(QLatin1Char('\n'));

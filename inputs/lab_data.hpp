@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #pragma once
 
+#include "thermo/lab_points.hpp"
+
 #include <QString>
 #include <cstddef>
 #include <optional>
@@ -40,6 +42,10 @@ inline constexpr qint64 kMaxLabFileBytes = 4 * 1024 * 1024;
 inline constexpr int kMaxLabRows = 10000;
 inline constexpr int kMinLabPoints = 3;
 inline constexpr double kPressureAgreement = 0.005; // relative spread allowed in the p column
+
+// The points in thermo's terms at pressure P (mmHg): component 1 is the MVC, so when the
+// table's x and y are those of the LVC (`columns_name_the_mvc` false) they become 1 − x, 1 − y.
+thermo::LabPoints to_lab_points(const LabData& data, double P_mmHg, bool columns_name_the_mvc);
 
 // Reads a CSV, TSV or semicolon-separated file (UTF-8, with or without a byte-order mark,
 // LF or CRLF). Refuses files larger than kMaxLabFileBytes before reading them. Errors name the

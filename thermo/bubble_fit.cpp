@@ -246,15 +246,16 @@ BubbleFit fit_bubble_points(const ParametricGammas& model, const LabPoints& data
         fit.reason = "no start gives a trusted bubble point for every point";
         return fit;
     }
-    fit.theta = best->theta;
-    fit.S = best->S;
     fit.info = best->info;
     std::vector<double> r(c.m);
     fit.reason = verdict(c, *best, r);
     fit.ok = fit.reason.empty();
-    if (fit.ok) {
-        fit.standard_errors = standard_errors(problem, fit.theta, fit.S);
+    if (!fit.ok) {
+        return fit; // no numbers from a fit that is not a result
     }
+    fit.theta = best->theta;
+    fit.S = best->S;
+    fit.standard_errors = standard_errors(problem, fit.theta, fit.S);
     return fit;
 }
 

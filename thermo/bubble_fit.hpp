@@ -43,7 +43,7 @@ inline constexpr double kFitVapourScale = 0.005;
 // it ends within 1e-4 of the box's width from a side, or a bubble point at the optimum is not
 // trusted.
 struct BubbleFit {
-    std::vector<double> theta;           // fit coordinates
+    std::vector<double> theta;           // fit coordinates; empty, like S, when not ok
     std::vector<double> standard_errors; // of θ; empty when J is rank-deficient there
     double S = 0;
     int m = 0;           // residuals

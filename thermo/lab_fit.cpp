@@ -99,13 +99,13 @@ LabFit fit_lab_model(ModelKind kind, const LabPoints& data, const SystemRecords&
     }
     const BubbleFit core = fit_bubble_points(parametric(kind, options.nrtl_alpha), data, records,
                                              /*with_vapour=*/true);
-    fit.S = core.S;
     fit.m = core.m;
     fit.evaluations = core.evaluations;
     fit.reason = core.reason;
     if (!core.ok) {
         return fit;
     }
+    fit.S = core.S;
     fit.parameters = core.theta;
     fit.standard_errors = core.standard_errors;
     if (kind == ModelKind::Wilson) { // back from ln Λ: σ(Λ) = Λ σ(ln Λ)

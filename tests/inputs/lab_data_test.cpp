@@ -64,6 +64,20 @@ TEST(LabData, ShippedExampleParses) {
     EXPECT_EQ(data.citation[1].rfind("Source: ", 0), 0u);
 }
 
+TEST(LabData, ToThermoPoints) {
+    const LabData data = parsed(QStringLiteral("T/°C,x1,y1\n95,0.1,0.4\n90,0.2,\n85,0.3,0.6\n"));
+    const thermo::LabPoints mvc = to_lab_points(data, 760, true);
+    const thermo::LabPoints lvc = to_lab_points(data, 700, false);
+    EXPECT_EQ(mvc.P, 760);
+    EXPECT_EQ(lvc.P, 700);
+    EXPECT_EQ(mvc.x, data.x);
+    EXPECT_EQ(lvc.T_celsius, data.T_celsius);
+    EXPECT_EQ(lvc.x, (std::vector<double>{0.9, 0.8, 0.7}));
+    EXPECT_EQ(lvc.y[0], 0.6);
+    EXPECT_FALSE(lvc.has_y(1));
+    EXPECT_EQ(lvc.y[2], 0.4);
+}
+
 // The same four points written as different programs write them.
 TEST(LabData, EveryWritingOfOneTableReadsAlike) {
     const QString csv = QStringLiteral("# Still run 3\n"

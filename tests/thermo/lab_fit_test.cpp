@@ -154,6 +154,7 @@ TEST(LabFit, WhatIsNotAResult) {
         const LabFit fit = fit_lab_model(c.kind, c.data, ethanol_water(), c.options);
         EXPECT_FALSE(fit.ok) << c.reason;
         EXPECT_TRUE(fit.parameters.empty()) << c.reason;
+        EXPECT_EQ(fit.S, 0) << c.reason;
         EXPECT_TRUE(fit.deviations.points.empty()) << c.reason;
         EXPECT_EQ(fit.reason, c.reason);
     }
@@ -175,6 +176,7 @@ TEST(LabFit, EndingOnABoundIsNotAResult) {
     const BubbleFit fit = fit_bubble_points(margules, data, ethanol_water(), true);
     EXPECT_FALSE(fit.ok);
     EXPECT_EQ(fit.reason, "the fit ended on a bound of its parameters");
+    EXPECT_TRUE(fit.theta.empty());
     margules.upper = {3, 3};
     EXPECT_TRUE(fit_bubble_points(margules, data, ethanol_water(), true).ok);
 }
