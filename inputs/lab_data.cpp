@@ -38,6 +38,8 @@ public:
 private:
     std::optional<QString> read_header(const QString& line, int row);
     std::optional<QString> read_row(const QStringList& cells, int row);
+    std::optional<QString> read_extra_cells(const QStringList& cells, int row) const;
+    std::optional<QString> read_temperature(const QString& text, int row, double& T_celsius) const;
     std::optional<QString> read_pressure(const Cell& cell, int row);
     QString cell_at(const QStringList& cells, LabQuantity q) const;
 
@@ -98,7 +100,8 @@ QString TableReader::cell_at(const QStringList& cells, LabQuantity q) const {
     return i >= 0 && i < cells.size() ? cells[i] : QString();
 }
 
-std::optional<QString> TableReader::read_row(const QStringList& cells, int row) {
+std::optional<QString> TableReader::read_extra_cells(const QStringList& cells, int row) const {
+    // Every header cell names a column, so the header's width is the number of columns.
     const int columns = static_cast<int>(
         std::count_if(layout_->index.begin(), layout_->index.end(), [](int i) { return i >= 0; }));
     for (int i = columns; i < cells.size(); ++i) {
@@ -110,21 +113,37 @@ std::optional<QString> TableReader::read_row(const QStringList& cells, int row) 
                 .arg(columns);
         }
     }
-    const LabColumn& t_column = layout_->column(LabQuantity::Temperature);
-    const Cell T = read_cell(cell_at(cells, LabQuantity::Temperature));
+    return std::nullopt; // a spreadsheet may end rows with empty cells
+}
+
+std::optional<QString> TableReader::read_temperature(const QString& text, int row,
+                                                     double& T_celsius) const {
+    const LabColumn& column = layout_->column(LabQuantity::Temperature);
+    const Cell T = read_cell(text);
     if (auto problem = number_problem(T, /*required=*/true)) {
-        return where(row, t_column) + *problem;
+        return where(row, column) + *problem;
     }
-    const double T_celsius = t_column.kelvin ? T.value + kAbsoluteZeroCelsius : T.value;
+    T_celsius = column.kelvin ? T.value + kAbsoluteZeroCelsius : T.value;
     if (T_celsius < kAbsoluteZeroCelsius) {
-        return where(row, t_column) +
+        return where(row, column) +
                QStringLiteral("%1 is below absolute zero (0 K, -273.15 °C)").arg(T.text);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> TableReader::read_row(const QStringList& cells, int row) {
+    if (auto problem = read_extra_cells(cells, row)) {
+        return problem;
+    }
+    double T_celsius = 0;
+    if (auto problem = read_temperature(cell_at(cells, LabQuantity::Temperature), row, T_celsius)) {
+        return problem;
     }
     const Cell x = read_cell(cell_at(cells, LabQuantity::Liquid));
     if (auto problem = fraction_problem(x, /*required=*/true)) {
         return where(row, layout_->column(LabQuantity::Liquid)) + *problem;
     }
-    Cell y = read_cell(cell_at(cells, LabQuantity::Vapour));
+    const Cell y = read_cell(cell_at(cells, LabQuantity::Vapour));
     if (auto problem = fraction_problem(y, /*required=*/false)) {
         return where(row, layout_->column(LabQuantity::Vapour)) + *problem;
     }
