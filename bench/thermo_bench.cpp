@@ -37,8 +37,8 @@ BENCHMARK(BM_PointChain)->Unit(benchmark::kMicrosecond);
 
 // One residual evaluation, for comparing a diagram with (evaluations x this cost).
 void BM_ResidualEvaluation(benchmark::State& state) {
-    const thermo::SystemRecords records = thermo::resolve_system(kSystem);
-    const auto gammas = thermo::wilson_gammas(records.sys, 0.5);
+    const thermo::Mixture& records = thermo::resolve_system(kSystem);
+    const auto gammas = thermo::gammas(records.model, 0.5, 80);
     double T = 80;
     for (auto _ : state) {
         benchmark::DoNotOptimize(T);
@@ -52,7 +52,7 @@ BENCHMARK(BM_ResidualEvaluation);
 
 // Residual evaluations per solve over a 100-point diagram (both passes).
 void BM_EvaluationsPerSolve(benchmark::State& state) {
-    const thermo::SystemRecords records = thermo::resolve_system(kSystem);
+    const thermo::Mixture& records = thermo::resolve_system(kSystem);
     double evaluations = 0;
     int solves = 0;
     for (auto _ : state) {

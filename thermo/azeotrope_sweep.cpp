@@ -15,10 +15,14 @@ constexpr double kRelativeTolerance = 1e-7;
 } // namespace
 
 AzeotropeSweep sweep_azeotropes(const std::string& Binary_Sys, double from, double to, int steps) {
+    return sweep_azeotropes(resolve_system(Binary_Sys), from, to, steps);
+}
+
+AzeotropeSweep sweep_azeotropes(const Mixture& mixture, double from, double to, int steps) {
     AzeotropeSweep sweep;
     for (int i = 0; i <= steps; ++i) {
         const double P = steps == 0 ? from : from + (to - from) * i / steps;
-        const AzeotropeSearch search = find_azeotropes(Binary_Sys, P);
+        const AzeotropeSearch search = find_azeotropes(mixture, P);
         if (search.check.verdict != Verdict::Usable) {
             sweep = {};
             sweep.refused = search.check;
@@ -34,9 +38,9 @@ AzeotropeSweep sweep_azeotropes(const std::string& Binary_Sys, double from, doub
             double lo = std::min(sweep.pressures[i - 1], sweep.pressures[i]);
             double hi = std::max(sweep.pressures[i - 1], sweep.pressures[i]);
             // +1 where the presence matches the higher pressure's, so the sign rises towards it.
-            const bool at_high = !find_azeotropes(Binary_Sys, hi).azeotropes.empty();
+            const bool at_high = !find_azeotropes(mixture, hi).azeotropes.empty();
             auto matches_high = [&](double P) {
-                return (!find_azeotropes(Binary_Sys, P).azeotropes.empty()) == at_high ? 1.0 : -1.0;
+                return (!find_azeotropes(mixture, P).azeotropes.empty()) == at_high ? 1.0 : -1.0;
             };
             sweep.boundaries.push_back(bisect(matches_high, lo, hi, true, kRelativeTolerance * hi));
         }

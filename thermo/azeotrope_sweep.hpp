@@ -23,5 +23,6 @@ struct AzeotropeSweep {
 };
 
 AzeotropeSweep sweep_azeotropes(const std::string& Binary_Sys, double from, double to, int steps);
+AzeotropeSweep sweep_azeotropes(const Mixture& mixture, double from, double to, int steps);
 
 } // namespace thermo

@@ -12,7 +12,7 @@ namespace thermo {
 // Bubble temperature of liquid x at P mmHg by bisection between the higher Antoine pole and the
 // lower critical temperature, to the last bit the doubles allow. Needs a pressure that
 // check_pressure finds usable for x (the bubble pressure then rises from below P to above it).
-double bubble_temperature_bisected(const SystemRecords& records, double x, double P);
+double bubble_temperature_bisected(const Mixture& mixture, double x, double P);
 
 // A composition inside (0, 1) where vapour and liquid are alike (y = x).
 struct Azeotrope {
@@ -34,5 +34,6 @@ struct AzeotropeSearch {
 // sign change of a fine scan is bisected on the continuous model, not on a diagram's grid.
 // A tangency without a sign change is not an azeotrope the vapour can cross, and is not listed.
 AzeotropeSearch find_azeotropes(const std::string& Binary_Sys, double P);
+AzeotropeSearch find_azeotropes(const Mixture& mixture, double P);
 
 } // namespace thermo

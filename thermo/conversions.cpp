@@ -34,13 +34,23 @@ double det_sys_pressure(double SysP, const std::string& PUnit) {
     throw std::invalid_argument("unknown pressure unit \"" + PUnit + "\"");
 }
 
-double det_mol_comp_L(double Comp, const std::string& Comp_type, double T,
-                      const std::string& Binary_Sys) {
+namespace {
+
+double volume_to_mole(double v, double rouL1, double MW1, double rouL2, double MW2) {
+    const double MVC_mol = v * rouL1 / (MW1 / 1000);
+    const double LVC_mol = (1 - v) * rouL2 / (MW2 / 1000);
+    return MVC_mol / (MVC_mol + LVC_mol);
+}
+
+// The three types of an entered fraction; `volume` converts a volume fraction.
+template <class Volume>
+double to_mole_fraction(double Comp, const std::string& Comp_type, const Mixture& mixture,
+                        const Volume& volume) {
     if (Comp_type == "volume fraction") {
-        return vol_to_mol_L(Comp, T, Binary_Sys);
+        return volume(Comp);
     }
     if (Comp_type == "mass fraction") {
-        return mass_to_mol(Comp, Binary_Sys);
+        return mass_to_mol(Comp, mixture);
     }
     if (Comp_type == "mole fraction") {
         return Comp;
@@ -48,18 +58,37 @@ double det_mol_comp_L(double Comp, const std::string& Comp_type, double T,
     throw std::invalid_argument("unknown composition type \"" + Comp_type + "\"");
 }
 
+} // namespace
+
+double det_mol_comp_L(double Comp, const std::string& Comp_type, double T,
+                      const std::string& Binary_Sys) {
+    return to_mole_fraction(Comp, Comp_type, resolve_system(Binary_Sys),
+                            [&](double v) { return vol_to_mol_L(v, T, Binary_Sys); });
+}
+
+double det_mol_comp_L(double Comp, const std::string& Comp_type, const Mixture& mixture) {
+    return to_mole_fraction(Comp, Comp_type, mixture,
+                            [&](double v) { return vol_to_mol_L(v, mixture); });
+}
+
 double vol_to_mol_L(double v, double T, const std::string& Binary_Sys) {
     const Phys_properties props(T, Binary_Sys);
     const auto [rouL1, rouL2] = props.LiqDensity();
-    const double MVC_mol = v * rouL1 / (props.Comp1_para.MW / 1000);
-    const double LVC_mol = (1 - v) * rouL2 / (props.Comp2_para.MW / 1000);
-    return MVC_mol / (MVC_mol + LVC_mol);
+    return volume_to_mole(v, rouL1, props.Comp1_para.MW, rouL2, props.Comp2_para.MW);
+}
+
+double vol_to_mol_L(double v, const Mixture& mixture) {
+    return volume_to_mole(v, mixture.mvc.density_25, mixture.mvc.MW, mixture.lvc.density_25,
+                          mixture.lvc.MW);
 }
 
 double mass_to_mol(double w, const std::string& Binary_Sys) {
-    const SystemRecords records = resolve_system(Binary_Sys);
-    const double MW1 = records.mvc.MW;
-    const double MW2 = records.lvc.MW;
+    return mass_to_mol(w, resolve_system(Binary_Sys));
+}
+
+double mass_to_mol(double w, const Mixture& mixture) {
+    const double MW1 = mixture.mvc.MW;
+    const double MW2 = mixture.lvc.MW;
     return (w / MW1) / (w / MW1 + (1 - w) / MW2);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "component_data.hpp"
+#include "mixture.hpp"
 
 #include <string>
 
@@ -20,5 +21,11 @@ double det_mol_comp_L(double Comp, const std::string& Comp_type, double T,
                       const std::string& Binary_Sys);
 double vol_to_mol_L(double v, double T, const std::string& Binary_Sys);
 double mass_to_mol(double w, const std::string& Binary_Sys);
+
+// The same for a mixture record, whose liquid densities are those at kFeedTemperature: for a
+// built-in system the numbers of the forms above at T = kFeedTemperature.
+double det_mol_comp_L(double Comp, const std::string& Comp_type, const Mixture& mixture);
+double vol_to_mol_L(double v, const Mixture& mixture);
+double mass_to_mol(double w, const Mixture& mixture);
 
 } // namespace thermo

@@ -21,26 +21,29 @@ constexpr double kFractionSlack = 1e-9;
 } // namespace
 
 DewResult dew_point(const std::string& Binary_Sys, double P, double y) {
-    const SystemRecords records = resolve_system(Binary_Sys);
+    return dew_point(resolve_system(Binary_Sys), P, y);
+}
+
+DewResult dew_point(const Mixture& mixture, double P, double y) {
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-    DewResult result{kNaN, kNaN, kNotSolved, false, check_pressure(records, P, Scope::Vapour, y)};
+    DewResult result{kNaN, kNaN, kNotSolved, false, check_pressure(mixture, P, Scope::Vapour, y)};
     if (result.check.verdict != Verdict::Usable) {
         return result;
     }
-    auto start_T = [&](double x) { return records.mvc.Tb * x + records.lvc.Tb * (1 - x); };
+    auto start_T = [&](double x) { return mixture.mvc.Tb * x + mixture.lvc.Tb * (1 - x); };
     // Every trial liquid gets its bubble point solved as a diagram solves it, and the vapour over
-    // it is compared with y. Outside [0, 1] the vapour is continued linearly: the Wilson terms
-    // are undefined there and the solver may step out while it searches.
+    // it is compared with y. Outside [0, 1] the vapour is continued linearly: the activity models
+    // are not defined there and the solver may step out while it searches.
     auto vapour_excess = [&](double x_trial) {
         const double x = std::clamp(x_trial, 0.0, 1.0);
-        return EquilibriumXY_checked(x, P, start_T(x), records).value.y + (x_trial - x) - y;
+        return EquilibriumXY_checked(x, P, start_T(x), mixture).value.y + (x_trial - x) - y;
     };
     const RootResult solve = solve_hybrd(vapour_excess, y);
     result.x = solve.root;
     result.info = solve.info;
     const double x = std::clamp(result.x, 0.0, 1.0);
-    const auto liquid = EquilibriumXY_checked(x, P, start_T(x), records);
-    const auto Tb = BP_checked(x, P, start_T(x), records);
+    const auto liquid = EquilibriumXY_checked(x, P, start_T(x), mixture);
+    const auto Tb = BP_checked(x, P, start_T(x), mixture);
     result.T = Tb.value;
     const bool converged = solve.info == 1 || std::abs(solve.residual) <= kVapourTolerance;
     result.trusted = converged && liquid.trusted && Tb.trusted && result.x >= -kFractionSlack &&

@@ -23,5 +23,6 @@ struct DewResult {
 // a residual within 1e-12), the bubble solves at the root are trusted and x lies within [0, 1]
 // up to 1e-9. Nothing is solved at a pressure check_pressure refuses for this vapour.
 DewResult dew_point(const std::string& Binary_Sys, double P, double y);
+DewResult dew_point(const Mixture& mixture, double P, double y);
 
 } // namespace thermo

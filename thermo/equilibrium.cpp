@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "equilibrium.hpp"
 
-#include "phys_properties.hpp"
+#include "mixture.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -16,43 +16,43 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // The one formula of the model; both residuals and the public functions go through it, so
 // the fast solver loops and the plain functions give bit-identical numbers.
-double residual_of(double P, double x, const Pair& pressures, const Pair& gammas) {
+double residual_of(double P, double x, const Pair& pressures, const Pair& activity) {
     const double Pcal =
-        pressures.first * x * gammas.first + pressures.second * (1 - x) * gammas.second;
+        pressures.first * x * activity.first + pressures.second * (1 - x) * activity.second;
     return P - Pcal;
 }
 
-Pair vapour_pressures(const SystemRecords& records, double T) {
-    return {antoine_pressure(records.mvc, T), antoine_pressure(records.lvc, T)};
+Pair vapour_pressures(const Mixture& mixture, double T) {
+    return {antoine_pressure(mixture.mvc, T), antoine_pressure(mixture.lvc, T)};
 }
 
-// Bubble temperature of liquid x whose activity coefficients are `gammas`. They do not depend
-// on T, so they are worked out once per solve rather than once per trial temperature.
-RootResult solve_bubble_temperature(const SystemRecords& records, double x, double P, double To,
-                                    const Pair& gammas) {
+// Bubble temperature of liquid x whose activity coefficients are `activity`. No model of
+// activity_model.hpp lets them depend on T, so they are worked out once per solve rather than
+// once per trial temperature.
+RootResult solve_bubble_temperature(const Mixture& mixture, double x, double P, double To,
+                                    const Pair& activity) {
     auto residual = [&](double T) {
-        return residual_of(P, x, vapour_pressures(records, T), gammas);
+        return residual_of(P, x, vapour_pressures(mixture, T), activity);
     };
     return solve_hybrd(residual, To);
 }
 
-RootResult solve_bubble_temperature(const SystemRecords& records, double x, double P, double To) {
-    return solve_bubble_temperature(records, x, P, To, wilson_gammas(records.sys, x));
+RootResult solve_bubble_temperature(const Mixture& mixture, double x, double P, double To) {
+    return solve_bubble_temperature(mixture, x, P, To, gammas(mixture.model, x, To));
 }
 
 // Liquid composition in equilibrium at fixed T; the vapour pressures are fixed instead.
-RootResult solve_liquid_fraction(const SystemRecords& records, double T, double P, double xo) {
-    const Pair pressures = vapour_pressures(records, T);
+RootResult solve_liquid_fraction(const Mixture& mixture, double T, double P, double xo) {
+    const Pair pressures = vapour_pressures(mixture, T);
     auto residual = [&](double x) {
-        return residual_of(P, x, pressures, wilson_gammas(records.sys, x));
+        return residual_of(P, x, pressures, gammas(mixture.model, x, T));
     };
     return solve_hybrd(residual, xo);
 }
 
-double vapour_fraction(const SystemRecords& records, double x, double T, double P) {
-    const Phys_properties props(T, records);
-    const double P1 = props.VaporPressure().first;
-    const double gamma1 = props.Wilson(x).first;
+double vapour_fraction(const Mixture& mixture, double x, double T, double P) {
+    const double P1 = antoine_pressure(mixture.mvc, T);
+    const double gamma1 = gammas(mixture.model, x, T).first;
     return x * gamma1 * P1 / P;
 }
 
@@ -67,22 +67,21 @@ bool converged(const RootResult& solve, double P) {
     return solve.info == 1 || std::abs(solve.residual) <= kRelativeResidual * P;
 }
 
-bool above_poles(const SystemRecords& records, double T) {
-    return std::isfinite(T) && T > -records.mvc.Pvap[2] && T > -records.lvc.Pvap[2];
+bool above_poles(const Mixture& mixture, double T) {
+    return std::isfinite(T) && T > -mixture.mvc.Pvap[2] && T > -mixture.lvc.Pvap[2];
 }
 
-XYResult xy_at(const SystemRecords& records, double x, double T, double P) {
-    const Phys_properties props(T, records);
-    const double P1 = props.VaporPressure().first;
-    const auto [gamma1, gamma2] = props.Wilson(x);
+XYResult xy_at(const Mixture& mixture, double x, double T, double P) {
+    const double P1 = antoine_pressure(mixture.mvc, T);
+    const auto [gamma1, gamma2] = gammas(mixture.model, x, T);
     return {x * gamma1 * P1 / P, gamma1, gamma2};
 }
 
 } // namespace
 
 double DeltaP(double T, double x, double P, const std::string& Binary_Sys) {
-    const Phys_properties props(T, Binary_Sys);
-    return residual_of(P, x, props.VaporPressure(), props.Wilson(x));
+    const Mixture& mixture = resolve_system(Binary_Sys);
+    return residual_of(P, x, vapour_pressures(mixture, T), gammas(mixture.model, x, T));
 }
 
 double DeltaP_TXY(double x, double T, double P, const std::string& Binary_Sys) {
@@ -94,15 +93,15 @@ double BP(double x, double P, double To, const std::string& Binary_Sys) {
 }
 
 XYResult EquilibriumXY(double x, double P, double To, const std::string& Binary_Sys) {
-    const SystemRecords records = resolve_system(Binary_Sys);
-    const double T = solve_bubble_temperature(records, x, P, To).root;
-    return xy_at(records, x, T, P);
+    const Mixture& mixture = resolve_system(Binary_Sys);
+    const double T = solve_bubble_temperature(mixture, x, P, To).root;
+    return xy_at(mixture, x, T, P);
 }
 
 TXYResult EquilibriumT_XY(double T, double P, double xo, const std::string& Binary_Sys) {
-    const SystemRecords records = resolve_system(Binary_Sys);
-    const double xeq = solve_liquid_fraction(records, T, P, xo).root;
-    return {xeq, vapour_fraction(records, xeq, T, P)};
+    const Mixture& mixture = resolve_system(Binary_Sys);
+    const double xeq = solve_liquid_fraction(mixture, T, P, xo).root;
+    return {xeq, vapour_fraction(mixture, xeq, T, P)};
 }
 
 bool is_usable_pressure(double P) {
@@ -123,44 +122,41 @@ Checked<TXYResult> EquilibriumT_XY_checked(double T, double P, double xo,
     return EquilibriumT_XY_checked(T, P, xo, resolve_system(Binary_Sys));
 }
 
-Checked<double> BP_checked(double x, double P, double To, const SystemRecords& records) {
+Checked<double> BP_checked(double x, double P, double To, const Mixture& mixture) {
     if (!is_usable_pressure(P)) {
         return {kNaN, kNotSolved, 0, false};
     }
-    const RootResult solve = solve_bubble_temperature(records, x, P, To);
-    const bool trusted = converged(solve, P) && above_poles(records, solve.root);
+    const RootResult solve = solve_bubble_temperature(mixture, x, P, To);
+    const bool trusted = converged(solve, P) && above_poles(mixture, solve.root);
     return {solve.root, solve.info, solve.nfev, trusted};
 }
 
-Checked<XYResult> EquilibriumXY_checked(double x, double P, double To,
-                                        const SystemRecords& records) {
-    const Checked<BubblePoint> bubble = bubble_point_checked(x, P, To, records);
+Checked<XYResult> EquilibriumXY_checked(double x, double P, double To, const Mixture& mixture) {
+    const Checked<BubblePoint> bubble = bubble_point_checked(x, P, To, mixture);
     return {bubble.value.xy, bubble.info, bubble.nfev, bubble.trusted};
 }
 
-Checked<BubblePoint> bubble_point_checked(double x, double P, double To,
-                                          const SystemRecords& records) {
+Checked<BubblePoint> bubble_point_checked(double x, double P, double To, const Mixture& mixture) {
     if (!is_usable_pressure(P)) {
         return {{kNaN, {kNaN, kNaN, kNaN}}, kNotSolved, 0, false};
     }
     // What xy_at would work out again: the gammas of the solve, and only the MVC's pressure.
-    const Pair gammas = wilson_gammas(records.sys, x);
-    const RootResult solve = solve_bubble_temperature(records, x, P, To, gammas);
-    const double P1 = antoine_pressure(records.mvc, solve.root);
-    const XYResult result{x * gammas.first * P1 / P, gammas.first, gammas.second};
-    const bool trusted = converged(solve, P) && above_poles(records, solve.root) &&
+    const Pair activity = gammas(mixture.model, x, To);
+    const RootResult solve = solve_bubble_temperature(mixture, x, P, To, activity);
+    const double P1 = antoine_pressure(mixture.mvc, solve.root);
+    const XYResult result{x * activity.first * P1 / P, activity.first, activity.second};
+    const bool trusted = converged(solve, P) && above_poles(mixture, solve.root) &&
                          std::isfinite(result.y) && std::isfinite(result.gamma1) &&
                          std::isfinite(result.gamma2);
     return {{solve.root, result}, solve.info, solve.nfev, trusted};
 }
 
-Checked<TXYResult> EquilibriumT_XY_checked(double T, double P, double xo,
-                                           const SystemRecords& records) {
-    if (!is_usable_pressure(P) || !above_poles(records, T)) {
+Checked<TXYResult> EquilibriumT_XY_checked(double T, double P, double xo, const Mixture& mixture) {
+    if (!is_usable_pressure(P) || !above_poles(mixture, T)) {
         return {{kNaN, kNaN}, kNotSolved, 0, false};
     }
-    const RootResult solve = solve_liquid_fraction(records, T, P, xo);
-    const TXYResult result{solve.root, vapour_fraction(records, solve.root, T, P)};
+    const RootResult solve = solve_liquid_fraction(mixture, T, P, xo);
+    const TXYResult result{solve.root, vapour_fraction(mixture, solve.root, T, P)};
     const bool trusted =
         converged(solve, P) && std::isfinite(result.xeq) && std::isfinite(result.yeq);
     return {result, solve.info, solve.nfev, trusted};

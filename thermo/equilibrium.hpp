@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #pragma once
 
+#include "mixture.hpp"
 #include "root_finder.hpp"
 
 #include <string>
@@ -48,13 +49,11 @@ Checked<XYResult> EquilibriumXY_checked(double x, double P, double To,
 Checked<TXYResult> EquilibriumT_XY_checked(double T, double P, double xo,
                                            const std::string& Binary_Sys);
 
-// The same, for a system already resolved: the hot loops look the key up only once.
-struct SystemRecords;
-Checked<double> BP_checked(double x, double P, double To, const SystemRecords& records);
-Checked<XYResult> EquilibriumXY_checked(double x, double P, double To,
-                                        const SystemRecords& records);
-Checked<TXYResult> EquilibriumT_XY_checked(double T, double P, double xo,
-                                           const SystemRecords& records);
+// The same for a mixture record: a built-in system resolved once (the hot loops look the key up
+// only once) or the user's own mixture.
+Checked<double> BP_checked(double x, double P, double To, const Mixture& mixture);
+Checked<XYResult> EquilibriumXY_checked(double x, double P, double To, const Mixture& mixture);
+Checked<TXYResult> EquilibriumT_XY_checked(double T, double P, double xo, const Mixture& mixture);
 
 // EquilibriumXY's solve together with the temperature it found. BP solves the same residual
 // from the same start, so T is bit for bit the bubble temperature BP returns for the same
@@ -64,8 +63,7 @@ struct BubblePoint {
     double T;
     XYResult xy;
 };
-Checked<BubblePoint> bubble_point_checked(double x, double P, double To,
-                                          const SystemRecords& records);
+Checked<BubblePoint> bubble_point_checked(double x, double P, double To, const Mixture& mixture);
 
 // True for a pressure in mmHg that a solve may be attempted at.
 bool is_usable_pressure(double P);

@@ -9,25 +9,28 @@
 
 namespace thermo {
 
-bool is_liquid_temperature(const SystemRecords& records, double T) {
-    return std::isfinite(T) && T > higher_antoine_pole(records).celsius &&
-           T <= round_scaled(lower_critical_temperature(records).celsius, 2);
+bool is_liquid_temperature(const Mixture& mixture, double T) {
+    return std::isfinite(T) && T > higher_antoine_pole(mixture).celsius &&
+           T <= round_scaled(lower_critical_temperature(mixture).celsius, 2);
 }
 
 IsothermalResult compute_isothermal(const std::string& Binary_Sys, double T, int N) {
-    const SystemRecords records = resolve_system(Binary_Sys);
+    return compute_isothermal(resolve_system(Binary_Sys), T, N);
+}
+
+IsothermalResult compute_isothermal(const Mixture& mixture, double T, int N) {
     IsothermalResult result{{},
-                            is_liquid_temperature(records, T),
-                            lower_critical_temperature(records),
-                            higher_antoine_pole(records)};
+                            is_liquid_temperature(mixture, T),
+                            lower_critical_temperature(mixture),
+                            higher_antoine_pole(mixture)};
     if (!result.usable) {
         return result;
     }
     for (double x : diagram_grid(N)) {
-        const double P = bubble_pressure(records, x, T);
-        const auto [gamma1, gamma2] = wilson_gammas(records.sys, x);
+        const double P = bubble_pressure(mixture, x, T);
+        const auto [gamma1, gamma2] = gammas(mixture.model, x, T);
         result.points.push_back(
-            {x, x * gamma1 * antoine_pressure(records.mvc, T) / P, P, gamma1, gamma2});
+            {x, x * gamma1 * antoine_pressure(mixture.mvc, T) / P, P, gamma1, gamma2});
     }
     return result;
 }

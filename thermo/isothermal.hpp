@@ -29,10 +29,11 @@ struct IsothermalResult {
 // True for a temperature (°C) that liquid of this system can have in the model: above the
 // higher Antoine pole and at or below the lower critical temperature taken at 2 decimals, the
 // precision of the tables (0.1 K) and of the limit the user is shown.
-bool is_liquid_temperature(const SystemRecords& records, double T);
+bool is_liquid_temperature(const Mixture& mixture, double T);
 
 // The P-x-y diagram at T °C on the diagram grid (diagram_grid(N)): bubble_pressure and the vapour
 // over each liquid, explicit, no solver. Empty and not usable outside is_liquid_temperature.
 IsothermalResult compute_isothermal(const std::string& Binary_Sys, double T, int N);
+IsothermalResult compute_isothermal(const Mixture& mixture, double T, int N);
 
 } // namespace thermo

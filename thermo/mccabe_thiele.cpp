@@ -25,8 +25,8 @@ constexpr double kLargestReflux = 1e6;
 // The equilibrium curve between xB and xD: vapour over each grid liquid, solved once.
 class EquilibriumCurve {
 public:
-    EquilibriumCurve(const std::string& Binary_Sys, double P, double xB, double xD)
-        : records_(resolve_system(Binary_Sys)), P_(P) {
+    EquilibriumCurve(const Mixture& mixture, double P, double xB, double xD)
+        : mixture_(mixture), P_(P) {
         for (int i = 0; i <= kGridIntervals; ++i) {
             const double x = xB + (xD - xB) * i / kGridIntervals;
             xs_.push_back(x);
@@ -36,8 +36,8 @@ public:
 
     // The vapour over liquid x, or NaN (and `untrusted_at` set) when the solve is not trusted.
     double vapour(double x) {
-        const double To = records_.mvc.Tb * x + records_.lvc.Tb * (1 - x);
-        const auto xy = EquilibriumXY_checked(x, P_, To, records_);
+        const double To = mixture_.mvc.Tb * x + mixture_.lvc.Tb * (1 - x);
+        const auto xy = EquilibriumXY_checked(x, P_, To, mixture_);
         if (!xy.trusted && !untrusted_) {
             untrusted_ = x;
         }
@@ -49,7 +49,7 @@ public:
     std::optional<double> untrusted() const { return untrusted_; }
 
 private:
-    SystemRecords records_;
+    const Mixture& mixture_;
     double P_;
     std::vector<double> xs_;
     std::vector<double> ys_;
@@ -126,7 +126,12 @@ OperatingLines operating_lines(const ColumnSpec& column, double R) {
 
 std::optional<double> minimum_reflux(const std::string& Binary_Sys, double P,
                                      const ColumnSpec& column, double* untrusted_at) {
-    EquilibriumCurve curve(Binary_Sys, P, column.xB, column.xD);
+    return minimum_reflux(resolve_system(Binary_Sys), P, column, untrusted_at);
+}
+
+std::optional<double> minimum_reflux(const Mixture& mixture, double P, const ColumnSpec& column,
+                                     double* untrusted_at) {
+    EquilibriumCurve curve(mixture, P, column.xB, column.xD);
     double lo = 0;
     double hi = 1;
     double Rmin = std::numeric_limits<double>::infinity();
@@ -153,12 +158,16 @@ std::optional<double> minimum_reflux(const std::string& Binary_Sys, double P,
 }
 
 ColumnResult step_off_stages(const std::string& Binary_Sys, double P, const ColumnSpec& column) {
+    return step_off_stages(resolve_system(Binary_Sys), P, column);
+}
+
+ColumnResult step_off_stages(const Mixture& mixture, double P, const ColumnSpec& column) {
     ColumnResult result;
     if (!(column.xB < column.zF && column.zF < column.xD && column.xB >= 0 && column.xD <= 1)) {
         result.refusal = ColumnRefusal::CompositionOrder;
         return result;
     }
-    const AzeotropeSearch search = find_azeotropes(Binary_Sys, P);
+    const AzeotropeSearch search = find_azeotropes(mixture, P);
     result.check = search.check;
     if (search.check.verdict != Verdict::Usable) {
         result.refusal = ColumnRefusal::Pressure;
@@ -176,7 +185,7 @@ ColumnResult step_off_stages(const std::string& Binary_Sys, double P, const Colu
             return result;
         }
     }
-    const std::optional<double> Rmin = minimum_reflux(Binary_Sys, P, column, &result.untrusted_at);
+    const std::optional<double> Rmin = minimum_reflux(mixture, P, column, &result.untrusted_at);
     if (!Rmin) {
         result.refusal = ColumnRefusal::Untrusted;
         return result;
@@ -197,7 +206,7 @@ ColumnResult step_off_stages(const std::string& Binary_Sys, double P, const Colu
             result.stages.clear();
             return result;
         }
-        const DewResult dew = dew_point(Binary_Sys, P, y);
+        const DewResult dew = dew_point(mixture, P, y);
         if (!dew.trusted) {
             result.refusal = ColumnRefusal::Untrusted;
             result.untrusted_at = y;

@@ -91,12 +91,16 @@ struct ColumnResult {
 // Empty when a solve is not trusted (`untrusted_at` then says where).
 std::optional<double> minimum_reflux(const std::string& Binary_Sys, double P,
                                      const ColumnSpec& column, double* untrusted_at = nullptr);
+std::optional<double> minimum_reflux(const Mixture& mixture, double P, const ColumnSpec& column,
+                                     double* untrusted_at = nullptr);
 
 // The whole calculation with its refusals, in the order listed in ColumnRefusal.
 ColumnResult step_off_stages(const std::string& Binary_Sys, double P, const ColumnSpec& column);
+ColumnResult step_off_stages(const Mixture& mixture, double P, const ColumnSpec& column);
 
 // Why a column was refused, for the refusals other than Pressure (which pressure_refusal words).
-// Numbers as the user sees them: compositions to 3 decimals, Rmin to 3.
+// Numbers as the user sees them: compositions to 3 decimals, Rmin to 3. `Binary_Sys` is only
+// shown: a mixture record passes its name.
 LimitMessage column_refusal(const std::string& Binary_Sys, const ColumnSpec& column,
                             const ColumnResult& result);
 

@@ -19,6 +19,7 @@ public:
     using Entry = std::pair<std::string, Value>;
 
     OrderedDict(std::initializer_list<Entry> entries) : entries_(entries) {}
+    explicit OrderedDict(std::vector<Entry> entries) : entries_(std::move(entries)) {}
 
     const Value* find(std::string_view key) const {
         for (const Entry& entry : entries_) {

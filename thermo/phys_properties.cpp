@@ -45,11 +45,6 @@ double liquid_viscosity(const ComponentPara& comp, double theta) {
 
 } // namespace
 
-SystemRecords resolve_system(const std::string& Binary_Sys) {
-    const SystemPara& sys = system_dict.at(Binary_Sys);
-    return {sys, component_dict.at(sys.MVC), component_dict.at(sys.LVC)};
-}
-
 double antoine_pressure(const ComponentPara& comp, double t_celsius) {
     const auto& [A, B, C] = comp.Pvap;
     return std::pow(10.0, A - B / (t_celsius + C));
@@ -60,10 +55,8 @@ Pair wilson_gammas(const SystemPara& sys, double x) {
 }
 
 Phys_properties::Phys_properties(double T, const std::string& Binary_Sys)
-    : Phys_properties(T, resolve_system(Binary_Sys)) {}
-
-Phys_properties::Phys_properties(double T, const SystemRecords& records)
-    : T(T), Sys_para(records.sys), Comp1_para(records.mvc), Comp2_para(records.lvc) {}
+    : T(T), Sys_para(system_dict.at(Binary_Sys)), Comp1_para(component_dict.at(Sys_para.MVC)),
+      Comp2_para(component_dict.at(Sys_para.LVC)) {}
 
 Pair Phys_properties::Wilson(double x) const {
     return wilson_gammas(Sys_para, x);

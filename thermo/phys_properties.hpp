@@ -10,23 +10,13 @@
 
 namespace thermo {
 
-// The records one binary system resolves to: the system itself and its MVC (component 1)
-// and LVC (component 2). Lookups by name happen once; the solvers reuse the result.
-struct SystemRecords {
-    const SystemPara& sys;
-    const ComponentPara& mvc;
-    const ComponentPara& lvc;
-};
-
-// Throws std::out_of_range for a key that is not a built-in system.
-SystemRecords resolve_system(const std::string& Binary_Sys);
-
-// Property model of one binary system at one temperature (°C). Every operation returns the
-// MVC's value first. No range checks: out-of-range inputs give inf or NaN, never an error.
+// Property model of one built-in system at one temperature (°C), with the full correlations of
+// the constant tables (a user's mixture has no such data; the solvers use Mixture). Every
+// operation returns the MVC's value first. No range checks: out-of-range inputs give inf or NaN,
+// never an error. Throws std::out_of_range for a key that is not a built-in system.
 class Phys_properties {
 public:
     Phys_properties(double T, const std::string& Binary_Sys);
-    Phys_properties(double T, const SystemRecords& records);
 
     Pair Wilson(double x) const;
     Pair VaporPressure() const;
@@ -42,7 +32,8 @@ public:
     const ComponentPara& Comp2_para;
 };
 
-// Single-component correlations, shared by Phys_properties and the solvers' inner loops.
+// The built-in tables' forms of antoine_pressure and thermo::gammas (mixture.hpp,
+// activity_model.hpp), with the same operations.
 double antoine_pressure(const ComponentPara& comp, double t_celsius);
 Pair wilson_gammas(const SystemPara& sys, double x);
 

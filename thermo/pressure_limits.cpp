@@ -20,15 +20,15 @@ constexpr double kKelvinOffset = 273.15;
 constexpr int kScanSteps = 1000;
 constexpr double kFractionTolerance = 1e-12;
 
-// x * g1 * P1 + (1 - x) * g2 * P2 with the vapour pressures given: bubble_pressure, for scans
-// at one temperature that work the vapour pressures out once.
-double bubble_pressure_of(const SystemRecords& records, double x, const Pair& pressures) {
-    const auto [gamma1, gamma2] = wilson_gammas(records.sys, x);
+// x * g1 * P1 + (1 - x) * g2 * P2 with the vapour pressures at T given: bubble_pressure, for
+// scans at one temperature that work the vapour pressures out once.
+double bubble_pressure_of(const Mixture& mixture, double x, double T, const Pair& pressures) {
+    const auto [gamma1, gamma2] = gammas(mixture.model, x, T);
     return x * gamma1 * pressures.first + (1 - x) * gamma2 * pressures.second;
 }
 
-Pair vapour_pressures(const SystemRecords& records, double T) {
-    return {antoine_pressure(records.mvc, T), antoine_pressure(records.lvc, T)};
+Pair vapour_pressures(const Mixture& mixture, double T) {
+    return {antoine_pressure(mixture.mvc, T), antoine_pressure(mixture.lvc, T)};
 }
 
 // The least of sign * g over a scan of x in [0, 1]: the step where it lies and its value.
@@ -54,19 +54,20 @@ struct RangeLimits {
 
 // Both limits of the whole composition range from one scan: the largest bubble pressure at the
 // pole and the smallest at the critical bound. The scan is most of a diagram's cost, and the
-// activity coefficients of each x serve both.
-RangeLimits whole_range_limits(const SystemRecords& records, double T_pole, double T_crit) {
-    const Pair at_pole = vapour_pressures(records, T_pole);
-    const Pair at_crit = vapour_pressures(records, T_crit);
-    auto at = [&records](const Pair& pressures) {
-        return
-            [&records, pressures](double x) { return bubble_pressure_of(records, x, pressures); };
+// activity coefficients of each x serve both (no model's γ depends on T).
+RangeLimits whole_range_limits(const Mixture& mixture, double T_pole, double T_crit) {
+    const Pair at_pole = vapour_pressures(mixture, T_pole);
+    const Pair at_crit = vapour_pressures(mixture, T_crit);
+    auto at = [&mixture](double T, const Pair& pressures) {
+        return [&mixture, T, pressures](double x) {
+            return bubble_pressure_of(mixture, x, T, pressures);
+        };
     };
-    ScanBest low{0, -bubble_pressure_of(records, 0, at_pole)};
-    ScanBest high{0, bubble_pressure_of(records, 0, at_crit)};
+    ScanBest low{0, -bubble_pressure_of(mixture, 0, T_pole, at_pole)};
+    ScanBest high{0, bubble_pressure_of(mixture, 0, T_crit, at_crit)};
     for (int i = 1; i <= kScanSteps; ++i) {
         const double x = static_cast<double>(i) / kScanSteps;
-        const auto [gamma1, gamma2] = wilson_gammas(records.sys, x);
+        const auto [gamma1, gamma2] = gammas(mixture.model, x, T_pole);
         const double low_value = -(x * gamma1 * at_pole.first + (1 - x) * gamma2 * at_pole.second);
         const double high_value = x * gamma1 * at_crit.first + (1 - x) * gamma2 * at_crit.second;
         if (low_value < low.value) {
@@ -76,15 +77,15 @@ RangeLimits whole_range_limits(const SystemRecords& records, double T_pole, doub
             high = {i, high_value};
         }
     }
-    return {refined_extremum(at(at_pole), -1, low), refined_extremum(at(at_crit), 1, high)};
+    return {refined_extremum(at(T_pole, at_pole), -1, low),
+            refined_extremum(at(T_crit, at_crit), 1, high)};
 }
 
 // whole_range_limits remembered: the scan is most of a diagram's cost and depends only on the
-// system's coefficients, so repeated runs of a system (every run after the first) skip it. The
+// mixture's coefficients, so repeated runs of a mixture (every run after the first) skip it. The
 // key is every number the limits are computed from, so equal keys give identical limits.
-RangeLimits remembered_whole_range_limits(const SystemRecords& records, double T_pole,
-                                          double T_crit) {
-    using Key = std::array<double, 10>;
+RangeLimits remembered_whole_range_limits(const Mixture& mixture, double T_pole, double T_crit) {
+    using Key = std::array<double, 13>;
     struct Entry {
         Key key;
         RangeLimits limits;
@@ -93,10 +94,21 @@ RangeLimits remembered_whole_range_limits(const SystemRecords& records, double T
     static std::mutex mutex;
     static std::vector<Entry> entries;
 
-    const auto& [A1, B1, C1] = records.mvc.Pvap;
-    const auto& [A2, B2, C2] = records.lvc.Pvap;
-    const Key key{
-        records.sys.Wilson[0], records.sys.Wilson[1], A1, B1, C1, A2, B2, C2, T_pole, T_crit};
+    const auto& [A1, B1, C1] = mixture.mvc.Pvap;
+    const auto& [A2, B2, C2] = mixture.lvc.Pvap;
+    const auto& [p1, p2, p3] = mixture.model.parameters;
+    const Key key{static_cast<double>(mixture.model.kind),
+                  p1,
+                  p2,
+                  p3,
+                  A1,
+                  B1,
+                  C1,
+                  A2,
+                  B2,
+                  C2,
+                  T_pole,
+                  T_crit};
     {
         const std::lock_guard lock(mutex);
         for (const Entry& entry : entries) {
@@ -105,7 +117,7 @@ RangeLimits remembered_whole_range_limits(const SystemRecords& records, double T
             }
         }
     }
-    const RangeLimits limits = whole_range_limits(records, T_pole, T_crit);
+    const RangeLimits limits = whole_range_limits(mixture, T_pole, T_crit);
     const std::lock_guard lock(mutex);
     if (entries.size() >= kMaxEntries) {
         entries.erase(entries.begin());
@@ -116,88 +128,87 @@ RangeLimits remembered_whole_range_limits(const SystemRecords& records, double T
 
 // Dew pressure of vapour y at T: the bubble pressure of the liquid whose vapour is y. That
 // vapour rises monotonically with x (a stable liquid), so bisection finds the liquid.
-double dew_pressure(const SystemRecords& records, double y, double T) {
+double dew_pressure(const Mixture& mixture, double y, double T) {
     if (y <= 0) {
-        return bubble_pressure(records, 0, T);
+        return bubble_pressure(mixture, 0, T);
     }
     if (y >= 1) {
-        return bubble_pressure(records, 1, T);
+        return bubble_pressure(mixture, 1, T);
     }
-    auto excess = [&](double x) { return vapour_over_liquid(records, x, T) - y; };
+    auto excess = [&](double x) { return vapour_over_liquid(mixture, x, T) - y; };
     const double x = bisect(excess, 0, 1, true, kFractionTolerance);
-    return bubble_pressure(records, x, T);
+    return bubble_pressure(mixture, x, T);
 }
 
 // The lower limit of one liquid or vapour (the whole range has whole_range_limits).
-double lower_limit(const SystemRecords& records, Scope scope, double fraction,
-                   const PoleBound& pole) {
+double lower_limit(const Mixture& mixture, Scope scope, double fraction, const PoleBound& pole) {
     switch (scope) {
     case Scope::WholeRange:
         break;
     case Scope::Liquid:
-        return bubble_pressure(records, fraction, pole.celsius);
+        return bubble_pressure(mixture, fraction, pole.celsius);
     case Scope::Vapour: {
         // A vapour holding any of the pole's component condenses at pressures down to 0 as the
         // temperature approaches the pole; a pure vapour of the other component does not.
-        const double pure_other = pole.component == records.sys.MVC ? 0.0 : 1.0;
-        return fraction == pure_other ? bubble_pressure(records, pure_other, pole.celsius) : 0;
+        const double pure_other = pole.component == mixture.mvc.name ? 0.0 : 1.0;
+        return fraction == pure_other ? bubble_pressure(mixture, pure_other, pole.celsius) : 0;
     }
     }
     return 0;
 }
 
 // The upper limit of one liquid or vapour.
-double upper_limit(const SystemRecords& records, Scope scope, double fraction, double T_crit) {
+double upper_limit(const Mixture& mixture, Scope scope, double fraction, double T_crit) {
     switch (scope) {
     case Scope::WholeRange:
         break;
     case Scope::Liquid:
-        return bubble_pressure(records, fraction, T_crit);
+        return bubble_pressure(mixture, fraction, T_crit);
     case Scope::Vapour:
-        return dew_pressure(records, fraction, T_crit);
+        return dew_pressure(mixture, fraction, T_crit);
     }
     return 0;
 }
 
 } // namespace
 
-double bubble_pressure(const SystemRecords& records, double x, double T) {
-    return bubble_pressure_of(records, x, vapour_pressures(records, T));
+double bubble_pressure(const Mixture& mixture, double x, double T) {
+    return bubble_pressure_of(mixture, x, T, vapour_pressures(mixture, T));
 }
 
-double vapour_over_liquid(const SystemRecords& records, double x, double T) {
-    const double P1 = antoine_pressure(records.mvc, T);
-    return x * wilson_gammas(records.sys, x).first * P1 / bubble_pressure(records, x, T);
+double vapour_over_liquid(const Mixture& mixture, double x, double T) {
+    const double P1 = antoine_pressure(mixture.mvc, T);
+    return x * gammas(mixture.model, x, T).first * P1 / bubble_pressure(mixture, x, T);
 }
 
-CriticalBound lower_critical_temperature(const SystemRecords& records) {
-    const double Tc1 = critical_temperature_dict.at(records.sys.MVC);
-    const double Tc2 = critical_temperature_dict.at(records.sys.LVC);
-    return Tc1 <= Tc2 ? CriticalBound{records.sys.MVC, Tc1 - kKelvinOffset}
-                      : CriticalBound{records.sys.LVC, Tc2 - kKelvinOffset};
+CriticalBound lower_critical_temperature(const Mixture& mixture) {
+    const double Tc1 = mixture.mvc.Tc;
+    const double Tc2 = mixture.lvc.Tc;
+    return Tc1 <= Tc2 ? CriticalBound{mixture.mvc.name, Tc1 - kKelvinOffset}
+                      : CriticalBound{mixture.lvc.name, Tc2 - kKelvinOffset};
 }
 
-PoleBound higher_antoine_pole(const SystemRecords& records) {
-    const double pole1 = -records.mvc.Pvap[2];
-    const double pole2 = -records.lvc.Pvap[2];
-    return pole1 >= pole2 ? PoleBound{records.sys.MVC, pole1} : PoleBound{records.sys.LVC, pole2};
+PoleBound higher_antoine_pole(const Mixture& mixture) {
+    const double pole1 = -mixture.mvc.Pvap[2];
+    const double pole2 = -mixture.lvc.Pvap[2];
+    return pole1 >= pole2 ? PoleBound{mixture.mvc.name, pole1} : PoleBound{mixture.lvc.name, pole2};
 }
 
-PressureCheck check_pressure(const SystemRecords& records, double P, Scope scope, double fraction) {
+PressureCheck check_pressure(const Mixture& mixture, double P, Scope scope, double fraction) {
     PressureCheck check{Verdict::Usable,
                         scope,
                         0,
                         0,
-                        lower_critical_temperature(records),
-                        higher_antoine_pole(records)};
+                        lower_critical_temperature(mixture),
+                        higher_antoine_pole(mixture)};
     if (scope == Scope::WholeRange) {
         const RangeLimits limits =
-            remembered_whole_range_limits(records, check.pole.celsius, check.critical.celsius);
+            remembered_whole_range_limits(mixture, check.pole.celsius, check.critical.celsius);
         check.lower = limits.lower;
         check.upper = limits.upper;
     } else {
-        check.lower = lower_limit(records, scope, fraction, check.pole);
-        check.upper = upper_limit(records, scope, fraction, check.critical.celsius);
+        check.lower = lower_limit(mixture, scope, fraction, check.pole);
+        check.upper = upper_limit(mixture, scope, fraction, check.critical.celsius);
     }
     if (!(P > 0)) {
         check.verdict = Verdict::NotPositive;

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #pragma once
 
-#include "phys_properties.hpp"
+#include "mixture.hpp"
 
 #include <string>
 
@@ -11,10 +11,10 @@ namespace thermo {
 // Bubble pressure of liquid x (MVC mole fraction) at T °C in mmHg, the modified Raoult law
 // solved for P: x g1 P1(T) + (1-x) g2 P2(T). Explicit, no solver. At the higher Antoine pole
 // the term of that component is exactly 0.
-double bubble_pressure(const SystemRecords& records, double x, double T);
+double bubble_pressure(const Mixture& mixture, double x, double T);
 
 // Vapour MVC mole fraction over liquid x at T °C: x g1 P1(T) / bubble_pressure.
-double vapour_over_liquid(const SystemRecords& records, double x, double T);
+double vapour_over_liquid(const Mixture& mixture, double x, double T);
 
 // The component of the pair with the lower critical temperature, and that temperature in °C:
 // above it no liquid exists, so no bubble or dew point is a result.
@@ -22,7 +22,7 @@ struct CriticalBound {
     std::string component;
     double celsius;
 };
-CriticalBound lower_critical_temperature(const SystemRecords& records);
+CriticalBound lower_critical_temperature(const Mixture& mixture);
 
 // The component whose Antoine pole (t = -C) is the higher one, and that pole in °C. Towards it
 // that component's vapour pressure falls to 0, so every bubble point lies above it.
@@ -30,7 +30,7 @@ struct PoleBound {
     std::string component;
     double celsius;
 };
-PoleBound higher_antoine_pole(const SystemRecords& records);
+PoleBound higher_antoine_pole(const Mixture& mixture);
 
 // What the user asked for at a pressure, which decides the limits that apply.
 enum class Scope {
@@ -63,8 +63,7 @@ struct PressureCheck {
 // The one place that decides whether a trustworthy result can exist at P mmHg, and if not why
 // and which pressures work. `fraction` is the MVC mole fraction of the liquid (Scope::Liquid)
 // or of the vapour (Scope::Vapour); it is not used for the whole range.
-PressureCheck check_pressure(const SystemRecords& records, double P, Scope scope,
-                             double fraction = 0);
+PressureCheck check_pressure(const Mixture& mixture, double P, Scope scope, double fraction = 0);
 PressureCheck check_pressure(const std::string& Binary_Sys, double P, Scope scope,
                              double fraction = 0);
 

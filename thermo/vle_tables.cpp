@@ -4,14 +4,13 @@
 
 #include "conversions.hpp"
 #include "equilibrium.hpp"
-#include "phys_properties.hpp"
 
 namespace thermo {
 
 namespace {
 
-double start_temperature(const SystemRecords& records, double x) {
-    return records.mvc.Tb * x + records.lvc.Tb * (1 - x);
+double start_temperature(const Mixture& mixture, double x) {
+    return mixture.mvc.Tb * x + mixture.lvc.Tb * (1 - x);
 }
 
 } // namespace
@@ -29,9 +28,12 @@ std::vector<double> diagram_grid(int N) {
 }
 
 DiagramResult compute_diagram(const std::string& Binary_Sys, double P, int N) {
-    const SystemRecords records = resolve_system(Binary_Sys);
+    return compute_diagram(resolve_system(Binary_Sys), P, N);
+}
+
+DiagramResult compute_diagram(const Mixture& mixture, double P, int N) {
     DiagramResult result;
-    result.check = check_pressure(records, P, Scope::WholeRange);
+    result.check = check_pressure(mixture, P, Scope::WholeRange);
     if (result.check.verdict != Verdict::Usable) {
         result.trusted = false;
         return result;
@@ -41,7 +43,7 @@ DiagramResult compute_diagram(const std::string& Binary_Sys, double P, int N) {
     const std::vector<double> grid = diagram_grid(N);
     result.points.reserve(grid.size());
     for (double x : grid) {
-        const auto bubble = bubble_point_checked(x, P, start_temperature(records, x), records);
+        const auto bubble = bubble_point_checked(x, P, start_temperature(mixture, x), mixture);
         if (!bubble.trusted) {
             result.points.clear();
             result.trusted = false;
@@ -56,21 +58,25 @@ DiagramResult compute_diagram(const std::string& Binary_Sys, double P, int N) {
 
 PointResult compute_point(const std::string& Binary_Sys, const std::string& second_component,
                           double P, double c, const std::string& Comp_type) {
-    const SystemRecords records = resolve_system(Binary_Sys);
-    const double mvc_fraction = second_component == records.sys.MVC ? c : 1 - c;
+    return compute_point(resolve_system(Binary_Sys), second_component, P, c, Comp_type);
+}
+
+PointResult compute_point(const Mixture& mixture, const std::string& second_component, double P,
+                          double c, const std::string& Comp_type) {
+    const double mvc_fraction = second_component == mixture.mvc.name ? c : 1 - c;
     PointResult result{};
-    result.x0 = det_mol_comp_L(mvc_fraction, Comp_type, kFeedTemperature, Binary_Sys);
-    result.T0 = start_temperature(records, result.x0);
-    result.check = check_pressure(records, P, Scope::Liquid, result.x0);
+    result.x0 = det_mol_comp_L(mvc_fraction, Comp_type, mixture);
+    result.T0 = start_temperature(mixture, result.x0);
+    result.check = check_pressure(mixture, P, Scope::Liquid, result.x0);
     if (result.check.verdict != Verdict::Usable) {
         return result;
     }
-    const auto Tb = BP_checked(result.x0, P, result.T0, records);
+    const auto Tb = BP_checked(result.x0, P, result.T0, mixture);
     result.Tb = Tb.value;
     if (!Tb.trusted) {
         return result;
     }
-    const auto eq = EquilibriumT_XY_checked(Tb.value, P, result.x0, records);
+    const auto eq = EquilibriumT_XY_checked(Tb.value, P, result.x0, mixture);
     result.x = eq.value.xeq;
     result.y = eq.value.yeq;
     result.trusted = eq.trusted;

@@ -35,6 +35,7 @@ std::vector<double> diagram_grid(int N);
 // solved at a pressure outside the usable range of the whole composition range (check_pressure);
 // stops at the first solve that is not trusted.
 DiagramResult compute_diagram(const std::string& Binary_Sys, double P, int N);
+DiagramResult compute_diagram(const Mixture& mixture, double P, int N);
 
 struct PointResult {
     double x0; // MVC mole fraction of the initial liquid
@@ -46,13 +47,14 @@ struct PointResult {
     PressureCheck check; // whether P can have a bubble point for x0, and the limits
 };
 
-// Liquid temperature at which an entered composition is converted, °C.
-inline constexpr double kFeedTemperature = 25;
-
 // The point chain: `c` is the fraction (of type Comp_type) of `second_component`, one of the
 // key's two names; it becomes the MVC's mole fraction, then BP and EquilibriumT_XY follow
 // when check_pressure finds P usable for that liquid.
 PointResult compute_point(const std::string& Binary_Sys, const std::string& second_component,
                           double P, double c, const std::string& Comp_type);
+// The same for a mixture record; `second_component` is one of its two components' names and a
+// volume fraction is converted with the densities the record holds (at kFeedTemperature).
+PointResult compute_point(const Mixture& mixture, const std::string& second_component, double P,
+                          double c, const std::string& Comp_type);
 
 } // namespace thermo

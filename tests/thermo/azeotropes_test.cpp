@@ -13,7 +13,7 @@ namespace {
 
 // y - x from the checked bubble solve the diagram uses: a solver independent of the bisection.
 double y_minus_x(const std::string& key, double x, double P) {
-    const SystemRecords records = resolve_system(key);
+    const Mixture& records = resolve_system(key);
     const auto xy =
         EquilibriumXY_checked(x, P, records.mvc.Tb * x + records.lvc.Tb * (1 - x), records);
     EXPECT_TRUE(xy.trusted) << key << " x=" << x << " P=" << P;

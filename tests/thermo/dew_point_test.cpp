@@ -11,7 +11,7 @@ using namespace thermo;
 // The dew point of the vapour over a boiling liquid is that liquid at that temperature.
 TEST(DewPoint, DewPointOfABubblePointsVapourReturnsItsLiquid) {
     for (const auto& [key, record] : system_dict) {
-        const SystemRecords records = resolve_system(key);
+        const Mixture& records = resolve_system(key);
         for (double P : {100.0, 760.0, 5000.0}) {
             for (double x : {0.0, 0.05, 0.5, 0.95, 1.0}) {
                 const double To = records.mvc.Tb * x + records.lvc.Tb * (1 - x);

@@ -12,7 +12,7 @@ namespace {
 
 // The vapour over x from the hybrd bubble solve, started as the diagram starts it.
 double vapour(const std::string& key, double x, double P) {
-    const SystemRecords records = resolve_system(key);
+    const Mixture& records = resolve_system(key);
     return EquilibriumXY_checked(x, P, records.mvc.Tb * x + records.lvc.Tb * (1 - x), records)
         .value.y;
 }

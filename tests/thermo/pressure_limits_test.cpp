@@ -15,7 +15,7 @@ using namespace thermo;
 
 namespace {
 
-double start_T(const SystemRecords& records, double x) {
+double start_T(const Mixture& records, double x) {
     return records.mvc.Tb * x + records.lvc.Tb * (1 - x);
 }
 
@@ -41,7 +41,7 @@ TEST(CriticalTemperatures, EveryComponentHasOneAboveItsBoilingPoint) {
     for (const auto& [name, record] : component_dict) {
         EXPECT_GT(critical_temperature_dict.at(name) - 273.15, record.Tb + 100) << name;
     }
-    const SystemRecords hexane_propanol = resolve_system("Hexane-2-Propanol");
+    const Mixture& hexane_propanol = resolve_system("Hexane-2-Propanol");
     EXPECT_EQ(lower_critical_temperature(hexane_propanol).component, "Hexane");
     EXPECT_EQ(higher_antoine_pole(hexane_propanol).component, "2-Propanol");
     EXPECT_EQ(higher_antoine_pole(hexane_propanol).celsius, -132.93);
@@ -50,12 +50,11 @@ TEST(CriticalTemperatures, EveryComponentHasOneAboveItsBoilingPoint) {
 // A diagram's limits are remembered between runs; a system that shares a built-in's names but
 // not its coefficients must get limits of its own, and the built-in's must not change.
 TEST(PressureLimits, RememberedDiagramLimitsBelongToTheCoefficients) {
-    const SystemRecords built_in = resolve_system("Ethanol-Water");
+    const Mixture& built_in = resolve_system("Ethanol-Water");
     const PressureCheck first = check_pressure(built_in, 760, Scope::WholeRange);
 
-    ComponentPara less_volatile = built_in.lvc;
-    less_volatile.Pvap[0] += 0.05;
-    const SystemRecords changed{built_in.sys, built_in.mvc, less_volatile};
+    Mixture changed = built_in;
+    changed.lvc.Pvap[0] += 0.05;
     const PressureCheck other = check_pressure(changed, 760, Scope::WholeRange);
     EXPECT_NE(other.upper, first.upper);
 
@@ -77,7 +76,7 @@ TEST(PressureLimits, RememberedDiagramLimitsBelongToTheCoefficients) {
 TEST(PressureLimits, DiagramLimitIsTheLowestBubblePressureAtTheCriticalBound) {
     for (const char* key : {"Hexane-2-Propanol", "Ethanol-Water", "Acetone-Methanol",
                             "Methanol-2-Propanol", "Cyclohexane-1-Propanol"}) {
-        const SystemRecords records = resolve_system(key);
+        const Mixture& records = resolve_system(key);
         const PressureCheck check = check_pressure(records, 760, Scope::WholeRange);
         ASSERT_EQ(check.verdict, Verdict::Usable) << key;
         const double Tc = check.critical.celsius;
@@ -105,7 +104,7 @@ TEST(PressureLimits, DiagramLimitIsTheLowestBubblePressureAtTheCriticalBound) {
 
 TEST(PressureLimits, PointLimitsAreTheBubblePressuresAtTheBounds) {
     for (const char* key : {"Hexane-2-Propanol", "Ethanol-Water", "Heptane-Ethanol"}) {
-        const SystemRecords records = resolve_system(key);
+        const Mixture& records = resolve_system(key);
         for (double x : {0.0, 0.3, 0.9, 1.0}) {
             const PressureCheck check = check_pressure(records, 760, Scope::Liquid, x);
             const auto at_limit = BP_checked(x, check.upper, start_T(records, x), records);
@@ -128,10 +127,10 @@ TEST(PressureLimits, PointLimitsAreTheBubblePressuresAtTheBounds) {
 // Towards the higher Antoine pole that component's vapour pressure vanishes: the bubble pressure
 // left is the other component's share there, the lowest pressure with a bubble point.
 TEST(PressureLimits, LowerLimitIsWhereTheBubblePointReachesTheAntoinePole) {
-    const SystemRecords records = resolve_system("Hexane-2-Propanol");
+    const Mixture& records = resolve_system("Hexane-2-Propanol");
     const PressureCheck check = check_pressure(records, 760, Scope::Liquid, 0.5);
     const double pole = -records.lvc.Pvap[2];
-    const auto [gamma1, gamma2] = wilson_gammas(records.sys, 0.5);
+    const auto [gamma1, gamma2] = gammas(records.model, 0.5, pole);
     const auto& [A, B, C] = records.mvc.Pvap;
     EXPECT_DOUBLE_EQ(check.lower, 0.5 * gamma1 * std::pow(10.0, A - B / (pole + C)));
 
