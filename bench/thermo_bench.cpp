@@ -90,9 +90,8 @@ thermo::LabPoints lab_example() {
 
 // 34 points of the built-in ethanol-water Wilson model at 760 mmHg with a fixed scatter of up
 // to 0.05 K and 0.003 in y; bench/python_lab_fit.py makes the same set.
-thermo::LabPoints lab_34_points(const thermo::SystemRecords& records) {
-    const thermo::ActivityModel wilson{thermo::ModelKind::Wilson,
-                                       {records.sys.Wilson[0], records.sys.Wilson[1], 0}};
+thermo::LabPoints lab_34_points(const thermo::Mixture& mixture) {
+    const thermo::ActivityModel& wilson = mixture.model;
     const thermo::GammaFunction gammas = [&wilson](double x1, double T) {
         return thermo::gammas(wilson, x1, T);
     };
@@ -100,7 +99,7 @@ thermo::LabPoints lab_34_points(const thermo::SystemRecords& records) {
     data.P = 760;
     for (int i = 0; i < 34; ++i) {
         const double x = 0.02 + 0.96 * i / 33;
-        const auto bubble = thermo::model_bubble_point(gammas, x, 760, 80, records);
+        const auto bubble = thermo::model_bubble_point(gammas, x, 760, 80, mixture);
         data.T_celsius.push_back(bubble.value.T + 0.05 * std::sin(1.7 * i + 0.3));
         data.x.push_back(x);
         data.y.push_back(bubble.value.xy.y + 0.003 * std::cos(2.3 * i));
@@ -110,13 +109,13 @@ thermo::LabPoints lab_34_points(const thermo::SystemRecords& records) {
 
 // Wilson, NRTL, van Laar and Margules fitted to one data set, each from its grid of starts.
 void BM_LabFit(benchmark::State& state) {
-    const thermo::SystemRecords records = thermo::resolve_system(kSystem);
-    const thermo::LabPoints data = state.range(0) == 21 ? lab_example() : lab_34_points(records);
+    const thermo::Mixture& mixture = thermo::resolve_system(kSystem);
+    const thermo::LabPoints data = state.range(0) == 21 ? lab_example() : lab_34_points(mixture);
     int evaluations = 0;
     for (auto _ : state) {
         evaluations = 0;
         for (thermo::ModelKind kind : thermo::kFitModels) {
-            const thermo::LabFit fit = thermo::fit_lab_model(kind, data, records);
+            const thermo::LabFit fit = thermo::fit_lab_model(kind, data, mixture);
             if (!fit.ok) {
                 state.SkipWithError(fit.reason.c_str());
                 return;

@@ -24,7 +24,7 @@ constexpr double kParameterStep = 1e-6;   // relative, for ∂γ/∂θ
 struct Context {
     const ParametricGammas& model;
     const LabPoints& data;
-    const SystemRecords& records;
+    const Mixture& mixture;
     bool with_vapour;
     int m;
     int evaluations = 0;
@@ -78,11 +78,11 @@ void point_jacobian(const Context& c, const double* theta, std::size_t i, double
     const Pair g_down = c.model.gammas(theta, x, T - kTemperatureStep);
     const double dg1_dT = (g_up.first - g_down.first) / (2 * kTemperatureStep);
     const double dg2_dT = (g_up.second - g_down.second) / (2 * kTemperatureStep);
-    const double P1 = antoine_pressure(c.records.mvc, T);
-    const double P2 = antoine_pressure(c.records.lvc, T);
-    const double dy1_dT = g.first * antoine_slope(c.records.mvc, T) + P1 * dg1_dT; // d(γ1 P1)/dT
+    const double P1 = antoine_pressure(c.mixture.mvc, T);
+    const double P2 = antoine_pressure(c.mixture.lvc, T);
+    const double dy1_dT = g.first * antoine_slope(c.mixture.mvc, T) + P1 * dg1_dT; // d(γ1 P1)/dT
     const double dF_dT =
-        x * dy1_dT + (1 - x) * (g.second * antoine_slope(c.records.lvc, T) + P2 * dg2_dT);
+        x * dy1_dT + (1 - x) * (g.second * antoine_slope(c.mixture.lvc, T) + P2 * dg2_dT);
     for (int j = 0; j < c.model.n; ++j) {
         const Pair dg = gamma_parameter_slope(c.model, theta, j, x, T);
         const double dF_dtheta = x * P1 * dg.first + (1 - x) * P2 * dg.second;
@@ -103,7 +103,7 @@ bool fill_jacobian(Context& c, const double* theta, double* jac) {
     if (!std::equal(theta, theta + c.model.n, c.cached_theta.begin(), c.cached_theta.end())) {
         std::vector<double> r(c.m);
         c.cached_theta.clear();
-        if (bubble_residuals(c.model, theta, c.data, c.records, c.with_vapour, r.data(),
+        if (bubble_residuals(c.model, theta, c.data, c.mixture, c.with_vapour, r.data(),
                              c.cached_T.data()) >= 0) {
             return false;
         }
@@ -127,7 +127,7 @@ LeastSquaresProblem problem_of(Context& c) {
         ++c.evaluations;
         c.cached_theta.clear();
         if (!inside_box(c.model, theta) ||
-            bubble_residuals(c.model, theta, c.data, c.records, c.with_vapour, r,
+            bubble_residuals(c.model, theta, c.data, c.mixture, c.with_vapour, r,
                              c.cached_T.data()) >= 0) {
             return false;
         }
@@ -144,7 +144,7 @@ double score(Context& c, const std::vector<double>& theta) {
     ++c.evaluations;
     std::vector<double> r(c.m);
     if (!inside_box(c.model, theta.data()) ||
-        bubble_residuals(c.model, theta.data(), c.data, c.records, c.with_vapour, r.data()) >= 0) {
+        bubble_residuals(c.model, theta.data(), c.data, c.mixture, c.with_vapour, r.data()) >= 0) {
         return std::numeric_limits<double>::infinity();
     }
     return std::inner_product(r.begin(), r.end(), r.begin(), 0.0);
@@ -185,7 +185,7 @@ std::string verdict(Context& c, const LeastSquaresResult& best, std::vector<doub
         return "the fit ended on a bound of its parameters";
     }
     const int bad =
-        bubble_residuals(c.model, best.theta.data(), c.data, c.records, c.with_vapour, r.data());
+        bubble_residuals(c.model, best.theta.data(), c.data, c.mixture, c.with_vapour, r.data());
     if (bad >= 0) {
         return "the bubble point of point " + std::to_string(bad + 1) +
                " cannot be trusted at the fitted parameters";
@@ -196,13 +196,12 @@ std::string verdict(Context& c, const LeastSquaresResult& best, std::vector<doub
 } // namespace
 
 int bubble_residuals(const ParametricGammas& model, const double* theta, const LabPoints& data,
-                     const SystemRecords& records, bool with_vapour, double* residuals,
-                     double* T_calc) {
+                     const Mixture& mixture, bool with_vapour, double* residuals, double* T_calc) {
     const GammaFunction gammas = at(model, theta);
     std::size_t row_y = data.size();
     for (std::size_t i = 0; i < data.size(); ++i) {
         const auto bubble = model_bubble_point(gammas, data.x[i], data.P, data.T_celsius[i],
-                                               records, model.gammas_vary_with_T);
+                                               mixture, model.gammas_vary_with_T);
         if (!bubble.trusted) {
             return static_cast<int>(i);
         }
@@ -218,7 +217,7 @@ int bubble_residuals(const ParametricGammas& model, const double* theta, const L
 }
 
 BubbleFit fit_bubble_points(const ParametricGammas& model, const LabPoints& data,
-                            const SystemRecords& records, bool with_vapour) {
+                            const Mixture& mixture, bool with_vapour) {
     BubbleFit fit;
     if (static_cast<int>(data.size()) < model.n + 1) {
         fit.reason = "at least " + std::to_string(model.n + 1) + " points are needed to fit " +
@@ -229,7 +228,7 @@ BubbleFit fit_bubble_points(const ParametricGammas& model, const LabPoints& data
         fit.reason = "at most " + std::to_string(kMaxFitParameters) + " parameters can be fitted";
         return fit;
     }
-    Context c{model, data, records, with_vapour, residual_count(data, with_vapour), 0, {}, {}};
+    Context c{model, data, mixture, with_vapour, residual_count(data, with_vapour), 0, {}, {}};
     c.cached_T.resize(data.size());
     fit.m = c.m;
     const LeastSquaresProblem problem = problem_of(c);

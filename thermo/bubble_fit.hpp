@@ -54,13 +54,13 @@ struct BubbleFit {
 };
 
 BubbleFit fit_bubble_points(const ParametricGammas& model, const LabPoints& data,
-                            const SystemRecords& records, bool with_vapour);
+                            const Mixture& mixture, bool with_vapour);
 
 // r(θ) as above into `residuals` (size m), and the bubble temperatures into `T_calc` when
 // given (size n); the index of the first point whose bubble point cannot be trusted, or −1 when
 // all can.
 int bubble_residuals(const ParametricGammas& model, const double* theta, const LabPoints& data,
-                     const SystemRecords& records, bool with_vapour, double* residuals,
+                     const Mixture& mixture, bool with_vapour, double* residuals,
                      double* T_calc = nullptr);
 
 } // namespace thermo

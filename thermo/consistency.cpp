@@ -22,12 +22,12 @@ bool usable_for_gammas(const LabPoints& data, std::size_t i) {
 }
 
 // ln γ1 and ln γ2 of point i from the measurement itself (ideal vapour).
-Pair measured_ln_gammas(const LabPoints& data, const SystemRecords& records, std::size_t i) {
+Pair measured_ln_gammas(const LabPoints& data, const Mixture& mixture, std::size_t i) {
     const double x = data.x[i];
     const double y = data.y[i];
     const double T = data.T_celsius[i];
-    return {std::log(y * data.P / (x * antoine_pressure(records.mvc, T))),
-            std::log((1 - y) * data.P / ((1 - x) * antoine_pressure(records.lvc, T)))};
+    return {std::log(y * data.P / (x * antoine_pressure(mixture.mvc, T))),
+            std::log((1 - y) * data.P / ((1 - x) * antoine_pressure(mixture.lvc, T)))};
 }
 
 double herington_J(const LabPoints& data) {
@@ -54,13 +54,12 @@ ParametricGammas redlich_kister_model(int terms, std::vector<double> fitted_star
 
 // a0..a(terms−1) fitted to g^E/RT = x1 ln γ1 + x2 ln γ2 of the measured points, as a start:
 // g^E/(RT x1 x2) = Q(z) is linear in the a_k.
-std::vector<double> measured_excess_fit(const LabPoints& data, const SystemRecords& records,
-                                        int terms) {
+std::vector<double> measured_excess_fit(const LabPoints& data, const Mixture& mixture, int terms) {
     std::vector<double> z, q;
     for (std::size_t i = 0; i < data.size(); ++i) {
         if (usable_for_gammas(data, i)) {
             const double x1 = data.x[i];
-            const auto [ln1, ln2] = measured_ln_gammas(data, records, i);
+            const auto [ln1, ln2] = measured_ln_gammas(data, mixture, i);
             z.push_back(2 * x1 - 1);
             q.push_back((x1 * ln1 + (1 - x1) * ln2) / (x1 * (1 - x1)));
         }
@@ -73,12 +72,12 @@ std::vector<double> measured_excess_fit(const LabPoints& data, const SystemRecor
 
 } // namespace
 
-HeringtonTest herington_test(const LabPoints& data, const SystemRecords& records) {
+HeringtonTest herington_test(const LabPoints& data, const Mixture& mixture) {
     HeringtonTest test;
     std::vector<double> xs, ratios;
     for (std::size_t i = 0; i < data.size(); ++i) {
         if (usable_for_gammas(data, i)) {
-            const auto [ln1, ln2] = measured_ln_gammas(data, records, i);
+            const auto [ln1, ln2] = measured_ln_gammas(data, mixture, i);
             xs.push_back(data.x[i]);
             ratios.push_back(ln1 - ln2);
         }
@@ -110,7 +109,7 @@ Pair redlich_kister_gammas(const std::vector<double>& a, double x1) {
     return {std::exp(x2 * x2 * (Q + 2 * x1 * dQ)), std::exp(x1 * x1 * (Q - 2 * x2 * dQ))};
 }
 
-PointTest point_test(const LabPoints& data, const SystemRecords& records) {
+PointTest point_test(const LabPoints& data, const Mixture& mixture) {
     PointTest test;
     if (std::none_of(data.y.begin(), data.y.end(), [](double y) { return !std::isnan(y); })) {
         test.reason = "the point test needs measured vapour fractions";
@@ -118,15 +117,15 @@ PointTest point_test(const LabPoints& data, const SystemRecords& records) {
     }
     const int terms = std::min(kRedlichKisterTerms, static_cast<int>(data.size()) - 1);
     const ParametricGammas model =
-        redlich_kister_model(std::max(terms, 1), measured_excess_fit(data, records, terms));
-    const BubbleFit fit = fit_bubble_points(model, data, records, false);
+        redlich_kister_model(std::max(terms, 1), measured_excess_fit(data, mixture, terms));
+    const BubbleFit fit = fit_bubble_points(model, data, mixture, false);
     if (!fit.ok) {
         test.reason = fit.reason;
         return test;
     }
     test.a = fit.theta;
     const Deviations deviations = model_deviations(
-        [&a = test.a](double x1, double) { return redlich_kister_gammas(a, x1); }, data, records);
+        [&a = test.a](double x1, double) { return redlich_kister_gammas(a, x1); }, data, mixture);
     if (!deviations.ok) {
         test.reason = deviations.reason;
         return test;

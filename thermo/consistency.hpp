@@ -13,7 +13,7 @@ namespace thermo {
 // Thermodynamic consistency of isobaric T-x-y data, component 1 = MVC, P in mmHg.
 
 // Herington's area test. From the rows with a measured y and 0 < x < 1, with an ideal vapour and
-// the system's Antoine equations,
+// the mixture's Antoine equations,
 //     γ1 = y P / (x P1sat(T)),   γ2 = (1 − y) P / ((1 − x) P2sat(T)),
 // ln(γ1/γ2) is fitted by a least-squares polynomial p of degree min(3, n − 1) in x1 (normal
 // equations; at least 2 such rows), and
@@ -32,7 +32,7 @@ struct HeringtonTest {
     std::string reason;
 };
 
-HeringtonTest herington_test(const LabPoints& data, const SystemRecords& records);
+HeringtonTest herington_test(const LabPoints& data, const Mixture& mixture);
 
 // Redlich-Kister excess Gibbs energy, z = x1 − x2, Q(z) = Σ a_k z^k, Q' = dQ/dz:
 //     g^E/RT = x1 x2 Q(z)
@@ -58,6 +58,6 @@ struct PointTest {
     std::string reason;
 };
 
-PointTest point_test(const LabPoints& data, const SystemRecords& records);
+PointTest point_test(const LabPoints& data, const Mixture& mixture);
 
 } // namespace thermo

@@ -11,12 +11,12 @@
 namespace thermo {
 
 Deviations model_deviations(const GammaFunction& gammas, const LabPoints& data,
-                            const SystemRecords& records) {
+                            const Mixture& mixture) {
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
     Deviations result;
     for (std::size_t i = 0; i < data.size(); ++i) {
         const auto bubble =
-            model_bubble_point(gammas, data.x[i], data.P, data.T_celsius[i], records);
+            model_bubble_point(gammas, data.x[i], data.P, data.T_celsius[i], mixture);
         if (!bubble.trusted) {
             result.points.clear();
             result.reason = "the bubble point of point " + std::to_string(i + 1) +

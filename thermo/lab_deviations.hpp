@@ -41,7 +41,7 @@ struct Deviations {
 };
 
 Deviations model_deviations(const GammaFunction& gammas, const LabPoints& data,
-                            const SystemRecords& records);
+                            const Mixture& mixture);
 
 // The statistics of given ΔT and Δy (NaN entries of dy are skipped).
 DeviationStats deviation_stats(const std::vector<PointDeviation>& points);

@@ -83,7 +83,7 @@ ActivityModel fitted_model(ModelKind kind, const std::vector<double>& parameters
     return {kind, {parameters.at(0), parameters.at(1), alpha}};
 }
 
-LabFit fit_lab_model(ModelKind kind, const LabPoints& data, const SystemRecords& records,
+LabFit fit_lab_model(ModelKind kind, const LabPoints& data, const Mixture& mixture,
                      const LabFitOptions& options) {
     LabFit fit;
     fit.model = kind;
@@ -97,7 +97,7 @@ LabFit fit_lab_model(ModelKind kind, const LabPoints& data, const SystemRecords&
             return fit;
         }
     }
-    const BubbleFit core = fit_bubble_points(parametric(kind, options.nrtl_alpha), data, records,
+    const BubbleFit core = fit_bubble_points(parametric(kind, options.nrtl_alpha), data, mixture,
                                              /*with_vapour=*/true);
     fit.m = core.m;
     fit.evaluations = core.evaluations;
@@ -118,7 +118,7 @@ LabFit fit_lab_model(ModelKind kind, const LabPoints& data, const SystemRecords&
     }
     const ActivityModel model = fitted_model(kind, fit.parameters, options);
     fit.deviations = model_deviations(
-        [&model](double x1, double T) { return gammas(model, x1, T); }, data, records);
+        [&model](double x1, double T) { return gammas(model, x1, T); }, data, mixture);
     fit.ok = fit.deviations.ok;
     fit.reason = fit.deviations.reason;
     return fit;

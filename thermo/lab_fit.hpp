@@ -40,7 +40,7 @@ struct LabFit {
     std::string reason;
 };
 
-LabFit fit_lab_model(ModelKind model, const LabPoints& data, const SystemRecords& records,
+LabFit fit_lab_model(ModelKind model, const LabPoints& data, const Mixture& mixture,
                      const LabFitOptions& options = {});
 
 // The model with these fitted parameters (as LabFit::parameters orders them; NRTL's α from the

@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #pragma once
 
-#include "phys_properties.hpp"
+#include "activity_model.hpp"
+#include "mixture.hpp"
 
 #include <cmath>
 #include <cstddef>
@@ -11,7 +12,7 @@
 
 namespace thermo {
 
-// Isobaric T-x-y points measured at one pressure, component 1 = the MVC of the system whose
+// Isobaric T-x-y points measured at one pressure, component 1 = the MVC of the mixture whose
 // Antoine equations the tests and fits use (the caller converts compositions to MVC fractions).
 struct LabPoints {
     std::vector<double> T_celsius;

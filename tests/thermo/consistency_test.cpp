@@ -12,9 +12,9 @@ using namespace thermo;
 
 namespace {
 
-const SystemRecords& ethanol_water() {
-    static const SystemRecords records = resolve_system("Ethanol-Water");
-    return records;
+const Mixture& ethanol_water() {
+    static const Mixture& mixture = resolve_system("Ethanol-Water");
+    return mixture;
 }
 
 } // namespace

@@ -32,9 +32,8 @@ inline thermo::LabPoints ethanol_water_example() {
 
 // Points made by a model at P: bubble temperature and vapour at n compositions evenly spread
 // over 0.03 … 0.97, with an optional fixed scatter of up to `dT` K and `dy` in y.
-inline thermo::LabPoints made_by(const thermo::ActivityModel& model,
-                                 const thermo::SystemRecords& records, double P, int n,
-                                 double dT = 0, double dy = 0) {
+inline thermo::LabPoints made_by(const thermo::ActivityModel& model, const thermo::Mixture& mixture,
+                                 double P, int n, double dT = 0, double dy = 0) {
     thermo::LabPoints data;
     data.P = P;
     const thermo::GammaFunction gammas = [&model](double x1, double T) {
@@ -42,7 +41,7 @@ inline thermo::LabPoints made_by(const thermo::ActivityModel& model,
     };
     for (int i = 0; i < n; ++i) {
         const double x = 0.03 + 0.94 * i / (n - 1);
-        const auto bubble = thermo::model_bubble_point(gammas, x, P, 80, records);
+        const auto bubble = thermo::model_bubble_point(gammas, x, P, 80, mixture);
         data.T_celsius.push_back(bubble.value.T + dT * std::sin(1.7 * i + 0.3));
         data.x.push_back(x);
         data.y.push_back(bubble.value.xy.y + dy * std::cos(2.3 * i));

@@ -14,9 +14,9 @@ using namespace thermo;
 
 namespace {
 
-const SystemRecords& ethanol_water() {
-    static const SystemRecords records = resolve_system("Ethanol-Water");
-    return records;
+const Mixture& ethanol_water() {
+    static const Mixture& mixture = resolve_system("Ethanol-Water");
+    return mixture;
 }
 
 struct KnownModel {
@@ -184,8 +184,7 @@ TEST(LabFit, EndingOnABoundIsNotAResult) {
 // The general bubble solve agrees with the built-in model's for the built-in Wilson constants.
 TEST(LabDeviations, BubblePointsOfTheBuiltInModel) {
     const LabPoints data = lab_test::ethanol_water_example();
-    const ActivityModel wilson{ModelKind::Wilson,
-                               {ethanol_water().sys.Wilson[0], ethanol_water().sys.Wilson[1], 0}};
+    const ActivityModel& wilson = ethanol_water().model; // the built-in Wilson constants
     const Deviations d = model_deviations(
         [&wilson](double x1, double T) { return gammas(wilson, x1, T); }, data, ethanol_water());
     ASSERT_TRUE(d.ok) << d.reason;
