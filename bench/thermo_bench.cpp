@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
-// Speed of the thermodynamic core: the computation of a whole diagram run and of a point run.
+// Speed of the thermodynamic core: the computation of a whole diagram run and of a point run,
+// and the four fits of a lab data set.
 #include "thermo/component_data.hpp"
 #include "thermo/equilibrium.hpp"
 #include "thermo/mixture.hpp"
+#include "thermo/lab_fit.hpp"
+#include "thermo/model_bubble.hpp"
 #include "thermo/phys_properties.hpp"
 #include "thermo/vle_tables.hpp"
 
 #include <benchmark/benchmark.h>
+#include <cmath>
 
 namespace {
 
@@ -99,5 +103,64 @@ void BM_EvaluationsPerSolve(benchmark::State& state) {
     state.counters["evaluations_per_solve"] = evaluations / solves;
 }
 BENCHMARK(BM_EvaluationsPerSolve)->Iterations(20)->Unit(benchmark::kMicrosecond);
+
+// The shipped example, examples/ethanol-water-101.3kPa.tsv.
+thermo::LabPoints lab_example() {
+    const double T_K[] = {368.18, 360.5,  359.7,  357.27, 355.38, 354.55, 354.11,
+                          353.45, 352.96, 352.39, 352.11, 351.82, 351.64, 351.37,
+                          351.3,  351.27, 351.26, 351.26, 351.27, 351.29, 351.35};
+    const double x[] = {0.018, 0.079, 0.09,  0.147, 0.244, 0.311, 0.353, 0.425, 0.488, 0.57, 0.616,
+                        0.67,  0.711, 0.802, 0.835, 0.869, 0.901, 0.914, 0.922, 0.94,  0.972};
+    const double y[] = {0.18,  0.418, 0.441, 0.51,  0.567, 0.589, 0.604, 0.627, 0.652, 0.688, 0.713,
+                        0.736, 0.76,  0.819, 0.844, 0.873, 0.9,   0.912, 0.92,  0.937, 0.969};
+    thermo::LabPoints data;
+    data.P = 101.3 / 101.325 * 760;
+    for (int i = 0; i < 21; ++i) {
+        data.T_celsius.push_back(T_K[i] - 273.15);
+        data.x.push_back(x[i]);
+        data.y.push_back(y[i]);
+    }
+    return data;
+}
+
+// 34 points of the built-in ethanol-water Wilson model at 760 mmHg with a fixed scatter of up
+// to 0.05 K and 0.003 in y; bench/python_lab_fit.py makes the same set.
+thermo::LabPoints lab_34_points(const thermo::Mixture& mixture) {
+    const thermo::ActivityModel& wilson = mixture.model;
+    const thermo::GammaFunction gammas = [&wilson](double x1, double T) {
+        return thermo::gammas(wilson, x1, T);
+    };
+    thermo::LabPoints data;
+    data.P = 760;
+    for (int i = 0; i < 34; ++i) {
+        const double x = 0.02 + 0.96 * i / 33;
+        const auto bubble = thermo::model_bubble_point(gammas, x, 760, 80, mixture);
+        data.T_celsius.push_back(bubble.value.T + 0.05 * std::sin(1.7 * i + 0.3));
+        data.x.push_back(x);
+        data.y.push_back(bubble.value.xy.y + 0.003 * std::cos(2.3 * i));
+    }
+    return data;
+}
+
+// Wilson, NRTL, van Laar and Margules fitted to one data set, each from its grid of starts.
+void BM_LabFit(benchmark::State& state) {
+    const thermo::Mixture& mixture = thermo::resolve_system(kSystem);
+    const thermo::LabPoints data = state.range(0) == 21 ? lab_example() : lab_34_points(mixture);
+    int evaluations = 0;
+    for (auto _ : state) {
+        evaluations = 0;
+        for (thermo::ModelKind kind : thermo::kFitModels) {
+            const thermo::LabFit fit = thermo::fit_lab_model(kind, data, mixture);
+            if (!fit.ok) {
+                state.SkipWithError(fit.reason.c_str());
+                return;
+            }
+            evaluations += fit.evaluations;
+            benchmark::DoNotOptimize(fit.parameters.data());
+        }
+    }
+    state.counters["residual_vectors"] = evaluations;
+}
+BENCHMARK(BM_LabFit)->Arg(21)->Arg(34)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <string>
+
+namespace inputs {
+
+// What one header cell of a lab data table names, read from its quantity and unit:
+// "T/K", "T/°C", "T (K)", "t [C]", "T/degC"; "x1", "x"; "y1", "y"; "p/kPa", "P (mmHg)", ...
+enum class LabQuantity { Temperature, Liquid, Vapour, Pressure };
+
+struct LabColumn {
+    LabQuantity quantity;
+    bool kelvin = false;       // temperatures: K, else °C
+    std::string pressure_unit; // pressures: one of thermo::kPressureUnits, as spelled there
+    QString label;             // the header text as written, for messages
+};
+
+// The column a header cell names, or a sentence (without the source name) saying why it names
+// none, e.g. a temperature without a unit.
+struct ColumnReading {
+    std::optional<LabColumn> column;
+    QString problem;
+};
+ColumnReading read_column_header(const QString& cell);
+
+// Where each quantity sits in the row: -1 for a column the header does not have.
+struct ColumnLayout {
+    std::array<int, 4> index{-1, -1, -1, -1}; // by LabQuantity
+    std::array<LabColumn, 4> columns{};
+
+    int at(LabQuantity q) const { return index[static_cast<int>(q)]; }
+    const LabColumn& column(LabQuantity q) const { return columns[static_cast<int>(q)]; }
+};
+
+// The layout of a whole header row, or a sentence naming the faulty column (without the source
+// name; `row` is the header's row number). T and x are required, y and p optional.
+struct LayoutReading {
+    std::optional<ColumnLayout> layout;
+    QString problem;
+};
+LayoutReading read_layout(const QStringList& cells, int row);
+
+} // namespace inputs

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+#include "consistency.hpp"
+
+#include "bubble_fit.hpp"
+#include "polynomial.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace thermo {
+
+namespace {
+
+constexpr double kKelvinOffset = 273.15;
+constexpr int kMaxHeringtonDegree = 3;
+constexpr int kRedlichKisterTerms = 4;
+constexpr double kRedlichKisterBound = 20;
+
+bool usable_for_gammas(const LabPoints& data, std::size_t i) {
+    return data.has_y(i) && data.x[i] > 0 && data.x[i] < 1;
+}
+
+// ln γ1 and ln γ2 of point i from the measurement itself (ideal vapour).
+Pair measured_ln_gammas(const LabPoints& data, const Mixture& mixture, std::size_t i) {
+    const double x = data.x[i];
+    const double y = data.y[i];
+    const double T = data.T_celsius[i];
+    return {std::log(y * data.P / (x * antoine_pressure(mixture.mvc, T))),
+            std::log((1 - y) * data.P / ((1 - x) * antoine_pressure(mixture.lvc, T)))};
+}
+
+double herington_J(const LabPoints& data) {
+    const auto [low, high] = std::minmax_element(data.T_celsius.begin(), data.T_celsius.end());
+    const double T_min = *low + kKelvinOffset;
+    return 150 * (*high - *low) / T_min;
+}
+
+ParametricGammas redlich_kister_model(int terms, std::vector<double> fitted_start) {
+    ParametricGammas model;
+    model.n = terms;
+    model.gammas_vary_with_T = false;
+    model.gammas = [terms](const double* a, double x1, double) {
+        return redlich_kister_gammas(std::vector<double>(a, a + terms), x1);
+    };
+    model.lower.assign(terms, -kRedlichKisterBound);
+    model.upper.assign(terms, kRedlichKisterBound);
+    model.starts = {std::vector<double>(terms, 0.0)};
+    if (!fitted_start.empty()) {
+        model.starts.push_back(std::move(fitted_start));
+    }
+    return model;
+}
+
+// a0..a(terms−1) fitted to g^E/RT = x1 ln γ1 + x2 ln γ2 of the measured points, as a start:
+// g^E/(RT x1 x2) = Q(z) is linear in the a_k.
+std::vector<double> measured_excess_fit(const LabPoints& data, const Mixture& mixture, int terms) {
+    std::vector<double> z, q;
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        if (usable_for_gammas(data, i)) {
+            const double x1 = data.x[i];
+            const auto [ln1, ln2] = measured_ln_gammas(data, mixture, i);
+            z.push_back(2 * x1 - 1);
+            q.push_back((x1 * ln1 + (1 - x1) * ln2) / (x1 * (1 - x1)));
+        }
+    }
+    if (static_cast<int>(z.size()) < terms) {
+        return {};
+    }
+    return polynomial_fit(z, q, terms - 1);
+}
+
+} // namespace
+
+HeringtonTest herington_test(const LabPoints& data, const Mixture& mixture) {
+    HeringtonTest test;
+    std::vector<double> xs, ratios;
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        if (usable_for_gammas(data, i)) {
+            const auto [ln1, ln2] = measured_ln_gammas(data, mixture, i);
+            xs.push_back(data.x[i]);
+            ratios.push_back(ln1 - ln2);
+        }
+    }
+    test.n_used = static_cast<int>(xs.size());
+    if (test.n_used < 2) {
+        test.reason = "the area test needs at least 2 points with a measured y and 0 < x < 1";
+        return test;
+    }
+    test.coefficients = polynomial_fit(xs, ratios, std::min(kMaxHeringtonDegree, test.n_used - 1));
+    test.area = polynomial_integral(test.coefficients, 0, 1);
+    test.abs_area = polynomial_abs_integral(test.coefficients, 0, 1);
+    test.D = test.abs_area > 0 ? 100 * std::abs(test.area) / test.abs_area : 0;
+    test.J = herington_J(data);
+    test.consistent = test.D - test.J <= 10;
+    test.ok = true;
+    return test;
+}
+
+Pair redlich_kister_gammas(const std::vector<double>& a, double x1) {
+    const double x2 = 1 - x1;
+    const double z = x1 - x2;
+    double Q = 0;
+    double dQ = 0;
+    for (std::size_t k = a.size(); k-- > 0;) { // Horner for Q and Q'
+        dQ = dQ * z + Q;
+        Q = Q * z + a[k];
+    }
+    return {std::exp(x2 * x2 * (Q + 2 * x1 * dQ)), std::exp(x1 * x1 * (Q - 2 * x2 * dQ))};
+}
+
+PointTest point_test(const LabPoints& data, const Mixture& mixture) {
+    PointTest test;
+    if (std::none_of(data.y.begin(), data.y.end(), [](double y) { return !std::isnan(y); })) {
+        test.reason = "the point test needs measured vapour fractions";
+        return test;
+    }
+    const int terms = std::min(kRedlichKisterTerms, static_cast<int>(data.size()) - 1);
+    const ParametricGammas model =
+        redlich_kister_model(std::max(terms, 1), measured_excess_fit(data, mixture, terms));
+    const BubbleFit fit = fit_bubble_points(model, data, mixture, false);
+    if (!fit.ok) {
+        test.reason = fit.reason;
+        return test;
+    }
+    test.a = fit.theta;
+    const Deviations deviations = model_deviations(
+        [&a = test.a](double x1, double) { return redlich_kister_gammas(a, x1); }, data, mixture);
+    if (!deviations.ok) {
+        test.reason = deviations.reason;
+        return test;
+    }
+    test.points = deviations.points;
+    test.stats = deviations.stats;
+    for (std::size_t i = 0; i < test.points.size(); ++i) {
+        if (std::abs(test.points[i].dy) > kPointTestFlag) { // false for NaN
+            test.flagged.push_back(static_cast<int>(i));
+        }
+    }
+    test.consistent = test.stats.mean_abs_dy <= kPointTestLimit;
+    test.ok = true;
+    return test;
+}
+
+} // namespace thermo
