@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+#pragma once
+
+#include "thermo/mixture.hpp"
+
+#include <QString>
+
+namespace ui {
+
+// The system the simulation page's selectors name: a built-in pair by its key "Comp1-Comp2"
+// (in the order of the two selectors). Every run, view and page reads its system here, once, at
+// its start, so that a new kind of system changes this one place. Throws std::out_of_range when
+// the selectors name no known system.
+const thermo::Mixture& selected_mixture();
+
+// The name runs show and save for the selection: the built-in key ("Ethanol-Water").
+QString selected_system_name();
+
+} // namespace ui
