@@ -4,6 +4,7 @@
 #include "results/results_workbook.hpp"
 #include "runs/diagram_run.hpp"
 #include "runs/explore_run.hpp"
+#include "runs/lab_run.hpp"
 #include "runs/point_run.hpp"
 #include "runs/run_preparation.hpp"
 #include "runs/run_state.hpp"
@@ -12,6 +13,7 @@
 #include "ui/explore_page.hpp"
 #include "ui/filename_input.hpp"
 #include "ui/first_paint_exit.hpp"
+#include "ui/lab_data_page.hpp"
 #include "ui/main_app.hpp"
 #include "ui/run_button.hpp"
 #include "ui/simulation_page.hpp"
@@ -68,6 +70,11 @@ int main(int argc, char** argv) {
         QObject::connect(explore->azeotrope_button, &QPushButton::clicked,
                          [] { runs::Draw_Azeotropes(); });
         QObject::connect(explore->save_button, &QPushButton::clicked, [] { runs::Save_Explore(); });
+        ui::LabDataPage* lab = ui::Lab_Data_Page;
+        QObject::connect(lab->open_button, &QPushButton::clicked, [] { runs::Open_Lab_Data(); });
+        QObject::connect(lab->fit_button, &QPushButton::clicked, [] { runs::Fit_Lab_Data(); });
+        QObject::connect(lab->save_button, &QPushButton::clicked, [] { runs::Save_Lab_Data(); });
+        lab->on_model_chosen = [](const QString& model) { runs::Show_Lab_Model(model); };
         ui::exit_after_first_paint_if_asked(window);
         window.show();
         return app.exec();

@@ -11,7 +11,7 @@ class QStackedWidget;
 
 namespace ui {
 
-enum class PageKind { SimulationPage, LegalInformationPage, ExplorePage };
+enum class PageKind { SimulationPage, LegalInformationPage, ExplorePage, LabDataPage };
 
 // Where the main window finds its asset files.
 struct AssetPaths {

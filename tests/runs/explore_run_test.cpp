@@ -57,7 +57,7 @@ protected:
 
 TEST_F(ExploreRun, F3AndTheMenuRaiseThePageWhichKeepsItsEntries) {
     const QList<QAction*> cascades = window->menuBar()->actions();
-    ASSERT_EQ(cascades.size(), 3);
+    ASSERT_EQ(cascades.size(), 4);
     EXPECT_EQ(cascades[2]->text(), "Explore");
     ASSERT_EQ(cascades[2]->menu()->actions().size(), 1);
     EXPECT_EQ(cascades[2]->menu()->actions().front()->text(), "Explore");

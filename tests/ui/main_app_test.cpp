@@ -126,9 +126,9 @@ TEST_F(MainAppTest, F2ThenF1SwitchPagesAndKeepWhatWasTyped) {
 
 TEST_F(MainAppTest, MenuCommandsSwitchPagesAsTheKeysDo) {
     const QList<QAction*> cascades = window->menuBar()->actions();
-    ASSERT_EQ(cascades.size(), 3);
-    const QStringList titles = {"Simulator", "Legal Information", "Explore"};
-    for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(cascades.size(), 4);
+    const QStringList titles = {"Simulator", "Legal Information", "Explore", "Lab Data"};
+    for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(cascades[i]->text(), titles[i]);
         QMenu* menu = cascades[i]->menu();
         ASSERT_NE(menu, nullptr);
