@@ -70,8 +70,8 @@ thermo::Component read_component(const JsonFields& fields) {
 
 void check_parameter(const JsonFields& model, thermo::ModelKind kind,
                      const thermo::ModelParameters& p, std::size_t i, const QString& key) {
-    const bool positive_needed = kind == thermo::ModelKind::Wilson ||
-                                 (kind == thermo::ModelKind::Nrtl && key == "alpha");
+    const bool positive_needed =
+        kind == thermo::ModelKind::Wilson || (kind == thermo::ModelKind::Nrtl && key == "alpha");
     if (positive_needed && !(p[i] > 0)) {
         model.refuse(key, "a positive number is needed, found " + shown(p[i]));
     }

@@ -34,12 +34,17 @@ QString position_of(const QByteArray& bytes, qsizetype offset) {
 }
 
 QString json_problem(const QByteArray& bytes, const QJsonParseError& error) {
-    const QString where = position_of(bytes, error.offset);
     if (error.error == QJsonParseError::IllegalNumber) {
-        return "the file is not valid JSON: the number at " + where +
+        // Qt reports the end of the number; a reader looks for its start.
+        qsizetype start = error.offset;
+        while (start > 0 && QByteArrayView("0123456789+-.eE").contains(bytes[start - 1])) {
+            --start;
+        }
+        return "the file is not valid JSON: the number at " + position_of(bytes, start) +
                " is not a finite number written as JSON writes numbers";
     }
-    return "the file is not valid JSON: " + error.errorString() + " at " + where;
+    return "the file is not valid JSON: " + error.errorString() + " at " +
+           position_of(bytes, error.offset);
 }
 
 // The top-level members in order: format and version first, so that another kind of JSON file
@@ -65,7 +70,7 @@ thermo::MixtureBuild read_fields(const JsonFields& top, QString& source) {
 
 MixtureFileResult parse_mixture_json(const QByteArray& bytes, const QString& file_name) {
     QStringDecoder decoder(QStringDecoder::Utf8);
-    decoder(bytes);
+    [[maybe_unused]] const QString text = decoder(bytes); // it decodes only when taken
     if (decoder.hasError()) {
         return refused(file_name, QStringLiteral("the file is not UTF-8 text"));
     }
@@ -75,7 +80,8 @@ MixtureFileResult parse_mixture_json(const QByteArray& bytes, const QString& fil
         return refused(file_name, json_problem(bytes, error));
     }
     if (!document.isObject()) {
-        return refused(file_name, QStringLiteral("a mixture file is one JSON object in braces { }"));
+        return refused(file_name,
+                       QStringLiteral("a mixture file is one JSON object in braces { }"));
     }
     try {
         QString source;

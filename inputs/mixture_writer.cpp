@@ -4,7 +4,6 @@
 // file reads like a hand-written one. Numbers in their shortest form that reads back as the
 // same double, so that the file gives the same mixture back.
 #include "inputs/mixture_file.hpp"
-
 #include "thermo/numbers.hpp"
 
 #include <QJsonArray>
@@ -59,11 +58,11 @@ QByteArray model_json(const thermo::ActivityModel& model) {
 } // namespace
 
 QByteArray write_mixture_json(const thermo::Mixture& mixture, const QString& source) {
-    return "{ " + member("format", "\"brevant-mixture\"") + ", " + member("version", "1") + ",\n  " +
-           member("name", json_text(mixture.name)) + ",\n  " + member("components", "[\n") +
-           component_json(mixture.mvc) + ",\n" + component_json(mixture.lvc) + " ],\n  " +
-           member("model", model_json(mixture.model)) + ",\n  " +
-           member("source", json_text(source)) + " }\n";
+    return "{ " + member("format", "\"brevant-mixture\"") + ", " + member("version", "1") +
+           ",\n  " + member("name", json_text(mixture.name)) + ",\n  " +
+           member("components", "[\n") + component_json(mixture.mvc) + ",\n" +
+           component_json(mixture.lvc) + " ],\n  " + member("model", model_json(mixture.model)) +
+           ",\n  " + member("source", json_text(source)) + " }\n";
 }
 
 } // namespace inputs
