@@ -8,6 +8,7 @@
 #include "cli/output_format.hpp"
 #include "cli/save_options.hpp"
 #include "cli/save_through.hpp"
+#include "cli/system_option.hpp"
 #include "figures/explore_figure.hpp"
 #include "figures/lab_figure.hpp"
 #include "inputs/lab_data.hpp"
@@ -27,9 +28,12 @@ namespace cli {
 
 namespace {
 
+constexpr int kExitNotWritten = 1;
+
 using Options = std::map<std::string, std::string>;
 
-std::string option_or(const Options& options, const std::string& name, const std::string& fallback) {
+std::string option_or(const Options& options, const std::string& name,
+                      const std::string& fallback) {
     const auto it = options.find(name);
     return it == options.end() ? fallback : it->second;
 }
@@ -46,13 +50,13 @@ struct LabPressure {
 LabPressure lab_pressure(const Options& options, const inputs::LabData& data,
                          const std::string& data_name) {
     const bool unit_given = options.contains("unit");
-    const std::string unit = one_of("unit", option_or(options, "unit", "mmHg"),
-                                    thermo::kPressureUnits);
+    const std::string unit =
+        one_of("unit", option_or(options, "unit", "mmHg"), thermo::kPressureUnits);
     if (options.contains("pressure")) {
         const double entered = positive_pressure(options.at("pressure"));
         const double P = thermo::det_sys_pressure(entered, unit);
-        if (data.P_mmHg && std::abs(P - *data.P_mmHg) >
-                               inputs::kPressureAgreement * std::min(P, *data.P_mmHg)) {
+        if (data.P_mmHg &&
+            std::abs(P - *data.P_mmHg) > inputs::kPressureAgreement * std::min(P, *data.P_mmHg)) {
             const double column = *data.P_mmHg / thermo::det_sys_pressure(1, data.P_unit);
             throw BadInput("--pressure " + echoed(options.at("pressure")) + " " + unit +
                            " differs by more than 0.5 % from the pressure column of " + data_name +
@@ -93,16 +97,32 @@ struct LabRequest {
     std::string component;
     double alpha;
     std::string format;
+    std::string mixture_file; // --write-mixture, empty without it
+    std::string mixture_model;
 };
+
+// --write-mixture FILE and --model M come together; M is one of the four fitted models.
+void mixture_options(const Options& options, LabRequest& request) {
+    if (!options.contains("write-mixture") && !options.contains("model")) {
+        return;
+    }
+    if (!options.contains("write-mixture") || !options.contains("model")) {
+        throw BadInput("--write-mixture FILE and --model MODEL go together");
+    }
+    request.mixture_file = path_option("--write-mixture", options.at("write-mixture"));
+    std::vector<std::string> fits;
+    for (const thermo::ModelKind kind : thermo::kFitModels) {
+        fits.emplace_back(thermo::descriptor(kind).name);
+    }
+    request.mixture_model = one_of("model", options.at("model"), fits);
+}
 
 LabRequest lab_request(const Options& options) {
     LabRequest request;
-    request.name = system_key(require(options, "system"));
-    request.mixture = thermo::resolve_system(request.name);
-    const std::string path = require(options, "data");
-    if (path.empty()) {
-        throw BadInput("--data needs a file");
-    }
+    ChosenSystem system = chosen_system(options);
+    request.name = system.name;
+    request.mixture = std::move(system.mixture);
+    const std::string path = path_option("--data", require(options, "data"));
     const inputs::LabDataResult read = inputs::read_lab_data_file(QString::fromStdString(path));
     if (!read.ok()) {
         throw BadInput(read.error.toStdString());
@@ -110,11 +130,12 @@ LabRequest lab_request(const Options& options) {
     request.data_name = QFileInfo(QString::fromStdString(path)).fileName();
     request.data = *read.data;
     request.pressure = lab_pressure(options, request.data, request.data_name.toStdString());
-    request.component = one_of("component",
-                               option_or(options, "component", request.mixture.mvc.name),
-                               {request.mixture.mvc.name, request.mixture.lvc.name});
+    request.component =
+        one_of("component", option_or(options, "component", request.mixture.mvc.name),
+               {request.mixture.mvc.name, request.mixture.lvc.name});
     request.alpha = alpha_option(options);
     request.format = one_of("format", option_or(options, "format", "table"), kFormats);
+    mixture_options(options, request);
     return request;
 }
 
@@ -122,33 +143,53 @@ QString q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-int save_lab(const SaveRequest& save, const LabRequest& request, const thermo::LabPoints& points,
-             const thermo::LabAnalysis& analysis, const std::string& shown_fit,
-             std::ostream& err) {
-    const QString condition = q(thermo::title_text(request.pressure.shown) + " " +
-                                request.pressure.unit);
-    results::LabRecord record{q(request.name),
-                              q(request.mixture.mvc.name),
-                              q(request.mixture.lvc.name),
-                              request.pressure.shown,
-                              q(request.pressure.unit),
-                              request.data_name,
-                              request.data.citation,
-                              request.alpha,
-                              points,
-                              request.data.source_rows,
-                              analysis};
+results::LabRecord lab_record(const LabRequest& request, const thermo::LabPoints& points,
+                              const thermo::LabAnalysis& analysis) {
+    return {q(request.name),
+            q(request.mixture.mvc.name),
+            q(request.mixture.lvc.name),
+            request.pressure.shown,
+            q(request.pressure.unit),
+            request.data_name,
+            request.data.citation,
+            request.alpha,
+            points,
+            request.data.source_rows,
+            analysis};
+}
+
+int save_lab(const SaveRequest& save, const LabRequest& request, const results::LabRecord& record,
+             const std::string& shown_fit, std::ostream& err) {
+    const QString condition =
+        q(thermo::title_text(request.pressure.shown) + " " + request.pressure.unit);
     return save_through(
         save,
         [&](const QString& save_path, std::optional<int> block_index) {
             const std::unique_ptr<QCustomPlot> figure(figures::lab_figure(
-                figures::lab_figure_data(record.Binary_Sys, request.mixture, condition, points,
-                                         analysis, shown_fit),
+                figures::lab_figure_data(record.Binary_Sys, request.mixture, condition,
+                                         record.points, record.analysis, shown_fit),
                 true));
             return results::save_lab_results(save_path, q(save.name), block_index, record,
                                              figure.get());
         },
         err);
+}
+
+int write_mixture(const LabRequest& request, const results::LabRecord& record, std::ostream& err) {
+    const thermo::LabModelResult* model =
+        thermo::find_model_result(record.analysis, request.mixture_model);
+    QString reason;
+    const QString path = QString::fromStdString(request.mixture_file);
+    if (!results::write_mixture_file(
+            path, results::fitted_mixture_json(record, request.mixture, *model), reason)) {
+        err << "brevant-cli: "
+            << one_line("cannot write " + request.mixture_file +
+                        (reason.isEmpty() ? "" : " (" + reason.toStdString() + ")"))
+            << '\n';
+        return kExitNotWritten;
+    }
+    err << "brevant-cli: " << one_line("wrote the mixture file " + request.mixture_file) << '\n';
+    return kExitOk;
 }
 
 // The fit with the lowest S: the one a figure shows when none is named.
@@ -166,9 +207,9 @@ std::string best_fit(const thermo::LabAnalysis& analysis) {
 
 int lab_command(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
     const SaveFlags flags = take_save_flags(args);
-    const Options options =
-        parse_options(args, with_save_options({"system", "data", "pressure", "unit", "component",
-                                               "alpha", "format"}));
+    const Options options = parse_options(
+        args, with_save_options({"system", "mixture", "data", "pressure", "unit", "component",
+                                 "alpha", "format", "write-mixture", "model"}));
     const LabRequest request = lab_request(options);
     const std::optional<SaveRequest> save = save_request(options, flags);
     const thermo::LabPoints points = inputs::to_lab_points(
@@ -180,15 +221,26 @@ int lab_command(std::vector<std::string> args, std::ostream& out, std::ostream& 
                                         : "the system's own model") +
                         " cannot be trusted on these data: " + failed->reason);
     }
-    const LabHeader header{request.name,          request.pressure.shown, request.pressure.unit,
-                           request.mixture.mvc.name, request.component,   request.data.citation,
+    const LabHeader header{request.name,
+                           request.pressure.shown,
+                           request.pressure.unit,
+                           request.mixture.mvc.name,
+                           request.component,
+                           request.data.citation,
                            request.data.source_rows};
     out << render_lab(request.format, header, analysis);
+    out.flush();
+    const results::LabRecord record = lab_record(request, points, analysis);
+    int code = kExitOk;
     if (save) {
-        out.flush();
-        return save_lab(*save, request, points, analysis, best_fit(analysis), err);
+        code = save_lab(*save, request, record,
+                        request.mixture_model.empty() ? best_fit(analysis) : request.mixture_model,
+                        err);
     }
-    return kExitOk;
+    if (!request.mixture_file.empty()) {
+        code = std::max(code, write_mixture(request, record, err));
+    }
+    return code;
 }
 
 } // namespace cli

@@ -99,8 +99,8 @@ std::string csv_model_row(const thermo::LabModelResult& model) {
     }
     const thermo::DeviationStats& s = model.deviations.stats;
     const bool has_y = s.n_y > 0;
-    line += "," + (model.model.kind == thermo::ModelKind::Nrtl ? number(model.model.parameters[2])
-                                                                : "");
+    line += "," +
+            (model.model.kind == thermo::ModelKind::Nrtl ? number(model.model.parameters[2]) : "");
     for (const double v : {model.S, s.mean_abs_dT, s.max_abs_dT, s.mean_dT}) {
         line += "," + number(v);
     }
@@ -122,10 +122,10 @@ std::string lab_csv(const LabHeader& header, const thermo::LabAnalysis& analysis
     }
     text += "\nherington_D,herington_J,herington_consistent,point_test_mean_dy,"
             "point_test_consistent,flagged_rows\n";
-    text += (h.ok ? number(h.D) + "," + number(h.J) + "," + boolean(h.consistent) : ",,") + "," +
-            (t.ok ? number(t.stats.mean_abs_dy) + "," + boolean(t.consistent) + "," + flagged
-                  : ",,") +
-            "\n";
+    text +=
+        (h.ok ? number(h.D) + "," + number(h.J) + "," + boolean(h.consistent) : ",,") + "," +
+        (t.ok ? number(t.stats.mean_abs_dy) + "," + boolean(t.consistent) + "," + flagged : ",,") +
+        "\n";
     return text;
 }
 

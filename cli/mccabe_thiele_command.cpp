@@ -4,7 +4,6 @@
 
 #include "cli_options.hpp"
 #include "physics_commands.hpp"
-#include "thermo/component_data.hpp"
 #include "thermo/conversions.hpp"
 #include "thermo/numbers.hpp"
 
@@ -47,13 +46,15 @@ std::string steps_json(const std::vector<thermo::Stage>& stages) {
 }
 
 std::string column_json(const ColumnRequest& request, const thermo::ColumnResult& result) {
-    const thermo::SystemPara& record = thermo::system_dict.at(request.key);
+    const thermo::Mixture& mixture = request.system.mixture;
     const thermo::ColumnSpec& column = request.column;
     std::ostringstream out;
-    out << "{\"system\": " << json_string(request.key)
+    out << "{\"system\": " << json_string(request.system.name)
         << ", \"pressure\": " << number_json(request.pressure)
-        << ", \"unit\": " << json_string(request.unit) << ", \"MVC\": " << json_string(record.MVC)
-        << ", \"LVC\": " << json_string(record.LVC) << ", \"feed\": " << number_json(column.zF)
+        << ", \"unit\": " << json_string(request.unit)
+        << ", \"MVC\": " << json_string(mixture.mvc.name)
+        << ", \"LVC\": " << json_string(mixture.lvc.name)
+        << ", \"model\": " << model_json(mixture.model) << ", \"feed\": " << number_json(column.zF)
         << ", \"q\": " << number_json(column.q) << ", \"distillate\": " << number_json(column.xD)
         << ", \"bottoms\": " << number_json(column.xB) << ", "
         << (column.spec == thermo::RefluxSpec::Ratio ? "\"reflux\": " : "\"reflux_factor\": ")
@@ -71,7 +72,7 @@ std::string column_json(const ColumnRequest& request, const thermo::ColumnResult
 
 ColumnRequest column_request(const std::map<std::string, std::string>& options) {
     ColumnRequest request;
-    request.key = system_key(require(options, "system"));
+    request.system = chosen_system(options);
     request.pressure = positive_pressure(require(options, "pressure"));
     request.unit = one_of("unit", options.contains("unit") ? options.at("unit") : "mmHg",
                           thermo::kPressureUnits);
@@ -94,14 +95,15 @@ ColumnRequest column_request(const std::map<std::string, std::string>& options) 
 }
 
 thermo::ColumnResult solve_column(const ColumnRequest& request) {
+    const std::string& name = request.system.name;
     const thermo::ColumnResult result = thermo::step_off_stages(
-        request.key, thermo::det_sys_pressure(request.pressure, request.unit), request.column);
+        request.system.mixture, thermo::det_sys_pressure(request.pressure, request.unit),
+        request.column);
     if (result.refusal == thermo::ColumnRefusal::Pressure) {
-        throw Untrusted(refusal_line(request.key, request.pressure, request.unit, result.check));
+        throw Untrusted(refusal_line(name, request.pressure, request.unit, result.check));
     }
     if (result.refusal != thermo::ColumnRefusal::None) {
-        const thermo::LimitMessage message =
-            thermo::column_refusal(request.key, request.column, result);
+        const thermo::LimitMessage message = thermo::column_refusal(name, request.column, result);
         throw Untrusted(message.reason + " " + message.advice);
     }
     return result;
@@ -109,10 +111,9 @@ thermo::ColumnResult solve_column(const ColumnRequest& request) {
 
 void write_column(std::ostream& out, const std::string& format, const ColumnRequest& request,
                   const thermo::ColumnResult& result) {
-    const thermo::SystemPara& record = thermo::system_dict.at(request.key);
-    const thermo::ResultTable summary =
-        thermo::column_summary_table(request.column, result, record.MVC);
-    const thermo::ResultTable stages = thermo::stage_table(result.stages, record.MVC);
+    const std::string& MVC = request.system.mixture.mvc.name;
+    const thermo::ResultTable summary = thermo::column_summary_table(request.column, result, MVC);
+    const thermo::ResultTable stages = thermo::stage_table(result.stages, MVC);
     if (format == "json") {
         out << column_json(request, result);
         return;
@@ -127,8 +128,8 @@ void write_column(std::ostream& out, const std::string& format, const ColumnRequ
         out << '\n' << "Stage" << render_csv(stages).substr(std::string("Point").size());
         return;
     }
-    out << request.key << " at " << thermo::shortest_text(request.pressure) << ' ' << request.unit
-        << "\n\n"
+    out << request.system.name << " at " << thermo::shortest_text(request.pressure) << ' '
+        << request.unit << "\n\n"
         << thermo::render_text(summary) << "\nStages, top down (the last is the reboiler):\n"
         << thermo::render_text(stages);
 }

@@ -147,7 +147,16 @@ void check_results_name(const std::string& name) {
     }
 }
 
-int save_diagram(const SaveRequest& request, const std::string& Binary_Sys, double SysP,
+namespace {
+
+// Built-in systems' blocks stay as they always were; an own mixture's records its model.
+std::optional<thermo::ActivityModel> recorded_model(const ChosenSystem& system) {
+    return system.own ? std::optional(system.mixture.model) : std::nullopt;
+}
+
+} // namespace
+
+int save_diagram(const SaveRequest& request, const ChosenSystem& system, double SysP,
                  const std::string& PUnit, double seconds,
                  const std::vector<thermo::DiagramPoint>& points, std::ostream& err) {
     ensure_application();
@@ -155,35 +164,36 @@ int save_diagram(const SaveRequest& request, const std::string& Binary_Sys, doub
     if (save_path.isEmpty()) {
         return kExitNotSaved;
     }
-    const thermo::SystemPara& system = thermo::system_dict.at(Binary_Sys);
-    const results::DiagramRecord record{q(thermo::system_type_of(Binary_Sys)),
-                                        q(Binary_Sys),
-                                        q(system.MVC),
-                                        q(system.LVC),
+    const results::DiagramRecord record{q(system.type),
+                                        q(system.name),
+                                        q(system.mixture.mvc.name),
+                                        q(system.mixture.lvc.name),
                                         SysP,
                                         q(PUnit),
                                         seconds,
                                         1,
-                                        points};
+                                        points,
+                                        recorded_model(system)};
     std::unique_ptr<QCustomPlot> figure(figures::build_figure(results::figure_data(record)));
     return report(results::save_diagram_results(save_path, q(request.name), block_index_of(request),
                                                 record, figure.get()),
                   err);
 }
 
-int save_point(const SaveRequest& request, const thermo::PointInputs& inputs,
-               const thermo::PointResult& result, std::ostream& err) {
+int save_point(const SaveRequest& request, const ChosenSystem& system,
+               const thermo::PointInputs& inputs, const thermo::PointResult& result,
+               std::ostream& err) {
     ensure_application();
     const QString save_path = prepare_folder(request, err);
     if (save_path.isEmpty()) {
         return kExitNotSaved;
     }
     return report(results::save_point_results(save_path, q(request.name), block_index_of(request),
-                                              inputs, result),
+                                              inputs, result, recorded_model(system)),
                   err);
 }
 
-int save_isothermal(const SaveRequest& request, const std::string& Binary_Sys, double T,
+int save_isothermal(const SaveRequest& request, const ChosenSystem& system, double T,
                     const std::string& PUnit, const std::vector<thermo::IsothermalPoint>& points,
                     std::ostream& err) {
     ensure_application();
@@ -193,7 +203,7 @@ int save_isothermal(const SaveRequest& request, const std::string& Binary_Sys, d
     }
     // The Explore page's P-X-Y figure as its Save writes it: pressures in the chosen unit.
     const double mmHg_per_unit = thermo::det_sys_pressure(1, PUnit);
-    figures::IsothermalFigureData data{q(Binary_Sys), q(thermo::system_dict.at(Binary_Sys).MVC),
+    figures::IsothermalFigureData data{q(system.name), q(system.mixture.mvc.name),
                                        q(thermo::title_text(T)) + " °C", q(PUnit), points};
     for (thermo::IsothermalPoint& point : data.points) {
         point.P /= mmHg_per_unit;
@@ -222,23 +232,25 @@ int save_mccabe_thiele(const SaveRequest& request, const ColumnRequest& column,
     if (save_path.isEmpty()) {
         return kExitNotSaved;
     }
-    const thermo::SystemPara& system = thermo::system_dict.at(column.key);
+    const thermo::Mixture& mixture = column.system.mixture;
+    const std::string& MVC = mixture.mvc.name;
     const double P = thermo::det_sys_pressure(column.pressure, column.unit);
     const figures::ColumnFigureData figure_data{
-        q(column.key),
-        q(system.MVC),
+        q(column.system.name),
+        q(MVC),
         q(thermo::title_text(column.pressure) + " " + column.unit),
-        thermo::compute_diagram(column.key, P, figures::kColumnCurvePoints).points,
+        thermo::compute_diagram(mixture, P, figures::kColumnCurvePoints).points,
         column.column,
         result};
     std::unique_ptr<QCustomPlot> figure(figures::column_figure(figure_data));
     const results::ViewRecord record{
         results::kColumnView,
-        q(column.key),
-        q(system.MVC),
-        q(system.LVC),
-        results::column_values(column.pressure, q(column.unit), column.column, result, system.MVC),
-        thermo::stage_table(result.stages, system.MVC)};
+        q(column.system.name),
+        q(MVC),
+        q(mixture.lvc.name),
+        results::column_values(column.pressure, q(column.unit), column.column, result, MVC),
+        thermo::stage_table(result.stages, MVC),
+        recorded_model(column.system)};
     return report(results::save_view_results(save_path, q(request.name), block_index_of(request),
                                              record, figure.get(), figures::kColumnImageLayout),
                   err);

@@ -169,10 +169,11 @@ void draw_residuals(QCPAxisRect* rect, const LabFigureData& data,
 LabFigureData lab_figure_data(const QString& Binary_Sys, const thermo::Mixture& mixture,
                               const QString& condition, const thermo::LabPoints& measured,
                               const thermo::LabAnalysis& analysis, const std::string& shown_fit) {
-    LabFigureData data{Binary_Sys, QString::fromStdString(mixture.mvc.name), condition, measured,
-                       {}};
+    LabFigureData data{
+        Binary_Sys, QString::fromStdString(mixture.mvc.name), condition, measured, {}};
     for (const thermo::LabModelResult& model : analysis.models) {
-        const bool shown = model.name == "builtin" || (!shown_fit.empty() && model.name == shown_fit);
+        const bool shown =
+            model.name == "builtin" || (!shown_fit.empty() && model.name == shown_fit);
         if (!shown || !model.ok) {
             continue;
         }
@@ -181,10 +182,10 @@ LabFigureData lab_figure_data(const QString& Binary_Sys, const thermo::Mixture& 
         const thermo::DiagramResult diagram =
             thermo::compute_diagram(drawn, measured.P, kLabCurvePoints);
         const QString title = QString::fromStdString(thermo::model_title(model));
-        data.models.push_back({model.fitted ? title + " (Fitted)" : title,
-                               diagram.trusted ? diagram.points
-                                               : std::vector<thermo::DiagramPoint>{},
-                               model.deviations.points});
+        data.models.push_back(
+            {model.fitted ? title + " (Fitted)" : title,
+             diagram.trusted ? diagram.points : std::vector<thermo::DiagramPoint>{},
+             model.deviations.points});
     }
     return data;
 }
@@ -201,10 +202,10 @@ QCustomPlot* lab_figure(const LabFigureData& data, bool side_by_side, QWidget* p
 
 QCustomPlot* lab_residual_figure(const LabFigureData& data, QWidget* parent) {
     QCustomPlot* plot = new_lab_figure(parent);
-    draw_residuals(add_panel(plot, 0, data.Binary_Sys + " Residuals ΔT = T calc − T exp", 0),
-                   data, &thermo::PointDeviation::dT, "ΔT (K)");
-    draw_residuals(add_panel(plot, 0, data.Binary_Sys + " Residuals Δy = y calc − y exp", 2),
-                   data, &thermo::PointDeviation::dy, "Δy");
+    draw_residuals(add_panel(plot, 0, data.Binary_Sys + " Residuals ΔT = T calc − T exp", 0), data,
+                   &thermo::PointDeviation::dT, "ΔT (K)");
+    draw_residuals(add_panel(plot, 0, data.Binary_Sys + " Residuals Δy = y calc − y exp", 2), data,
+                   &thermo::PointDeviation::dy, "Δy");
     return plot;
 }
 

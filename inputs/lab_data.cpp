@@ -175,7 +175,8 @@ std::optional<QString> TableReader::read_pressure(const Cell& cell, int row) {
         return where(row, LabQuantity::Pressure) + *problem;
     }
     if (!(cell.value > 0)) {
-        return where(row, LabQuantity::Pressure) + QStringLiteral("%1 is not a positive pressure").arg(cell.text);
+        return where(row, LabQuantity::Pressure) +
+               QStringLiteral("%1 is not a positive pressure").arg(cell.text);
     }
     const double P = thermo::det_sys_pressure(cell.value, column.pressure_unit);
     PressureSpread& s = spread_;

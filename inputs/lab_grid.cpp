@@ -44,10 +44,11 @@ QString join_lab_grid(const QList<QStringList>& rows) {
         QStringList cells;
         for (const QString& cell : row) {
             const bool quoted = cell.contains(QLatin1Char('\t')) || cell.contains(QLatin1Char('"'));
-            cells << (quoted ? QLatin1Char('"') + QString(cell).replace(QLatin1String("\""),
-                                                                         QLatin1String("\"\"")) +
-                                   QLatin1Char('"')
-                             : cell);
+            cells << (quoted
+                          ? QLatin1Char('"') +
+                                QString(cell).replace(QLatin1String("\""), QLatin1String("\"\"")) +
+                                QLatin1Char('"')
+                          : cell);
         }
         lines << cells.join(QLatin1Char('\t'));
     }

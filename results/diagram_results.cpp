@@ -3,6 +3,7 @@
 #include "results/diagram_results.hpp"
 
 #include "figures/diagram_figure.hpp"
+#include "results/model_values.hpp"
 #include "results/results_workbook.hpp"
 #include "thermo/numbers.hpp"
 
@@ -48,6 +49,7 @@ thermo::ResultTable run_info_table(const DiagramRecord& record) {
                   {record.MVC.toStdString()},
                   {record.LVC.toStdString()},
                   {record.SysP}};
+    add_model_rows(table, record.model);
     return table;
 }
 

@@ -3,6 +3,7 @@
 #include "results/explore_saving.hpp"
 
 #include "figures/diagram_figure.hpp"
+#include "results/model_values.hpp"
 #include "results/results_workbook.hpp"
 
 #include <QIODevice>
@@ -22,6 +23,7 @@ thermo::ResultTable view_info_table(const ViewRecord& record, int save_number) {
         table.row_labels.push_back(label);
         table.rows.push_back({value});
     }
+    add_model_rows(table, record.model);
     return table;
 }
 

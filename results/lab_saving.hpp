@@ -6,6 +6,7 @@
 #include "thermo/lab_analysis.hpp"
 #include "thermo/result_tables.hpp"
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 #include <string>
@@ -15,7 +16,8 @@ class QCustomPlot;
 
 namespace results {
 
-// The Lab Data page's sheet, and its images' middle name ("VLE_Calculation_<name>_Lab Data_Run1.png").
+// The Lab Data page's sheet, and its images' middle name ("VLE_Calculation_<name>_Lab
+// Data_Run1.png").
 inline const QString kLabView = QStringLiteral("Lab Data");
 
 // What a lab data save records: the system, the data as compared (MVC fractions, °C), where
@@ -44,5 +46,14 @@ xlsx::Sheet lab_block(const LabRecord& record, int block_index);
 SaveReport save_lab_results(const QString& save_path, const QString& Sim_Name,
                             std::optional<int> block_index, const LabRecord& record,
                             QCustomPlot* figure);
+
+// The mixture file of the system's components with one fitted model ("Save as Mixture...",
+// `brevant-cli lab --write-mixture`): named "<system> (<Model> Fit)", cut to the 40 characters a
+// mixture's name may have, its source naming the fit, the data and their citation.
+QByteArray fitted_mixture_json(const LabRecord& record, const thermo::Mixture& mixture,
+                               const thermo::LabModelResult& model);
+
+// Writes the mixture file whole or not at all; `reason` says why not.
+bool write_mixture_file(const QString& path, const QByteArray& bytes, QString& reason);
 
 } // namespace results

@@ -119,11 +119,11 @@ QString fitted_summary(const LabFitted& fitted) {
             best = &model;
         }
     }
-    QString summary = QString("%1 Points at %2: Best Fit %3 (S = %4)")
-                          .arg(fitted.record.points.size())
-                          .arg(fitted.condition,
-                               best ? text(thermo::model_title(*best)) : QString("None"),
-                               best ? text(thermo::fixed_text(best->S, 2)) : QString("-"));
+    QString summary =
+        QString("%1 Points at %2: Best Fit %3 (S = %4)")
+            .arg(fitted.record.points.size())
+            .arg(fitted.condition, best ? text(thermo::model_title(*best)) : QString("None"),
+                 best ? text(thermo::fixed_text(best->S, 2)) : QString("-"));
     summary += "\nHerington: " + text(thermo::herington_verdict(analysis.herington)) +
                "\nPoint Test: " + text(thermo::point_test_verdict(analysis.point_test));
     if (!failed.isEmpty()) {
@@ -189,8 +189,9 @@ void fit_lab_data() {
     LabFitted fitted{{}, ui::selected_mixture(), {}};
     const QString unit = ui::PUnit_set->get();
     const double per_unit = thermo::det_sys_pressure(1, unit.toStdString());
-    const double shown = data.P_mmHg ? thermo::round_decimal(*data.P_mmHg / per_unit, 3)
-                                     : thermo::round_decimal(number(ui::P_set, "System Pressure"), 3);
+    const double shown = data.P_mmHg
+                             ? thermo::round_decimal(*data.P_mmHg / per_unit, 3)
+                             : thermo::round_decimal(number(ui::P_set, "System Pressure"), 3);
     const double P = data.P_mmHg ? *data.P_mmHg : shown * per_unit;
     const double alpha = number(page->alpha, "NRTL α");
     const bool of_mvc = page->component_select->get() == text(fitted.mixture.mvc.name);
@@ -264,17 +265,17 @@ void save_lab_data() {
         figures::lab_figure(figure_data(fitted, page->model_select->get()), true));
     const results::SaveReport saved = results::save_lab_results(
         results::results_folder(main_path, name), name, std::nullopt, fitted.record, figure.get());
-    const bool ok = saved.workbook == results::SaveOutcome::Saved &&
-                    saved.image == results::SaveOutcome::Saved;
+    const bool ok =
+        saved.workbook == results::SaveOutcome::Saved && saved.image == results::SaveOutcome::Saved;
     page->set_status(save_message(saved), ok ? kWhite : kYellow);
 }
 
 void open_lab_data() {
     ui::LabDataPage* page = ui::Lab_Data_Page;
     const QString filter = "Lab Data (*.csv *.tsv *.txt);;All Files (*)";
-    const QString path = open_dialog ? open_dialog("Open Lab Data", filter)
-                                     : QFileDialog::getOpenFileName(page, "Open Lab Data", {},
-                                                                    filter);
+    const QString path = open_dialog
+                             ? open_dialog("Open Lab Data", filter)
+                             : QFileDialog::getOpenFileName(page, "Open Lab Data", {}, filter);
     if (path.isEmpty()) {
         return;
     }

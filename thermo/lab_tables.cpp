@@ -44,8 +44,8 @@ std::vector<Cell> parameter_cells(const LabModelResult& model, std::size_t j) {
     if (j >= names.size()) {
         return {kNone, kNone, kNone};
     }
-    const Cell error = j < model.standard_errors.size() ? rounded(model.standard_errors[j], 4)
-                                                        : Cell{kNone};
+    const Cell error =
+        j < model.standard_errors.size() ? rounded(model.standard_errors[j], 4) : Cell{kNone};
     return {std::string(names[j].symbol), rounded(model.model.parameters[j], 4), error};
 }
 
@@ -61,8 +61,7 @@ std::string model_title(const LabModelResult& model) {
 
 ResultTable lab_statistics_table(const LabAnalysis& analysis) {
     ResultTable table;
-    table.headers = {"S",         "Mean |ΔT| (K)", "Max |ΔT| (K)", "Mean ΔT (K)",
-                     "Mean |Δy|", "Max |Δy|"};
+    table.headers = {"S", "Mean |ΔT| (K)", "Max |ΔT| (K)", "Mean ΔT (K)", "Mean |Δy|", "Max |Δy|"};
     for (const LabModelResult& model : analysis.models) {
         table.row_labels.push_back(model_title(model));
         if (!model.ok) {
@@ -81,7 +80,7 @@ ResultTable lab_statistics_table(const LabAnalysis& analysis) {
 
 ResultTable lab_parameter_table(const LabAnalysis& analysis) {
     ResultTable table;
-    table.headers = {"Parameter 1", "Value", "Std. Error", "Parameter 2",
+    table.headers = {"Parameter 1", "Value",      "Std. Error", "Parameter 2",
                      "Value",       "Std. Error", "α"};
     for (const LabModelResult& model : analysis.models) {
         table.row_labels.push_back(model_title(model));
@@ -102,8 +101,9 @@ ResultTable lab_parameter_table(const LabAnalysis& analysis) {
 ResultTable lab_point_table(const LabPoints& data, const std::vector<int>& rows,
                             const Deviations& deviations, const std::string& MVC) {
     ResultTable table;
-    table.headers = {"T exp (°C)",         "x (" + MVC + ")", "y exp (" + MVC + ")",
-                     "T calc (°C)",        "y calc (" + MVC + ")", "ΔT (K)", "Δy"};
+    table.headers = {"T exp (°C)",  "x (" + MVC + ")",      "y exp (" + MVC + ")",
+                     "T calc (°C)", "y calc (" + MVC + ")", "ΔT (K)",
+                     "Δy"};
     for (std::size_t i = 0; i < data.size(); ++i) {
         table.row_labels.push_back(std::to_string(i < rows.size() ? rows[i] : int(i) + 1));
         std::vector<Cell> row{rounded(data.T_celsius[i], 3), rounded(data.x[i], 4),

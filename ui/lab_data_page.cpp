@@ -181,7 +181,8 @@ QWidget* LabDataPage::build_fit_group(QWidget* parent) {
     QGridLayout* grid = grid_of(group);
     component_select = new Dropdown(group, {"-"}, QString("x, y Are Mole Fractions Of"), 14);
     alpha = new NumberInput(group, 0.3, 1, 0.01, "NRTL α", kEntryWidth);
-    place(grid, component_select, {0, 0, 1, 1, margins(10, 10, 10, 0), Qt::AlignLeft | Qt::AlignTop});
+    place(grid, component_select,
+          {0, 0, 1, 1, margins(10, 10, 10, 0), Qt::AlignLeft | Qt::AlignTop});
     place(grid, alpha, {0, 1, 1, 1, margins(10, 10, 10, 0), Qt::AlignLeft | Qt::AlignTop});
     fit_button = new RunButton("Fit", 9, group);
     save_button = new RunButton("Save", 9, group);
@@ -195,7 +196,8 @@ QWidget* LabDataPage::build_fit_group(QWidget* parent) {
                                     }
                                 });
     place(grid, model_select, {2, 0, 1, 1, margins(10, 10, 5, 10), Qt::AlignLeft | Qt::AlignTop});
-    place(grid, mixture_button, {2, 1, 1, 1, margins(10, 10, 5, 10), Qt::AlignLeft | Qt::AlignBottom});
+    place(grid, mixture_button,
+          {2, 1, 1, 1, margins(10, 10, 5, 10), Qt::AlignLeft | Qt::AlignBottom});
     return group;
 }
 
@@ -282,8 +284,8 @@ void LabDataPage::paste_text(const QString& text) {
 }
 
 void LabDataPage::add_row() {
-    const int at = data_table->currentRow() >= 0 ? data_table->currentRow() + 1
-                                                  : data_table->rowCount();
+    const int at =
+        data_table->currentRow() >= 0 ? data_table->currentRow() + 1 : data_table->rowCount();
     data_table->insertRow(at);
     data_table->setCurrentCell(at, std::max(0, data_table->currentColumn()));
 }
@@ -393,7 +395,8 @@ bool LabDataPage::eventFilter(QObject* watched, QEvent* event) {
             paste_text(QApplication::clipboard()->text());
             return true;
         }
-        if (key->key() == Qt::Key_Delete && data_table->state() != QAbstractItemView::EditingState) {
+        if (key->key() == Qt::Key_Delete &&
+            data_table->state() != QAbstractItemView::EditingState) {
             for (QTableWidgetItem* item : data_table->selectedItems()) {
                 item->setText({});
             }

@@ -62,8 +62,10 @@ public:
     QWidget* diagram_figure() const;
     QWidget* residual_figure() const;
     // The third tab: the models' statistics, their parameters, the tests' verdicts.
-    void set_model_tables(const QStringList& statistics_headers, const QList<QStringList>& statistics,
-                          const QStringList& parameter_headers, const QList<QStringList>& parameters);
+    void set_model_tables(const QStringList& statistics_headers,
+                          const QList<QStringList>& statistics,
+                          const QStringList& parameter_headers,
+                          const QList<QStringList>& parameters);
     void set_tests(const QString& text);
 
     void set_status(const QString& text, const QString& background);

@@ -3,6 +3,7 @@
 // brevant-cli lab on the shipped example and on small tables written for the case.
 #include "cli_run.hpp"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -96,8 +97,8 @@ TEST_F(CliLab, TableAndCsv) {
         << table.out;
     EXPECT_NE(table.out.find("rows with |Δy| > 0.02: none"), std::string::npos);
 
-    const Outcome csv = run_cli(
-        {"lab", "--system", "Ethanol-Water", "--data", kExample, "--format", "csv"});
+    const Outcome csv =
+        run_cli({"lab", "--system", "Ethanol-Water", "--data", kExample, "--format", "csv"});
     ASSERT_EQ(csv.code, 0) << csv.err;
     EXPECT_TRUE(csv.out.starts_with("model,parameter1,value1,error1,parameter2,value2,error2,alpha,"
                                     "objective,aad_T,max_T,bias_T,aad_y,max_y\nbuiltin,Lambda12,"));
@@ -113,8 +114,9 @@ TEST_F(CliLab, PressureComponentAndAlpha) {
     text = "T/K\tx1\ty1\n368.18\t0.982\t0.82\n360.5\t0.921\t0.582\n357.27\t0.853\t0.49\n"
            "354.55\t0.689\t0.411\n352.96\t0.512\t0.348\n351.64\t0.289\t0.24\n";
     const std::string water = file("water.tsv", text);
-    const Outcome r = run_cli({"lab", "--system", "Ethanol-Water", "--data", water, "--pressure",
-                               "760", "--component", "Water", "--alpha", "0.2", "--format", "json"});
+    const Outcome r =
+        run_cli({"lab", "--system", "Ethanol-Water", "--data", water, "--pressure", "760",
+                 "--component", "Water", "--alpha", "0.2", "--format", "json"});
     ASSERT_EQ(r.code, 0) << r.err;
     const QJsonObject doc = json_of(r);
     EXPECT_EQ(doc["pressure"].toDouble(), 760);
@@ -122,16 +124,18 @@ TEST_F(CliLab, PressureComponentAndAlpha) {
     const QJsonObject nrtl = doc["models"].toArray()[2].toObject();
     EXPECT_EQ(nrtl["parameters"].toObject()["alpha"].toDouble(), 0.2);
 
-    const Outcome in_bar = run_cli(
-        {"lab", "--system", "Ethanol-Water", "--data", kExample, "--unit", "bar", "--format", "json"});
+    const Outcome in_bar = run_cli({"lab", "--system", "Ethanol-Water", "--data", kExample,
+                                    "--unit", "bar", "--format", "json"});
     ASSERT_EQ(in_bar.code, 0) << in_bar.err;
     EXPECT_EQ(json_of(in_bar)["pressure"].toDouble(), 1.013);
     EXPECT_EQ(json_of(in_bar)["unit"].toString(), "bar");
 }
 
 TEST_F(CliLab, Refusals) {
-    const std::string no_pressure = file("np.csv", "T/°C,x1,y1\n95,0.02,0.17\n85,0.1,0.43\n80,0.5,0.65\n");
-    const std::string bad_fraction = file("bad.csv", "T/°C,x1,y1\n95,0.02,0.17\n85,1.2,0.43\n80,0.5,0.65\n");
+    const std::string no_pressure =
+        file("np.csv", "T/°C,x1,y1\n95,0.02,0.17\n85,0.1,0.43\n80,0.5,0.65\n");
+    const std::string bad_fraction =
+        file("bad.csv", "T/°C,x1,y1\n95,0.02,0.17\n85,1.2,0.43\n80,0.5,0.65\n");
     const std::string two_rows = file("two.csv", "T/°C,x1,y1\n95,0.02,0.17\n85,0.1,0.43\n");
     struct Case {
         std::vector<std::string> args;
@@ -161,7 +165,17 @@ TEST_F(CliLab, Refusals) {
         {{"lab", "--system", "Ethanol-Water", "--data", kExample, "--format", "xml"},
          "unknown format"},
         {{"lab", "--system", "Ethanol-Water", "--data", kExample, "--model", "nrtl"},
-         "unknown option \"--model\""},
+         "--write-mixture FILE and --model MODEL go together"},
+        {{"lab", "--system", "Ethanol-Water", "--data", kExample, "--write-mixture", "m.json",
+          "--model", "ideal"},
+         "unknown model \"ideal\"; valid choices: \"wilson\", \"nrtl\", \"vanlaar\", \"margules\""},
+        {{"lab", "--system", "Ethanol-Water", "--data", "data\xff.tsv"},
+         "the path given to --data is not valid UTF-8"},
+        {{"lab", "--system", "Ethanol-Water", "--data", kExample, "--write-mixture", "m\xc3.json",
+          "--model", "nrtl"},
+         "the path given to --write-mixture is not valid UTF-8"},
+        {{"lab", "--system", "Ethanol-Water", "--mixture", "x.json", "--data", kExample},
+         "not both"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mentions);
@@ -178,11 +192,45 @@ TEST_F(CliLab, AFitThatCannotBeTrustedEndsWithCode3AndSaysWhich) {
     // Temperatures that rise with the MVC's fraction: no positive Λ reproduces them, so Wilson
     // ends on its box.
     const std::string odd = file("odd.csv", "T/°C,x1,y1\n80,0.1,0.05\n90,0.5,0.3\n99,0.9,0.7\n");
-    const Outcome r = run_cli({"lab", "--system", "Ethanol-Water", "--data", odd, "--pressure", "760"});
+    const Outcome r =
+        run_cli({"lab", "--system", "Ethanol-Water", "--data", odd, "--pressure", "760"});
     EXPECT_EQ(r.code, 3) << r.out;
     EXPECT_TRUE(r.out.empty()) << r.out;
     EXPECT_EQ(count_lines(r.err), 1) << r.err;
     EXPECT_NE(r.err.find("cannot be trusted on these data: "), std::string::npos) << r.err;
+}
+
+TEST_F(CliLab, AFittedMixtureFileIsTheFitWhenReadBack) {
+    const std::string written = folder.filePath("fitted.json").toStdString();
+    const Outcome fit = run_cli({"lab", "--system", "Ethanol-Water", "--data", kExample, "--format",
+                                 "json", "--write-mixture", written, "--model", "nrtl"});
+    ASSERT_EQ(fit.code, 0) << fit.err;
+    EXPECT_EQ(fit.err, "brevant-cli: wrote the mixture file " + written + "\n");
+    // The file's own model is the NRTL fit: compared with the same data, "builtin" is that fit.
+    const Outcome again =
+        run_cli({"lab", "--mixture", written, "--data", kExample, "--format", "json"});
+    ASSERT_EQ(again.code, 0) << again.err;
+    const QJsonObject before = json_of(fit)["models"].toArray()[2].toObject();
+    const QJsonObject after = json_of(again)["models"].toArray()[0].toObject();
+    EXPECT_EQ(json_of(again)["system"].toString(), "Ethanol-Water (NRTL Fit)");
+    EXPECT_EQ(after["model"].toString(), "builtin");
+    EXPECT_EQ(after["parameters"].toObject(), before["parameters"].toObject());
+    EXPECT_NEAR(after["objective"].toDouble(), before["objective"].toDouble(), 1e-9);
+    QFile file(QString::fromStdString(written));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_NE(file.readAll().indexOf("NRTL fitted by Brevant to 21 points of "
+                                     "ethanol-water-101.3kPa.tsv at 101.3 kPa"),
+              -1);
+
+    // A folder where the file should go: the results are printed, the file is not written.
+    ASSERT_TRUE(QDir(folder.path()).mkdir("taken.json"));
+    const Outcome blocked =
+        run_cli({"lab", "--system", "Ethanol-Water", "--data", kExample, "--write-mixture",
+                 folder.filePath("taken.json").toStdString(), "--model", "wilson"});
+    EXPECT_EQ(blocked.code, 1);
+    EXPECT_FALSE(blocked.out.empty());
+    EXPECT_EQ(count_lines(blocked.err), 1);
+    EXPECT_NE(blocked.err.find("cannot write "), std::string::npos) << blocked.err;
 }
 
 } // namespace

@@ -8,8 +8,9 @@
 using namespace inputs;
 
 TEST(LabGrid, SplitKeepsCommentsApartAndJoinReadsBackTheSame) {
-    const QString text = QStringLiteral("\xFEFF# Ours, 2026\r\nT/°C;x1;y1;p/kPa\r\n95;0,1;0,4;101,3\r\n"
-                                        "\r\n\"9\"\"0\";0,2;;\r\n85;0,3;0,6;\r\n");
+    const QString text =
+        QStringLiteral("\xFEFF# Ours, 2026\r\nT/°C;x1;y1;p/kPa\r\n95;0,1;0,4;101,3\r\n"
+                       "\r\n\"9\"\"0\";0,2;;\r\n85;0,3;0,6;\r\n");
     const LabGrid grid = split_lab_text(text);
     EXPECT_EQ(grid.comments, QStringList{"Ours, 2026"});
     ASSERT_EQ(grid.rows.size(), 4);
@@ -20,9 +21,14 @@ TEST(LabGrid, SplitKeepsCommentsApartAndJoinReadsBackTheSame) {
     EXPECT_EQ(joined.split('\n')[2], "\"9\"\"0\"\t0,2\t\t");
     EXPECT_EQ(split_lab_text(joined).rows, grid.rows);
 
-    const LabDataResult original = parse_lab_data(QStringLiteral("T/°C;x1;y1;p/kPa\n95;0,1;0,4;101,3\n90;0,2;;\n85;0,3;0,6;\n"), "a");
-    const LabDataResult pasted = parse_lab_data(join_lab_grid(split_lab_text(
-        QStringLiteral("T/°C;x1;y1;p/kPa\n95;0,1;0,4;101,3\n90;0,2;;\n85;0,3;0,6;\n")).rows), "b");
+    const LabDataResult original = parse_lab_data(
+        QStringLiteral("T/°C;x1;y1;p/kPa\n95;0,1;0,4;101,3\n90;0,2;;\n85;0,3;0,6;\n"), "a");
+    const LabDataResult pasted = parse_lab_data(
+        join_lab_grid(
+            split_lab_text(
+                QStringLiteral("T/°C;x1;y1;p/kPa\n95;0,1;0,4;101,3\n90;0,2;;\n85;0,3;0,6;\n"))
+                .rows),
+        "b");
     ASSERT_TRUE(original.ok() && pasted.ok()) << pasted.error.toStdString();
     EXPECT_EQ(original.data->x, pasted.data->x);
     EXPECT_EQ(original.data->T_celsius, pasted.data->T_celsius);

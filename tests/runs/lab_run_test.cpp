@@ -170,7 +170,8 @@ TEST_F(LabRun, ABadCellIsMarkedAndNothingIsFitted) {
     // Mended by editing the cell, the data fit at the simulator's pressure.
     page->data_table->item(2, 1)->setText("0.1");
     click(page->fit_button);
-    EXPECT_TRUE(page->status->text().startsWith("3 Points at 760.0 mmHg")) << page->status->text().toStdString();
+    EXPECT_TRUE(page->status->text().startsWith("3 Points at 760.0 mmHg"))
+        << page->status->text().toStdString();
     EXPECT_EQ(page->data_table->item(2, 1)->background().style(), Qt::NoBrush);
 }
 
@@ -193,7 +194,8 @@ TEST_F(LabRun, OpenAddAndDeleteRows) {
     click(page->fit_button);
     EXPECT_TRUE(page->status->text().startsWith("20 Points")) << page->status->text().toStdString();
 
-    runs::set_lab_open_dialog([](const QString&, const QString&) { return QString(BREVANT_SOURCE_DIR); });
+    runs::set_lab_open_dialog(
+        [](const QString&, const QString&) { return QString(BREVANT_SOURCE_DIR); });
     click(page->open_button);
     EXPECT_TRUE(page->status->text().endsWith("this is a folder, not a data file."));
 }

@@ -52,8 +52,8 @@ TEST(LabAnalysis, TheBuiltInModelBesideTheFourFitsOnOneMeasure) {
 TEST(LabAnalysis, Tables) {
     const LabAnalysis& analysis = example_analysis();
     const ResultTable statistics = lab_statistics_table(analysis);
-    EXPECT_EQ(statistics.row_labels, (std::vector<std::string>{"Built-in (Wilson)", "Wilson", "NRTL",
-                                                               "van Laar", "Margules"}));
+    EXPECT_EQ(statistics.row_labels, (std::vector<std::string>{"Built-in (Wilson)", "Wilson",
+                                                               "NRTL", "van Laar", "Margules"}));
     ASSERT_EQ(statistics.headers.size(), 6u);
     EXPECT_EQ(std::get<double>(statistics.rows[1][0]), round_scaled(analysis.models[1].S, 2));
     EXPECT_EQ(std::get<double>(statistics.rows[2][4]),
@@ -72,7 +72,8 @@ TEST(LabAnalysis, Tables) {
     for (int i = 0; i < 21; ++i) {
         rows.push_back(i + 5);
     }
-    const ResultTable points = lab_point_table(data, rows, analysis.models[1].deviations, "Ethanol");
+    const ResultTable points =
+        lab_point_table(data, rows, analysis.models[1].deviations, "Ethanol");
     ASSERT_EQ(points.rows.size(), 21u);
     EXPECT_EQ(points.row_labels.front(), "5");
     EXPECT_EQ(points.headers[1], "x (Ethanol)");
@@ -112,5 +113,6 @@ TEST(LabAnalysis, WhatIsNotAResultKeepsItsRowAndSaysWhy) {
     EXPECT_EQ(text_of(statistics.rows[3][5]), "-");
     failed.herington.ok = false;
     failed.herington.reason = "fewer than 2 points with a measured y";
-    EXPECT_EQ(herington_verdict(failed.herington), "No Result: fewer than 2 points with a measured y");
+    EXPECT_EQ(herington_verdict(failed.herington),
+              "No Result: fewer than 2 points with a measured y");
 }
