@@ -36,8 +36,8 @@ const QStringList LabDataPage::kTabs = {"T-X-Y and X-Y", "Residuals", "Models an
 namespace {
 
 // Base pixels (at picture scaling 1), like the canvas: the data table's height and width.
-constexpr int kDataTableHeight = 250;
-constexpr int kDataTableWidth = 330;
+constexpr int kDataTableHeight = 230;
+constexpr int kDataTableWidth = 360;
 constexpr int kNewTableRows = 20;
 constexpr int kNewTableColumns = 4;
 constexpr int kEntryWidth = 14;
@@ -165,10 +165,12 @@ QWidget* LabDataPage::build_data_group(QWidget* parent) {
     data_table->setAccessibleName("Measured Data");
     data_table->installEventFilter(this);
     data_table->horizontalHeader()->setVisible(false); // the first row is the header, as in a file
+    data_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     place(grid, data_table, {1, 0, 1, 3, margins(10, 10, 0, 5), Qt::AlignLeft});
 
+    // One line, cut to the table's width, the whole citation in its tool tip: a long citation
+    // must not make the page taller than the window.
     citation_label = new QLabel(group);
-    citation_label->setWordWrap(true);
     citation_label->setFixedWidth(base_pixels(kDataTableWidth));
     place(grid, citation_label, {2, 0, 1, 3, margins(10, 10, 0, 10), Qt::AlignLeft});
     connect(add_row_button, &QPushButton::clicked, this, [this] { add_row(); });
@@ -179,25 +181,24 @@ QWidget* LabDataPage::build_data_group(QWidget* parent) {
 QWidget* LabDataPage::build_fit_group(QWidget* parent) {
     QGroupBox* group = labelled_frame("Fit", parent);
     QGridLayout* grid = grid_of(group);
-    component_select = new Dropdown(group, {"-"}, QString("x, y Are Mole Fractions Of"), 14);
+    component_select = new Dropdown(group, {"-"}, QString("x, y Are Fractions Of"), 12);
     alpha = new NumberInput(group, 0.3, 1, 0.01, "NRTL α", kEntryWidth);
-    place(grid, component_select,
-          {0, 0, 1, 1, margins(10, 10, 10, 0), Qt::AlignLeft | Qt::AlignTop});
-    place(grid, alpha, {0, 1, 1, 1, margins(10, 10, 10, 0), Qt::AlignLeft | Qt::AlignTop});
-    fit_button = new RunButton("Fit", 9, group);
-    save_button = new RunButton("Save", 9, group);
-    mixture_button = new RunButton("Save as Mixture...", 16, group);
-    place(grid, fit_button, {1, 0, 1, 1, margins(10, 10, 5, 5), Qt::AlignLeft});
-    place(grid, save_button, {1, 1, 1, 1, margins(10, 10, 5, 5), Qt::AlignLeft});
-    model_select = new Dropdown(group, kFitModels, QString("Fitted Model Shown"), 14,
+    model_select = new Dropdown(group, kFitModels, QString("Fitted Model Shown"), 12,
                                 [this](const QString& model) {
                                     if (on_model_chosen) {
                                         on_model_chosen(model);
                                     }
                                 });
-    place(grid, model_select, {2, 0, 1, 1, margins(10, 10, 5, 10), Qt::AlignLeft | Qt::AlignTop});
-    place(grid, mixture_button,
-          {2, 1, 1, 1, margins(10, 10, 5, 10), Qt::AlignLeft | Qt::AlignBottom});
+    const Qt::Alignment top_left = Qt::AlignLeft | Qt::AlignTop;
+    place(grid, component_select, {0, 0, 1, 1, margins(10, 10, 5, 0), top_left});
+    place(grid, alpha, {0, 1, 1, 1, margins(10, 10, 5, 0), top_left});
+    place(grid, model_select, {0, 2, 1, 1, margins(10, 10, 5, 0), top_left});
+    fit_button = new RunButton("Fit", 9, group);
+    save_button = new RunButton("Save", 9, group);
+    mixture_button = new RunButton("Save as Mixture...", 16, group);
+    place(grid, fit_button, {1, 0, 1, 1, margins(10, 10, 0, 10), Qt::AlignLeft});
+    place(grid, save_button, {1, 1, 1, 1, margins(10, 10, 0, 10), Qt::AlignLeft});
+    place(grid, mixture_button, {1, 2, 1, 1, margins(10, 10, 0, 10), Qt::AlignLeft});
     return group;
 }
 
@@ -343,8 +344,10 @@ void LabDataPage::clear_marks() {
 
 void LabDataPage::set_citation(const QStringList& lines) {
     citation_ = lines;
-    citation_label->setText(lines.join('\n'));
-    citation_label->setVisible(!lines.isEmpty());
+    const QString all = lines.join(' ');
+    citation_label->setText(citation_label->fontMetrics().elidedText(all, Qt::ElideRight,
+                                                                     citation_label->width()));
+    citation_label->setToolTip(lines.join('\n'));
 }
 
 void LabDataPage::set_figures(QWidget* diagrams, QWidget* residuals) {
@@ -395,8 +398,8 @@ bool LabDataPage::eventFilter(QObject* watched, QEvent* event) {
             paste_text(QApplication::clipboard()->text());
             return true;
         }
-        if (key->key() == Qt::Key_Delete &&
-            data_table->state() != QAbstractItemView::EditingState) {
+        // While a cell is edited its editor gets the keys: here Delete empties the selection.
+        if (key->key() == Qt::Key_Delete) {
             for (QTableWidgetItem* item : data_table->selectedItems()) {
                 item->setText({});
             }
