@@ -83,12 +83,39 @@ QList<QStringList> table_rows(const thermo::ResultTable& table) {
     return rows;
 }
 
+// Headers of the page's narrow tables on two lines: "Mean |ΔT|" above "(K)".
 QStringList table_headers(const thermo::ResultTable& table) {
     QStringList headers{"Model"};
     for (const std::string& header : table.headers) {
-        headers << text(header);
+        QString h = text(header);
+        const qsizetype space = h.lastIndexOf(' ');
+        if (space > 0) {
+            h[space] = '\n';
+        }
+        headers << h;
     }
     return headers;
+}
+
+// The parameter table as the page shows it: "Λ12 = 0.175 ± 0.0037" per parameter, then α.
+QList<QStringList> parameter_rows(const thermo::ResultTable& table) {
+    QList<QStringList> rows;
+    for (const QStringList& cells : table_rows(table)) {
+        if (cells.value(1).startsWith("Not a Result")) {
+            rows << QStringList{cells[0], cells[1], "", ""};
+            continue;
+        }
+        const auto parameter = [&cells](int at) {
+            if (cells.value(at) == "-") {
+                return QString("-");
+            }
+            const QString error = cells.value(at + 2);
+            return cells.value(at) + " = " + cells.value(at + 1) +
+                   (error == "-" ? QString() : " ± " + error);
+        };
+        rows << QStringList{cells[0], parameter(1), parameter(4), cells.value(7)};
+    }
+    return rows;
 }
 
 // "wilson" for the page's "Wilson", and so on.
@@ -138,6 +165,13 @@ QString tests_text(const LabFitted& fitted) {
     for (const auto& [label, value] : thermo::lab_test_values(analysis, fitted.record.rows)) {
         lines << text(label) + ": " + text(thermo::cell_text(value));
     }
+    if (!fitted.record.citation.empty()) {
+        QStringList citation;
+        for (const std::string& line : fitted.record.citation) {
+            citation << text(line);
+        }
+        lines << "" << "Data: " + citation.join(' ');
+    }
     return lines.join('\n');
 }
 
@@ -147,7 +181,8 @@ void show_fit(const LabFitted& fitted) {
     const thermo::ResultTable statistics = thermo::lab_statistics_table(analysis);
     const thermo::ResultTable parameters = thermo::lab_parameter_table(analysis);
     page->set_model_tables(table_headers(statistics), table_rows(statistics),
-                           table_headers(parameters), table_rows(parameters));
+                           {"Model", "Parameter 1", "Parameter 2", "α"},
+                           parameter_rows(parameters));
     page->set_tests(tests_text(fitted));
     draw(fitted);
     const bool all_results = thermo::first_failed_model(analysis) == nullptr;

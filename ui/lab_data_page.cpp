@@ -17,9 +17,11 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -36,7 +38,7 @@ const QStringList LabDataPage::kTabs = {"T-X-Y and X-Y", "Residuals", "Models an
 namespace {
 
 // Base pixels (at picture scaling 1), like the canvas: the data table's height and width.
-constexpr int kDataTableHeight = 230;
+constexpr int kDataTableHeight = 270;
 constexpr int kDataTableWidth = 360;
 constexpr int kNewTableRows = 20;
 constexpr int kNewTableColumns = 4;
@@ -51,6 +53,7 @@ QTableWidget* read_only_table(QWidget* parent, const QString& name) {
     auto* table = new QTableWidget(parent);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->setAccessibleName(name);
     return table;
@@ -69,6 +72,11 @@ void fill_table(QTableWidget* table, const QStringList& headers, const QList<QSt
             table->setItem(r, c - 1, item);
         }
     }
+    // As tall as its rows, so that the tests below it keep their room.
+    table->resizeRowsToContents();
+    table->setFixedHeight(table->horizontalHeader()->sizeHint().height() +
+                          table->verticalHeader()->length() + 2 * table->frameWidth() +
+                          table->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
 QWidget* figure_holder(QWidget* parent) {
@@ -126,11 +134,13 @@ QWidget* LabDataPage::build_models_tab() {
     tests->setTextInteractionFlags(Qt::TextSelectableByMouse);
     tests->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(new QLabel("Deviations of Each Model From the Data", tab));
-    layout->addWidget(statistics_table, 1);
+    layout->addWidget(statistics_table);
+    layout->addSpacing(6);
     layout->addWidget(new QLabel("Parameters (± Standard Error)", tab));
-    layout->addWidget(parameter_table, 1);
+    layout->addWidget(parameter_table);
+    layout->addSpacing(6);
     layout->addWidget(new QLabel("Consistency Tests", tab));
-    layout->addWidget(tests);
+    layout->addWidget(tests, 1);
     return tab;
 }
 
@@ -145,6 +155,8 @@ void LabDataPage::build_panel() {
     status = new QLabel(frame);
     status->setAlignment(Qt::AlignCenter);
     status->setWordWrap(true); // a long message wraps inside the panel, never widening it
+    // Room for four lines whatever the message: the panel below it never moves.
+    status->setFixedHeight(4 * status->fontMetrics().lineSpacing() + 4);
     place(panel, status, {0, 0, 1, 1, QMargins(10, 10, 10, 0), Qt::Alignment()});
     place(panel, build_data_group(frame), {1, 0, 1, 1, QMargins(10, 10, 10, 0), Qt::Alignment()});
     place(panel, build_fit_group(frame), {2, 0, 1, 1, QMargins(10, 10, 10, 10), Qt::Alignment()});
@@ -153,26 +165,35 @@ void LabDataPage::build_panel() {
 QWidget* LabDataPage::build_data_group(QWidget* parent) {
     QGroupBox* group = labelled_frame("Measured Data (Ctrl+V Pastes Cells)", parent);
     QGridLayout* grid = grid_of(group);
-    open_button = new RunButton("Open...", 9, group);
-    add_row_button = new RunButton("Add Row", 9, group);
-    delete_rows_button = new RunButton("Delete Rows", 11, group);
-    place(grid, open_button, {0, 0, 1, 1, margins(10, 0, 10, 5), Qt::AlignLeft});
-    place(grid, add_row_button, {0, 1, 1, 1, margins(5, 0, 10, 5), Qt::AlignLeft});
-    place(grid, delete_rows_button, {0, 2, 1, 1, margins(5, 10, 10, 5), Qt::AlignLeft});
+    // The table's commands side by side above it, like a spreadsheet's toolbar.
+    auto* buttons = new QWidget(group);
+    auto* row = new QHBoxLayout(buttons);
+    row->setContentsMargins(0, 0, 0, 0);
+    open_button = new RunButton("Open...", 9, buttons);
+    add_row_button = new RunButton("Add Row", 9, buttons);
+    delete_rows_button = new RunButton("Delete Rows", 11, buttons);
+    for (QPushButton* button : {static_cast<QPushButton*>(open_button),
+                                static_cast<QPushButton*>(add_row_button),
+                                static_cast<QPushButton*>(delete_rows_button)}) {
+        row->addWidget(button);
+    }
+    row->addStretch(1);
+    place(grid, buttons, {0, 0, 1, 1, margins(10, 10, 0, 5), Qt::Alignment()});
 
     data_table = new QTableWidget(group);
-    data_table->setFixedSize(base_pixels(kDataTableWidth), base_pixels(kDataTableHeight));
+    data_table->setMinimumWidth(base_pixels(kDataTableWidth));
+    data_table->setFixedHeight(base_pixels(kDataTableHeight));
     data_table->setAccessibleName("Measured Data");
     data_table->installEventFilter(this);
     data_table->horizontalHeader()->setVisible(false); // the first row is the header, as in a file
     data_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    place(grid, data_table, {1, 0, 1, 3, margins(10, 10, 0, 5), Qt::AlignLeft});
+    place(grid, data_table, {1, 0, 1, 1, margins(10, 10, 0, 5), Qt::Alignment()});
 
     // One line, cut to the table's width, the whole citation in its tool tip: a long citation
     // must not make the page taller than the window.
     citation_label = new QLabel(group);
-    citation_label->setFixedWidth(base_pixels(kDataTableWidth));
-    place(grid, citation_label, {2, 0, 1, 3, margins(10, 10, 0, 10), Qt::AlignLeft});
+    citation_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    place(grid, citation_label, {2, 0, 1, 1, margins(10, 10, 0, 10), Qt::Alignment()});
     connect(add_row_button, &QPushButton::clicked, this, [this] { add_row(); });
     connect(delete_rows_button, &QPushButton::clicked, this, [this] { delete_rows(); });
     return group;
@@ -345,8 +366,8 @@ void LabDataPage::clear_marks() {
 void LabDataPage::set_citation(const QStringList& lines) {
     citation_ = lines;
     const QString all = lines.join(' ');
-    citation_label->setText(citation_label->fontMetrics().elidedText(all, Qt::ElideRight,
-                                                                     citation_label->width()));
+    const int width = std::max(data_table->width(), base_pixels(kDataTableWidth));
+    citation_label->setText(citation_label->fontMetrics().elidedText(all, Qt::ElideRight, width));
     citation_label->setToolTip(lines.join('\n'));
 }
 
