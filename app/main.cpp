@@ -74,6 +74,8 @@ int main(int argc, char** argv) {
         QObject::connect(lab->open_button, &QPushButton::clicked, [] { runs::Open_Lab_Data(); });
         QObject::connect(lab->fit_button, &QPushButton::clicked, [] { runs::Fit_Lab_Data(); });
         QObject::connect(lab->save_button, &QPushButton::clicked, [] { runs::Save_Lab_Data(); });
+        QObject::connect(lab->mixture_button, &QPushButton::clicked,
+                         [] { runs::Save_Lab_Mixture(); });
         lab->on_model_chosen = [](const QString& model) { runs::Show_Lab_Model(model); };
         ui::exit_after_first_paint_if_asked(window);
         window.show();

@@ -20,6 +20,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
 #include <memory>
 #include <optional>
 #include <qcustomplot.h>
@@ -38,9 +39,18 @@ struct LabFitted {
     QString condition; // "101.3 kPa"
 };
 
+// The last fit of the page on show; a page built anew (as tests build windows) has none.
+struct PageFit {
+    QPointer<ui::LabDataPage> page; // null once that page is gone
+    std::optional<LabFitted> fitted;
+};
+
 std::optional<LabFitted>& last_fit() {
-    static std::optional<LabFitted> fitted;
-    return fitted;
+    static PageFit last;
+    if (last.page.isNull() || last.page != ui::Lab_Data_Page) {
+        last = {ui::Lab_Data_Page, std::nullopt};
+    }
+    return last.fitted;
 }
 
 QString text(const std::string& s) {
@@ -236,7 +246,7 @@ void fit_lab_data() {
               text(fitted.mixture.lvc.name),
               shown,
               unit,
-              "Data Table",
+              page->source(),
               {},
               alpha,
               inputs::to_lab_points(data, P, of_mvc),
@@ -305,6 +315,43 @@ void save_lab_data() {
     page->set_status(save_message(saved), ok ? kWhite : kYellow);
 }
 
+void save_lab_mixture() {
+    ui::LabDataPage* page = ui::Lab_Data_Page;
+    if (!last_fit()) {
+        page->set_status("Nothing to Save Yet!\nPlease Fit the Data First.", kYellow);
+        return;
+    }
+    const LabFitted& fitted = *last_fit();
+    const QString shown = page->model_select->get();
+    const thermo::LabModelResult* model =
+        thermo::find_model_result(fitted.record.analysis, fit_name(shown));
+    if (model == nullptr || !model->ok) {
+        page->set_status(shown + " Is Not a Result on These Data!\nPlease Choose Another Fitted Model.",
+                         kYellow);
+        return;
+    }
+    const QString filter = "Mixture Files (*.json)";
+    const QString suggested = fitted.record.Binary_Sys + "-" + QString(shown).remove(' ') + ".json";
+    QString path = save_dialog ? save_dialog("Save as Mixture", filter)
+                               : QFileDialog::getSaveFileName(page, "Save as Mixture", suggested,
+                                                              filter);
+    if (path.isEmpty()) {
+        return;
+    }
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += ".json";
+    }
+    QString reason;
+    if (!results::write_mixture_file(
+            path, results::fitted_mixture_json(fitted.record, fitted.mixture, *model), reason)) {
+        page->set_status("Mixture File Not Saved!\n" + reason, kYellow);
+        return;
+    }
+    page->set_status("Mixture File Saved: " + QFileInfo(path).fileName() + "\n" + shown +
+                         " Fit of " + fitted.record.Binary_Sys,
+                     kWhite);
+}
+
 void open_lab_data() {
     ui::LabDataPage* page = ui::Lab_Data_Page;
     const QString filter = "Lab Data (*.csv *.tsv *.txt);;All Files (*)";
@@ -320,7 +367,7 @@ void open_lab_data() {
         return;
     }
     const inputs::LabGrid grid = inputs::split_lab_text(*read.text);
-    page->set_cells(grid.comments, grid.rows);
+    page->set_cells(grid.comments, grid.rows, QFileInfo(path).fileName());
     page->clear_results();
     last_fit().reset();
     page->set_status("Opened " + QFileInfo(path).fileName() + "\nPress Fit to Compare the Models",
@@ -355,6 +402,10 @@ void Show_Lab_Model(const QString&) {
 
 void Save_Lab_Data() {
     guarded(save_lab_data);
+}
+
+void Save_Lab_Mixture() {
+    guarded(save_lab_mixture);
 }
 
 } // namespace runs

@@ -25,5 +25,8 @@ void Show_Lab_Model(const QString& model);
 // "Save": the figure as a 300 dpi PNG and a block in the "Lab Data" sheet, added to the results
 // folder of the simulator's results name through the one save path; nothing is removed.
 void Save_Lab_Data();
+// "Save as Mixture...": a mixture file of the system with the fitted model shown, for every page
+// that opens mixture files.
+void Save_Lab_Mixture();
 
 } // namespace runs

@@ -38,7 +38,7 @@ const QStringList LabDataPage::kTabs = {"T-X-Y and X-Y", "Residuals", "Models an
 namespace {
 
 // Base pixels (at picture scaling 1), like the canvas: the data table's height and width.
-constexpr int kDataTableHeight = 270;
+constexpr int kDataTableMinimumHeight = 120;
 constexpr int kDataTableWidth = 360;
 constexpr int kNewTableRows = 20;
 constexpr int kNewTableColumns = 4;
@@ -150,7 +150,9 @@ void LabDataPage::build_panel() {
     frame->setStyleSheet("#Lab_Frame { border: 1px solid #B3B3B3; }");
     auto* panel = new QGridLayout(frame);
     panel->setContentsMargins(0, 0, 0, 0);
-    place(grid_of(this), frame, {1, 1, 1, 1, margins(0, 20, 20, 10), Qt::AlignLeft | Qt::AlignTop});
+    // As tall as the figures beside it: the data table takes what the other rows leave, so the
+    // panel never asks for more height than the window has.
+    place(grid_of(this), frame, {1, 1, 2, 1, margins(0, 20, 20, 10), Qt::AlignLeft});
 
     status = new QLabel(frame);
     status->setAlignment(Qt::AlignCenter);
@@ -159,6 +161,7 @@ void LabDataPage::build_panel() {
     status->setFixedHeight(4 * status->fontMetrics().lineSpacing() + 4);
     place(panel, status, {0, 0, 1, 1, QMargins(10, 10, 10, 0), Qt::Alignment()});
     place(panel, build_data_group(frame), {1, 0, 1, 1, QMargins(10, 10, 10, 0), Qt::Alignment()});
+    panel->setRowStretch(1, 1);
     place(panel, build_fit_group(frame), {2, 0, 1, 1, QMargins(10, 10, 10, 10), Qt::Alignment()});
 }
 
@@ -182,12 +185,13 @@ QWidget* LabDataPage::build_data_group(QWidget* parent) {
 
     data_table = new QTableWidget(group);
     data_table->setMinimumWidth(base_pixels(kDataTableWidth));
-    data_table->setFixedHeight(base_pixels(kDataTableHeight));
+    data_table->setMinimumHeight(base_pixels(kDataTableMinimumHeight));
     data_table->setAccessibleName("Measured Data");
     data_table->installEventFilter(this);
     data_table->horizontalHeader()->setVisible(false); // the first row is the header, as in a file
     data_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     place(grid, data_table, {1, 0, 1, 1, margins(10, 10, 0, 5), Qt::Alignment()});
+    grid->setRowStretch(1, 1);
 
     // One line, cut to the table's width, the whole citation in its tool tip: a long citation
     // must not make the page taller than the window.
@@ -271,7 +275,9 @@ void LabDataPage::ensure_size(int rows, int columns) {
     data_table->setColumnCount(std::max(data_table->columnCount(), columns));
 }
 
-void LabDataPage::set_cells(const QStringList& comments, const QList<QStringList>& rows) {
+void LabDataPage::set_cells(const QStringList& comments, const QList<QStringList>& rows,
+                            const QString& source) {
+    source_ = source;
     data_table->clear();
     data_table->setRowCount(0);
     data_table->setColumnCount(0);
@@ -302,6 +308,7 @@ void LabDataPage::paste_text(const QString& text) {
     if (!grid.comments.isEmpty()) {
         set_citation(grid.comments);
     }
+    source_ = "Pasted Cells";
     clear_marks();
 }
 

@@ -41,8 +41,11 @@ public:
     // between stays: its row number is the one error messages use).
     QList<QStringList> cells() const;
     // Fills the table with `rows` (and a few empty rows below them); `comments` become the
-    // citation shown under the table.
-    void set_cells(const QStringList& comments, const QList<QStringList>& rows);
+    // citation shown under the table, `source` names where the cells came from.
+    void set_cells(const QStringList& comments, const QList<QStringList>& rows,
+                   const QString& source = "Data Table");
+    // Where the table's data came from: a file's name, "Pasted Cells" or "Data Table".
+    QString source() const { return source_; }
     // Cells of a spreadsheet's clipboard (tab-separated lines; "#" lines become the citation),
     // written from the current cell on, the table growing as needed.
     void paste_text(const QString& text);
@@ -104,6 +107,7 @@ private:
     void ensure_size(int rows, int columns);
 
     QStringList citation_;
+    QString source_ = "Data Table";
 };
 
 // The page of the running program, valid from its construction on.

@@ -5,9 +5,12 @@
 #include "results/results_workbook.hpp"
 #include "runs/lab_run.hpp"
 #include "tests/runs/run_fixture.hpp"
+#include "inputs/mixture_file.hpp"
 #include "ui/lab_data_page.hpp"
+#include "ui/dropdown.hpp"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QJsonArray>
@@ -38,6 +41,8 @@ protected:
         QObject::connect(page->open_button, &QPushButton::clicked, [] { runs::Open_Lab_Data(); });
         QObject::connect(page->fit_button, &QPushButton::clicked, [] { runs::Fit_Lab_Data(); });
         QObject::connect(page->save_button, &QPushButton::clicked, [] { runs::Save_Lab_Data(); });
+        QObject::connect(page->mixture_button, &QPushButton::clicked,
+                         [] { runs::Save_Lab_Mixture(); });
         page->on_model_chosen = [](const QString& model) { runs::Show_Lab_Model(model); };
         choose_system("Alcohol-Water", "Ethanol", "Water");
         ui::var_sim_name->set("Lab-Group-3");
@@ -45,6 +50,7 @@ protected:
 
     void TearDown() override {
         runs::set_lab_open_dialog({});
+        runs::set_lab_save_dialog({});
         RunFixture::TearDown();
     }
 
@@ -198,6 +204,34 @@ TEST_F(LabRun, OpenAddAndDeleteRows) {
         [](const QString&, const QString&) { return QString(BREVANT_SOURCE_DIR); });
     click(page->open_button);
     EXPECT_TRUE(page->status->text().endsWith("this is a folder, not a data file."));
+}
+
+TEST_F(LabRun, SaveAsMixtureWritesTheFitShown) {
+    window->show_frame(ui::PageKind::LabDataPage);
+    paste(example_text());
+    click(page->mixture_button);
+    EXPECT_EQ(page->status->text(), "Nothing to Save Yet!\nPlease Fit the Data First.");
+    click(page->fit_button);
+    page->model_select->set("NRTL");
+    const QString path = root.filePath("fitted");
+    runs::set_lab_save_dialog([&path](const QString&, const QString&) { return path; });
+    click(page->mixture_button);
+    EXPECT_EQ(page->status->text(), "Mixture File Saved: fitted.json\nNRTL Fit of Ethanol-Water");
+    const inputs::MixtureFileResult read = inputs::read_mixture_file(path + ".json");
+    ASSERT_TRUE(read.ok()) << read.error.toStdString();
+    EXPECT_EQ(read.mixture->name, "Ethanol-Water (NRTL Fit)");
+    EXPECT_EQ(read.mixture->model.kind, thermo::ModelKind::Nrtl);
+    EXPECT_EQ(read.mixture->model.parameters[2], 0.3);
+    EXPECT_TRUE(read.source.startsWith("NRTL fitted by Brevant to 21 points of Pasted Cells"))
+        << read.source.toStdString();
+
+    // A folder where the file should go: nothing written, and the page says so.
+    ASSERT_TRUE(QDir(root.path()).mkdir("taken.json"));
+    runs::set_lab_save_dialog(
+        [this](const QString&, const QString&) { return root.filePath("taken.json"); });
+    click(page->mixture_button);
+    EXPECT_TRUE(page->status->text().startsWith("Mixture File Not Saved!\n"))
+        << page->status->text().toStdString();
 }
 
 } // namespace
