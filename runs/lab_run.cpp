@@ -180,7 +180,8 @@ QString tests_text(const LabFitted& fitted) {
         for (const std::string& line : fitted.record.citation) {
             citation << text(line);
         }
-        lines << "" << "Data: " + citation.join(' ');
+        lines << ""
+              << "Data: " + citation.join(' ');
     }
     return lines.join('\n');
 }
@@ -326,15 +327,16 @@ void save_lab_mixture() {
     const thermo::LabModelResult* model =
         thermo::find_model_result(fitted.record.analysis, fit_name(shown));
     if (model == nullptr || !model->ok) {
-        page->set_status(shown + " Is Not a Result on These Data!\nPlease Choose Another Fitted Model.",
+        page->set_status(shown +
+                             " Is Not a Result on These Data!\nPlease Choose Another Fitted Model.",
                          kYellow);
         return;
     }
     const QString filter = "Mixture Files (*.json)";
     const QString suggested = fitted.record.Binary_Sys + "-" + QString(shown).remove(' ') + ".json";
-    QString path = save_dialog ? save_dialog("Save as Mixture", filter)
-                               : QFileDialog::getSaveFileName(page, "Save as Mixture", suggested,
-                                                              filter);
+    QString path = save_dialog
+                       ? save_dialog("Save as Mixture", filter)
+                       : QFileDialog::getSaveFileName(page, "Save as Mixture", suggested, filter);
     if (path.isEmpty()) {
         return;
     }

@@ -54,6 +54,7 @@ QTableWidget* read_only_table(QWidget* parent, const QString& name) {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
+    table->setWordWrap(false); // one line per model, whatever width a column had when filled
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->setAccessibleName(name);
     return table;
@@ -175,9 +176,9 @@ QWidget* LabDataPage::build_data_group(QWidget* parent) {
     open_button = new RunButton("Open...", 9, buttons);
     add_row_button = new RunButton("Add Row", 9, buttons);
     delete_rows_button = new RunButton("Delete Rows", 11, buttons);
-    for (QPushButton* button : {static_cast<QPushButton*>(open_button),
-                                static_cast<QPushButton*>(add_row_button),
-                                static_cast<QPushButton*>(delete_rows_button)}) {
+    for (QPushButton* button :
+         {static_cast<QPushButton*>(open_button), static_cast<QPushButton*>(add_row_button),
+          static_cast<QPushButton*>(delete_rows_button)}) {
         row->addWidget(button);
     }
     row->addStretch(1);

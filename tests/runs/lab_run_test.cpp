@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 // The Lab Data page driven as a user does: paste, fit, mark a bad cell, save, open.
+#include "inputs/mixture_file.hpp"
 #include "results/lab_saving.hpp"
 #include "results/results_workbook.hpp"
 #include "runs/lab_run.hpp"
 #include "tests/runs/run_fixture.hpp"
-#include "inputs/mixture_file.hpp"
-#include "ui/lab_data_page.hpp"
 #include "ui/dropdown.hpp"
+#include "ui/lab_data_page.hpp"
 
 #include <QClipboard>
 #include <QDir>
