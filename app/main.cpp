@@ -10,6 +10,7 @@
 #include "storage/results_root.hpp"
 #include "ui/assets.hpp"
 #include "ui/explore_page.hpp"
+#include "ui/file_menu.hpp"
 #include "ui/filename_input.hpp"
 #include "ui/first_paint_exit.hpp"
 #include "ui/main_app.hpp"
@@ -60,6 +61,15 @@ int main(int argc, char** argv) {
         QObject::connect(ui::PointEstButton, &QPushButton::clicked, [] { runs::VLE_Point(); });
         ui::var_sim_name->set_folder_preview([](const QString& name) {
             return QDir::toNativeSeparators(results::results_folder(runs::main_path, name));
+        });
+        // The folder the results name names now (its default while the typed name is not
+        // acceptable), as the next run or Explore save writes it.
+        window.file_menu()->set_results_folder([] {
+            const QString typed = ui::var_sim_name->filename();
+            const QString name = typed.isEmpty()                       ? QStringLiteral("1")
+                                 : ui::var_sim_name->problem_with(typed) ? ui::var_sim_name->default_value()
+                                                                         : typed;
+            return results::results_folder(runs::main_path, name);
         });
         const ui::ExplorePage* explore = ui::Explore_Page;
         QObject::connect(explore->step_button, &QPushButton::clicked,

@@ -10,12 +10,15 @@
 #include "save_results.hpp"
 #include "thermo/component_data.hpp"
 #include "thermo/conversions.hpp"
+#include "thermo/limit_messages.hpp"
+#include "thermo/mixture.hpp"
 #include "thermo/numbers.hpp"
 #include "thermo/result_tables.hpp"
 #include "thermo/vle_tables.hpp"
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <optional>
 
 namespace cli {
@@ -72,7 +75,7 @@ int list_systems(const std::vector<std::string>& args, std::ostream& out) {
     return kExitOk;
 }
 
-int diagram(std::vector<std::string> args, std::ostream& out, [[maybe_unused]] std::ostream& err) {
+int diagram(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
     const SaveFlags flags = take_save_flags(args);
     const auto options =
         parse_options(args, with_save_options({"system", "pressure", "unit", "points", "format"}));
@@ -97,8 +100,13 @@ int diagram(std::vector<std::string> args, std::ostream& out, [[maybe_unused]] s
     }
     const auto& record = thermo::system_dict.at(key);
     const auto table = thermo::diagram_point_table(result.points, record.MVC, record.LVC);
+    double coldest = std::numeric_limits<double>::infinity();
+    for (const thermo::DiagramPoint& diagram_point : result.points) {
+        coldest = std::min(coldest, diagram_point.Tb);
+    }
     write_diagram(out, format, {key, SysP, unit, record.MVC, record.LVC}, table,
-                  thermo::det_sys_pressure(SysP, unit));
+                  thermo::det_sys_pressure(SysP, unit),
+                  warnings_of(thermo::melting_warning(thermo::resolve_system(key), coldest)), err);
 #ifdef BREVANT_WITH_SAVE
     if (save) {
         out.flush();
@@ -108,7 +116,7 @@ int diagram(std::vector<std::string> args, std::ostream& out, [[maybe_unused]] s
     return kExitOk;
 }
 
-int point(std::vector<std::string> args, std::ostream& out, [[maybe_unused]] std::ostream& err) {
+int point(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
     const SaveFlags flags = take_save_flags(args);
     const auto options = parse_options(
         args, with_save_options({"system", "pressure", "unit", "composition", "type", "format"}));
@@ -132,8 +140,13 @@ int point(std::vector<std::string> args, std::ostream& out, [[maybe_unused]] std
         throw Untrusted(refusal_line(key, pressure, unit, result.check));
     }
     const thermo::PointInputs inputs{1, key, second, record.MVC, pressure, unit, composition, type};
+    const std::vector<std::string> warnings = warnings_of(
+        thermo::melting_warning(thermo::resolve_system(key), result.Tb, "this point"));
     out << render(format, {key, pressure, unit, record.MVC, record.LVC},
-                  thermo::point_table(inputs, result), true);
+                  thermo::point_table(inputs, result), true, warnings_json(warnings));
+    if (format != "json") {
+        print_warnings(warnings, err);
+    }
 #ifdef BREVANT_WITH_SAVE
     if (save) {
         out.flush();
@@ -143,8 +156,7 @@ int point(std::vector<std::string> args, std::ostream& out, [[maybe_unused]] std
     return kExitOk;
 }
 
-int mccabe_thiele(std::vector<std::string> args, std::ostream& out,
-                  [[maybe_unused]] std::ostream& err) {
+int mccabe_thiele(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
     const SaveFlags flags = take_save_flags(args);
     const auto options = parse_options(
         args, with_save_options({"system", "pressure", "unit", "feed", "q", "distillate", "bottoms",
@@ -154,7 +166,7 @@ int mccabe_thiele(std::vector<std::string> args, std::ostream& out,
         one_of("format", options.contains("format") ? options.at("format") : "table", kFormats);
     [[maybe_unused]] const std::optional<SaveRequest> save = save_request(options, flags);
     const thermo::ColumnResult result = solve_column(request);
-    write_column(out, format, request, result);
+    write_column(out, format, request, result, err);
 #ifdef BREVANT_WITH_SAVE
     if (save) {
         out.flush();
@@ -192,10 +204,10 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             return point(rest, out, err);
         }
         if (command == "azeotrope") {
-            return azeotrope_command(rest, out);
+            return azeotrope_command(rest, out, err);
         }
         if (command == "dew") {
-            return dew_command(rest, out);
+            return dew_command(rest, out, err);
         }
         if (command == "pxy") {
             return pxy_command(rest, out, err);

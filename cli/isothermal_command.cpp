@@ -42,8 +42,7 @@ thermo::ResultTable isothermal_table(const thermo::IsothermalResult& result,
 
 } // namespace
 
-int pxy_command(std::vector<std::string> args, std::ostream& out,
-                [[maybe_unused]] std::ostream& err) {
+int pxy_command(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
     const SaveFlags flags = take_save_flags(args);
     const auto options = parse_options(
         args, with_save_options({"system", "temperature", "unit", "points", "format"}));
@@ -59,12 +58,18 @@ int pxy_command(std::vector<std::string> args, std::ostream& out,
     const thermo::IsothermalResult result = thermo::compute_isothermal(key, T, N);
     if (!result.usable) {
         const thermo::LimitMessage message =
-            thermo::temperature_refusal(key, T, result.critical, result.pole);
+            thermo::temperature_refusal(key, T, result.critical, result.lowest);
         throw Untrusted(message.reason + " " + message.advice);
     }
     const thermo::SystemPara& record = thermo::system_dict.at(key);
     Header header{key, T, unit, record.MVC, record.LVC, "temperature"};
-    out << render(format, header, isothermal_table(result, unit, record), false);
+    const std::vector<std::string> warnings =
+        warnings_of(thermo::melting_warning(thermo::resolve_system(key), T));
+    out << render(format, header, isothermal_table(result, unit, record), false,
+                  warnings_json(warnings));
+    if (format != "json") {
+        print_warnings(warnings, err);
+    }
 #ifdef BREVANT_WITH_SAVE
     if (save) {
         out.flush();

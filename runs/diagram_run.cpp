@@ -7,7 +7,9 @@
 #include "runs/run_preparation.hpp"
 #include "runs/run_state.hpp"
 #include "thermo/component_data.hpp"
+#include "figures/hover_readout.hpp"
 #include "thermo/conversions.hpp"
+#include "thermo/limit_messages.hpp"
 #include "thermo/numbers.hpp"
 #include "thermo/vle_tables.hpp"
 #include "ui/diagram_canvas.hpp"
@@ -22,6 +24,7 @@
 #include <QResizeEvent>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <iostream>
 #include <qcustomplot.h>
 
@@ -84,18 +87,36 @@ std::optional<DiagramInputs> read_inputs() {
     return inputs;
 }
 
+// "\nBelow the melting point of Water (0 °C): part of this diagram may be solid", or "".
+QString melting_line(const QString& Binary_Sys, const std::vector<thermo::DiagramPoint>& points) {
+    double coldest = std::numeric_limits<double>::infinity();
+    for (const thermo::DiagramPoint& point : points) {
+        coldest = std::min(coldest, point.Tb);
+    }
+    QString warning = QString::fromStdString(
+        thermo::melting_warning(thermo::resolve_system(Binary_Sys.toStdString()), coldest));
+    if (warning.isEmpty()) {
+        return warning;
+    }
+    warning[0] = warning[0].toUpper();
+    return "\n" + warning;
+}
+
 void print_run(const results::DiagramRecord& record) {
     std::printf("Time: %.3fs\n", record.time_int);
     std::cout << thermo::render_text(results::run_info_table(record)) << std::flush;
 }
 
-void open_window(QCustomPlot* figure, const QString& azeotropes) {
+void open_window(QCustomPlot* figure, const QString& notes) {
     auto* window = new ui::NewWindow(ui::D_canvas->window(), "VLE Plots");
     auto* grid = new QGridLayout(window);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(new FigureHolder(figure, window), 0, 0);
-    // On screen only: the saved image is the figure alone.
-    grid->addWidget(new QLabel(azeotropes, window), 1, 0, Qt::AlignCenter);
+    // On screen only: the saved image is the figure alone, without read-outs or notes.
+    figures::enable_hover_readouts(figure);
+    auto* label = new QLabel(notes, window);
+    label->setAlignment(Qt::AlignCenter);
+    grid->addWidget(label, 1, 0, Qt::AlignCenter);
     PlotWindow = window;
     window->show();
 }
@@ -162,7 +183,8 @@ void run_diagram(const PreparedRun& run) {
         }
     }
     clear_previous_display();
-    open_window(figure, azeotrope_line(Binary_Sys, record.MVC, P, record.SysP, record.PUnit));
+    open_window(figure, azeotrope_line(Binary_Sys, record.MVC, P, record.SysP, record.PUnit) +
+                            melting_line(Binary_Sys, result.points));
     report(record, results::save_diagram_results(run.save_path, run.Sim_Name, plot_runcounter,
                                                  record, figure));
     advance_run_counters(results::RunKind::Diagram);

@@ -2,12 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "ui/legal_information_page.hpp"
 
+#include "ui/external_open.hpp"
+
 #include "ui/assets.hpp"
 #include "ui/scaling.hpp"
 
 #include <QColor>
 #include <QCursor>
-#include <QDesktopServices>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
@@ -48,8 +50,8 @@ void open_url(const QUrl& url) {
     if (url_opener()) {
         url_opener()(url);
     } else {
-        // Whether a browser could be started is of no interest to the page.
-        QDesktopServices::openUrl(url);
+        // Without a browser the address is shown, to be copied.
+        open_external(QApplication::activeWindow(), url, "the link");
     }
 }
 

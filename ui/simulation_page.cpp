@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 
 namespace ui {
 
@@ -86,6 +87,7 @@ SimulationPage::SimulationPage(QWidget* parent, QWidget* /*controller*/,
 
     build_canvas(grid, picture_path);
     build_settings(grid);
+    chain_tab_order();
     // Typing at start-up goes into the first entry instead of being lost; the window gives
     // it the focus once it is shown and active.
     P_set->entry()->setFocus(Qt::OtherFocusReason);
@@ -95,10 +97,31 @@ SimulationPage::SimulationPage(QWidget* parent, QWidget* /*controller*/,
     grid->setColumnStretch(6, 1);
 }
 
+void SimulationPage::chain_tab_order() {
+    // The visual order, top to bottom and left to right; Tab from the last goes round to the
+    // first.
+    const QList<QWidget*> order{sys_type_select->option_menu(),
+                                comp1_select->option_menu(),
+                                comp2_select->option_menu(),
+                                P_set->entry(),
+                                PUnit_set->option_menu(),
+                                var_sim_name->fileEntry(),
+                                Cin_slide->entry(),
+                                CinUnit_set->option_menu(),
+                                PointEstButton,
+                                DataPoints_slide->entry(),
+                                PlotButton};
+    for (int i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+}
+
 void SimulationPage::build_canvas(QGridLayout* grid, const QString& picture_path) {
     const double f = picture_scaling_factor;
     D_canvas =
         new DiagramCanvas(scaled_pixels(kCanvasWidth, f), scaled_pixels(kCanvasHeight, f), this);
+    // The picture has nothing to do with the keyboard: no Tab stop that shows no focus.
+    D_canvas->setFocusPolicy(Qt::NoFocus);
     place(grid, D_canvas, {1, 0, 3, 2, margins(0, 50, 10, 10), Qt::AlignCenter});
 
     D_canvas->create_image(0, 0,

@@ -37,6 +37,7 @@ private:
     void build_system_group();
     void build_point_group();
     void build_plot_group();
+    void chain_tab_order();
 };
 
 // Process-wide handles of the page's widgets, valid from its construction to the end of the

@@ -280,14 +280,14 @@ TEST_F(DiagramRun, PressuresAboveTheCriticalLimitAreRefusedWithTheLimit) {
         {"Alkane-Alcohol", "Hexane", "2-Propanol", "mmHg", "22642.3", ""},
         {"Alkane-Alcohol", "Hexane", "2-Propanol", "mmHg", "22642.4",
          "Bubble Point of Hexane-2-Propanol at 22642.4 mmHg Lies Above the Critical Temperature "
-         "of Hexane (234.5 °C)!\nPlease Enter a Pressure up to 22642.3 mmHg."},
+         "of Hexane (234.45 °C)!\nPlease Enter a Pressure up to 22642.3 mmHg."},
         {"Alkane-Alcohol", "Hexane", "2-Propanol", "mmHg", "10000000",
          "Bubble Point of Hexane-2-Propanol at 10000000 mmHg Lies Above the Critical Temperature "
-         "of Hexane (234.5 °C)!\nPlease Enter a Pressure up to 22642.3 mmHg."},
+         "of Hexane (234.45 °C)!\nPlease Enter a Pressure up to 22642.3 mmHg."},
         {"Alcohol-Water", "Ethanol", "Water", "kPa", "3490.79", ""},
         {"Alcohol-Water", "Ethanol", "Water", "kPa", "3490.8",
          "Bubble Point of Ethanol-Water at 3490.8 kPa Lies Above the Critical Temperature of "
-         "Ethanol (240.8 °C)!\nPlease Enter a Pressure up to 3490.79 kPa."},
+         "Ethanol (240.75 °C)!\nPlease Enter a Pressure up to 3490.79 kPa."},
     };
     int counted = 0;
     for (const Case& c : cases) {
