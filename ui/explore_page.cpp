@@ -105,8 +105,10 @@ void ExplorePage::build_settings() {
     stage_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     stage_table->verticalHeader()->setVisible(false);
     stage_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    stage_table->horizontalHeader()->setMinimumSectionSize(1);
     stage_table->setAccessibleName("Stage Table");
-    place(grid_of(this), stage_table, {2, 1, 1, 1, margins(0, 20, 0, 10), Qt::AlignLeft});
+    // As wide as the settings above it.
+    place(grid_of(this), stage_table, {2, 1, 1, 1, margins(0, 20, 0, 10), Qt::Alignment()});
     stage_table->hide();
 
     status = new QLabel(frame);
@@ -198,6 +200,8 @@ void ExplorePage::show_view(const QString& view) {
         view_select->set(view);
     }
     for (int i = 0; i < groups_.size(); ++i) {
+        // The holder too: its margins would leave a gap where a hidden view's settings were.
+        groups_[i]->parentWidget()->setVisible(i == index);
         groups_[i]->setVisible(i == index);
     }
     figures_->setCurrentIndex(index);
@@ -250,6 +254,10 @@ void ExplorePage::set_stage_table(const QStringList& headers, const QList<QStrin
             stage_table->setItem(r, c, item);
         }
     }
+    // The stage column as wide as its longest label, the numbers share the rest.
+    if (!headers.isEmpty()) {
+        stage_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    }
     stage_table->setVisible(!rows.isEmpty() && current_view() == kViews.front());
 }
 
@@ -261,6 +269,8 @@ void ExplorePage::set_status(const QString& text, const QString& background) {
 
 void ExplorePage::show_status(int view) {
     status->setText(keep_quantities_together(statuses_[view].text));
+    // The whole text, should a message ever need more lines than the line has room for.
+    status->setToolTip(statuses_[view].text);
     status->setStyleSheet("QLabel { background-color: " + statuses_[view].background + "; }");
 }
 

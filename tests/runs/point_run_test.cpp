@@ -222,7 +222,7 @@ TEST_F(PointRun, InvalidNameIsRepairedWhenTheButtonTakesTheFocus) {
 }
 
 // A bubble point above the lower critical temperature, or below the lower melting point
-// equations, is no result: nothing is drawn, saved or counted, and the message gives the range.
+// of the pair, is no result: nothing is drawn, saved or counted, and the message gives the range.
 TEST_F(PointRun, PressuresOutsideTheUsableRangeAreRefusedWithTheLimit) {
     struct Case {
         const char* pressure;
