@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
+#include "figures/hover_readout.hpp"
 #include "results/results_workbook.hpp"
 #include "run_fixture.hpp"
 #include "storage/atomic_file.hpp"
@@ -317,7 +318,7 @@ TEST_F(DiagramRun, WindowNamesTheAzeotropeUnderTheFigure) {
     ASSERT_TRUE(runs::PlotWindow);
     auto* line = runs::PlotWindow->findChild<QLabel*>();
     ASSERT_NE(line, nullptr);
-    EXPECT_EQ(line->text(), "Azeotrope: x = 0.912 (Ethanol), 78.17 °C, minimum-boiling");
+    EXPECT_EQ(line->text(), "Azeotrope: x = 0.912 (Ethanol), 78.1704 °C, minimum-boiling");
     auto* grid = qobject_cast<QGridLayout*>(runs::PlotWindow->layout());
     ASSERT_NE(grid, nullptr);
     int row = 0, column = 0, rows = 0, columns = 0;
@@ -365,4 +366,34 @@ TEST_F(DiagramRun, ANameTheFieldWouldRefuseNeverBecomesAPath) {
     EXPECT_EQ(runs::runcounter, 0);
     EXPECT_FALSE(QFileInfo::exists(root.path() + "/Results"));
     EXPECT_FALSE(QFileInfo::exists(root.path() + "/outside"));
+}
+
+// Below water's melting point part of the diagram may be solid: the window says so under the
+// figure, and the figure reads out the nearest point under the mouse (nothing of it is saved).
+TEST_F(DiagramRun, WindowWarnsBelowAMeltingPointAndReadsOutPoints) {
+    choose_system("Alcohol-Water", "Ethanol", "Water");
+    type_into(ui::P_set->entry(), "2");
+    click(ui::PlotButton);
+    ASSERT_TRUE(runs::PlotWindow);
+    auto* line = runs::PlotWindow->findChild<QLabel*>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->text().endsWith(
+        "\nBelow the melting point of Water (0 °C): part of this diagram may be solid"))
+        << line->text().toStdString();
+    EXPECT_TRUE(status().startsWith("Plot Run #1")) << status().toStdString();
+
+    auto* plot = runs::PlotWindow->findChild<QCustomPlot*>();
+    ASSERT_NE(plot, nullptr);
+    plot->replot();
+    auto* xy = qobject_cast<QCPCurve*>(plot->plottable(0));
+    ASSERT_NE(xy, nullptr);
+    const auto point = xy->data()->at(10);
+    const QPointF at(xy->keyAxis()->coordToPixel(point->key),
+                     xy->valueAxis()->coordToPixel(point->value));
+    const QString text = figures::readout_at(plot, at + QPointF(2, 1));
+    EXPECT_TRUE(text.startsWith("x = " + QString::number(point->key, 'f', 4) + "\ny = " +
+                                QString::number(point->value, 'f', 4) + "\nT = "))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(" °C"));
+    EXPECT_EQ(figures::readout_at(plot, QPointF(1, 1)), "");
 }
