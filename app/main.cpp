@@ -66,9 +66,10 @@ int main(int argc, char** argv) {
         // acceptable), as the next run or Explore save writes it.
         window.file_menu()->set_results_folder([] {
             const QString typed = ui::var_sim_name->filename();
-            const QString name = typed.isEmpty()                       ? QStringLiteral("1")
-                                 : ui::var_sim_name->problem_with(typed) ? ui::var_sim_name->default_value()
-                                                                         : typed;
+            const QString name = typed.isEmpty() ? QStringLiteral("1")
+                                 : ui::var_sim_name->problem_with(typed)
+                                     ? ui::var_sim_name->default_value()
+                                     : typed;
             return results::results_folder(runs::main_path, name);
         });
         const ui::ExplorePage* explore = ui::Explore_Page;

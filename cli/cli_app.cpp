@@ -140,8 +140,8 @@ int point(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
         throw Untrusted(refusal_line(key, pressure, unit, result.check));
     }
     const thermo::PointInputs inputs{1, key, second, record.MVC, pressure, unit, composition, type};
-    const std::vector<std::string> warnings = warnings_of(
-        thermo::melting_warning(thermo::resolve_system(key), result.Tb, "this point"));
+    const std::vector<std::string> warnings =
+        warnings_of(thermo::melting_warning(thermo::resolve_system(key), result.Tb, "this point"));
     out << render(format, {key, pressure, unit, record.MVC, record.LVC},
                   thermo::point_table(inputs, result), true, warnings_json(warnings));
     if (format != "json") {

@@ -119,8 +119,8 @@ void write_column(std::ostream& out, const std::string& format, const ColumnRequ
     for (const thermo::Stage& stage : result.stages) {
         coldest = std::min(coldest, stage.T);
     }
-    const std::vector<std::string> warnings = warnings_of(
-        thermo::melting_warning(thermo::resolve_system(request.key), coldest, "part of this column"));
+    const std::vector<std::string> warnings = warnings_of(thermo::melting_warning(
+        thermo::resolve_system(request.key), coldest, "part of this column"));
     const thermo::ResultTable summary =
         thermo::column_summary_table(request.column, result, record.MVC);
     const thermo::ResultTable stages = thermo::stage_table(result.stages, record.MVC);

@@ -155,8 +155,7 @@ void write_diagram(std::ostream& out, const std::string& format, const Header& h
     }
 }
 
-int azeotrope_command(const std::vector<std::string>& args, std::ostream& out,
-                      std::ostream& err) {
+int azeotrope_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const auto options =
         parse_options(args, {"system", "pressure", "pressure-range", "unit", "format"});
     const std::string key = system_key(require(options, "system"));

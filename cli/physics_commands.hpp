@@ -12,8 +12,7 @@
 namespace cli {
 
 // brevant-cli azeotrope: the azeotropes at one pressure, or over --pressure-range FROM:TO:STEPS.
-int azeotrope_command(const std::vector<std::string>& args, std::ostream& out,
-                      std::ostream& err);
+int azeotrope_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // brevant-cli dew: dew temperature and liquid of a vapour of the key's second component.
 int dew_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

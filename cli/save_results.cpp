@@ -5,6 +5,7 @@
 #include "cli/cli_app.hpp"
 #include "cli/cli_options.hpp"
 #include "figures/explore_figure.hpp"
+#include "figures/figure_style.hpp"
 #include "results/diagram_results.hpp"
 #include "results/explore_saving.hpp"
 #include "results/point_results.hpp"
@@ -198,6 +199,7 @@ int save_isothermal(const SaveRequest& request, const std::string& Binary_Sys, d
         point.P /= mmHg_per_unit;
     }
     std::unique_ptr<QCustomPlot> figure(figures::isothermal_figure(data, true));
+    figures::add_caption(figure.get(), figures::isothermal_caption(data));
     results::ResultsToSave results;
     results.save_path = save_path;
     results.Sim_Name = q(request.name);
@@ -231,6 +233,7 @@ int save_mccabe_thiele(const SaveRequest& request, const ColumnRequest& column,
         column.column,
         result};
     std::unique_ptr<QCustomPlot> figure(figures::column_figure(figure_data));
+    figures::add_caption(figure.get(), figures::column_caption(figure_data));
     const results::ViewRecord record{
         results::kColumnView,
         q(column.key),

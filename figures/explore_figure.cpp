@@ -4,6 +4,7 @@
 
 #include "figures/figure_style.hpp"
 #include "figures/hover_readout.hpp"
+#include "thermo/numbers.hpp"
 
 #include <algorithm>
 #include <qcustomplot.h>
@@ -113,8 +114,8 @@ void draw_steps(QCPAxisRect* rect, QCPLegend* legend, const thermo::ColumnResult
         ys << below;
         texts << stage_readout(result, i) << QString();
     }
-    QCPCurve* steps = add_curve(rect, xs, ys, QPen(kBlack, 1.2), QCPScatterStyle::ssNone,
-                                "Theoretical Stages");
+    QCPCurve* steps =
+        add_curve(rect, xs, ys, QPen(kBlack, 1.2), QCPScatterStyle::ssNone, "Theoretical Stages");
     set_readouts(steps, texts);
     legend_curve(legend, steps);
     if (result.feed_stage > 0) {
@@ -149,10 +150,10 @@ QCustomPlot* column_figure(const ColumnFigureData& data, QWidget* parent) {
         xy_panel(plot, {0, 0}, data.Binary_Sys + " McCabe-Thiele Diagram (" + data.condition + ")",
                  data.MVC);
     QCPLegend* legend = add_legend(rect, Qt::AlignBottom | Qt::AlignRight);
-    QCPCurve* equilibrium = add_curve(rect, values(data.curve, &thermo::DiagramPoint::x),
-                                      values(data.curve, &thermo::DiagramPoint::y),
-                                      QPen(kPureRed, 1.5), QCPScatterStyle::ssNone,
-                                      "Equilibrium Curve");
+    QCPCurve* equilibrium =
+        add_curve(rect, values(data.curve, &thermo::DiagramPoint::x),
+                  values(data.curve, &thermo::DiagramPoint::y), QPen(kPureRed, 1.5),
+                  QCPScatterStyle::ssNone, "Equilibrium Curve");
     QStringList texts;
     for (const thermo::DiagramPoint& point : data.curve) {
         texts << fraction_readout("x", point.x) + "\n" + fraction_readout("y", point.y) + "\n" +
@@ -176,6 +177,35 @@ QCustomPlot* column_figure(const ColumnFigureData& data, QWidget* parent) {
     return plot;
 }
 
+QString column_caption(const ColumnFigureData& data) {
+    const thermo::ColumnSpec& column = data.column;
+    const thermo::ColumnResult& result = data.result;
+    const auto shortest = [](double v) { return QString::fromStdString(thermo::shortest_text(v)); };
+    const auto fixed = [](double v, int n) {
+        return QString::fromStdString(thermo::fixed_text(v, n));
+    };
+    return QString("Inputs: %1 at %2; zF = %3, q = %4, xD = %5, xB = %6, %7 = %8\n"
+                   "Results: Rmin = %9, R = %10, %11 theoretical stages (%12), feed stage %13")
+        .arg(data.Binary_Sys, data.condition, shortest(column.zF), shortest(column.q),
+             shortest(column.xD), shortest(column.xB),
+             column.spec == thermo::RefluxSpec::Ratio ? "R" : "R / Rmin", shortest(column.reflux))
+        .arg(fixed(result.Rmin, 3), fixed(result.R, 3))
+        .arg(result.stages.size())
+        .arg(fixed(result.fractional_stages, 2))
+        .arg(result.feed_stage);
+}
+
+QString isothermal_caption(const IsothermalFigureData& data) {
+    const QVector<double> P = values(data.points, &thermo::IsothermalPoint::P);
+    const auto [low, high] = std::minmax_element(P.begin(), P.end());
+    const auto number = [](double v) { return QString::fromStdString(thermo::message_number(v)); };
+    return QString("Inputs: %1 at %2, %3 points\nResults: bubble pressures from %4 to %5 %6")
+        .arg(data.Binary_Sys, data.condition)
+        .arg(data.points.size())
+        .arg(P.isEmpty() ? QString("-") : number(*low), P.isEmpty() ? QString("-") : number(*high),
+             data.unit);
+}
+
 QCustomPlot* isothermal_figure(const IsothermalFigureData& data, bool side_by_side,
                                QWidget* parent) {
     QCustomPlot* plot = new_figure(parent);
@@ -192,10 +222,9 @@ QCustomPlot* isothermal_figure(const IsothermalFigureData& data, bool side_by_si
         texts << fraction_readout("x", point.x) + "\n" + fraction_readout("y", point.y) + "\n" +
                      pressure_readout(point.P, data.unit);
     }
-    QCPCurve* bubble = add_curve(pxy, values(data.points, &thermo::IsothermalPoint::x), P,
-                                 QPen(kPureRed, 1.5),
-                                 QCPScatterStyle(QCPScatterStyle::ssCircle, kPureRed, kPureRed, 5),
-                                 "Bubble Point Curve");
+    QCPCurve* bubble = add_curve(
+        pxy, values(data.points, &thermo::IsothermalPoint::x), P, QPen(kPureRed, 1.5),
+        QCPScatterStyle(QCPScatterStyle::ssCircle, kPureRed, kPureRed, 5), "Bubble Point Curve");
     QCPCurve* dew = add_curve(
         pxy, values(data.points, &thermo::IsothermalPoint::y), P, QPen(kPureBlue, 1.5),
         QCPScatterStyle(QCPScatterStyle::ssTriangle, kPureBlue, kPureBlue, 6), "Dew Point Curve");
@@ -243,10 +272,10 @@ QCustomPlot* azeotrope_figure(const AzeotropeFigureData& data, bool side_by_side
         plot, cell.column, data.Binary_Sys + " Azeotrope Temperature vs. Pressure", cell.row);
     style_axis(temperature->axis(QCPAxis::atLeft), "Temperature (°C)");
     range_with_margin(temperature->axis(QCPAxis::atLeft), T);
-    set_readouts(
-        add_curve(temperature, P, T, QPen(kPureBlue, 1.5),
-                  QCPScatterStyle(QCPScatterStyle::ssTriangle, kPureBlue, kPureBlue, 6), ""),
-        texts);
+    set_readouts(add_curve(temperature, P, T, QPen(kPureBlue, 1.5),
+                           QCPScatterStyle(QCPScatterStyle::ssTriangle, kPureBlue, kPureBlue, 6),
+                           ""),
+                 texts);
 
     // One pressure axis: the same range on both panels, and stacked panels share their left
     // margin so that a pressure lies at the same place on both.
@@ -257,9 +286,9 @@ QCustomPlot* azeotrope_figure(const AzeotropeFigureData& data, bool side_by_side
         pressure->setRange(std::min(data.from, data.to), std::max(data.from, data.to));
         rect->setMarginGroup(QCP::msLeft | QCP::msRight, margins);
     }
-    QObject::connect(composition->axis(QCPAxis::atBottom),
-                     qOverload<const QCPRange&>(&QCPAxis::rangeChanged),
-                     temperature->axis(QCPAxis::atBottom), qOverload<const QCPRange&>(&QCPAxis::setRange));
+    QObject::connect(
+        composition->axis(QCPAxis::atBottom), qOverload<const QCPRange&>(&QCPAxis::rangeChanged),
+        temperature->axis(QCPAxis::atBottom), qOverload<const QCPRange&>(&QCPAxis::setRange));
     return plot;
 }
 

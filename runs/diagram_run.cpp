@@ -2,12 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "runs/diagram_run.hpp"
 
+#include "figures/hover_readout.hpp"
 #include "results/results_workbook.hpp"
 #include "runs/run_messages.hpp"
 #include "runs/run_preparation.hpp"
 #include "runs/run_state.hpp"
 #include "thermo/component_data.hpp"
-#include "figures/hover_readout.hpp"
 #include "thermo/conversions.hpp"
 #include "thermo/limit_messages.hpp"
 #include "thermo/numbers.hpp"
@@ -24,8 +24,8 @@
 #include <QResizeEvent>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 #include <iostream>
+#include <limits>
 #include <qcustomplot.h>
 
 namespace runs {

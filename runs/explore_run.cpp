@@ -6,9 +6,9 @@
 #include "figures/figure_style.hpp"
 #include "figures/hover_readout.hpp"
 #include "results/explore_saving.hpp"
+#include "results/results_workbook.hpp"
 #include "runs/run_messages.hpp"
 #include "runs/run_state.hpp"
-#include "results/results_workbook.hpp"
 #include "thermo/azeotrope_sweep.hpp"
 #include "thermo/conversions.hpp"
 #include "thermo/limit_messages.hpp"
@@ -187,21 +187,6 @@ QString column_summary(const thermo::ColumnResult& result) {
         .arg(result.feed_stage);
 }
 
-QString column_caption(const Context& c, const thermo::ColumnSpec& column,
-                       const thermo::ColumnResult& result) {
-    const bool ratio = column.spec == thermo::RefluxSpec::Ratio;
-    return QString("Inputs: %1 at %2 %3; zF = %4, q = %5, xD = %6, xB = %7, %8 = %9\n"
-                   "Results: Rmin = %10, R = %11, %12 theoretical stages (%13), feed stage %14")
-        .arg(c.key, number_text(c.SysP), c.unit, text(thermo::shortest_text(column.zF)),
-             text(thermo::shortest_text(column.q)), text(thermo::shortest_text(column.xD)),
-             text(thermo::shortest_text(column.xB)), ratio ? "R" : "R / Rmin",
-             text(thermo::shortest_text(column.reflux)))
-        .arg(text(thermo::fixed_text(result.Rmin, 3)), text(thermo::fixed_text(result.R, 3)))
-        .arg(result.stages.size())
-        .arg(text(thermo::fixed_text(result.fractional_stages, 2)))
-        .arg(result.feed_stage);
-}
-
 QCustomPlot* on_screen(QCustomPlot* figure) {
     figures::enable_hover_readouts(figure);
     return figure;
@@ -235,8 +220,8 @@ void step_off_stages() {
     }
     const thermo::DiagramResult curve =
         thermo::compute_diagram(*c.mixture, c.P, figures::kColumnCurvePoints);
-    const figures::ColumnFigureData data{c.key, c.MVC, pressure_title(c), curve.points, column,
-                                         result};
+    const figures::ColumnFigureData data{c.key,        c.MVC,  pressure_title(c),
+                                         curve.points, column, result};
     page->set_figure(view, on_screen(figures::column_figure(data)));
     show_stage_table(result, c.MVC);
     double coldest = std::numeric_limits<double>::infinity();
@@ -245,7 +230,7 @@ void step_off_stages() {
     }
     const QString summary = with_warning(column_summary(result), c, coldest);
     page->set_status(summary, kWhite);
-    const QString caption = column_caption(c, column, result);
+    const QString caption = figures::column_caption(data);
     remember(view, {{results::kColumnView, c.key, c.MVC, c.LVC,
                      results::column_values(c.SysP, c.unit, column, result, c.MVC.toStdString()),
                      thermo::stage_table(result.stages, c.MVC.toStdString())},
@@ -298,16 +283,12 @@ void draw_pxy() {
                             [](const thermo::IsothermalPoint& a, const thermo::IsothermalPoint& b) {
                                 return a.P < b.P;
                             });
-    const QString found =
-        QString("Bubble Pressures from %1 to %2 %3")
-            .arg(number_text(low->P), number_text(high->P), c.unit);
+    const QString found = QString("Bubble Pressures from %1 to %2 %3")
+                              .arg(number_text(low->P), number_text(high->P), c.unit);
     const QString summary = with_warning(
         QString("P-X-Y Diagram at %1 °C: %2 Points\n").arg(number_text(T)).arg(N) + found, c, T);
     page->set_status(summary, kWhite);
-    const QString caption = QString("Inputs: %1 at %2 °C, %3 points\nResults: %4")
-                                .arg(c.key, number_text(T))
-                                .arg(N)
-                                .arg(found.left(1).toLower() + found.mid(1));
+    const QString caption = figures::isothermal_caption(data);
     remember(view, {{results::kIsothermalView,
                      c.key,
                      c.MVC,
@@ -337,9 +318,8 @@ std::optional<thermo::Azeotrope> azeotrope_at_edge(const thermo::Mixture& mixtur
 }
 
 // The swept azeotropes and those where the azeotrope leaves the range, in order of pressure.
-std::vector<figures::AzeotropeAtPressure> curve_points(const thermo::AzeotropeSweep& sweep,
-                                                       const thermo::Mixture& mixture,
-                                                       double per_unit) {
+std::vector<figures::AzeotropeAtPressure>
+curve_points(const thermo::AzeotropeSweep& sweep, const thermo::Mixture& mixture, double per_unit) {
     std::vector<figures::AzeotropeAtPressure> points;
     for (std::size_t i = 0; i < sweep.pressures.size(); ++i) {
         if (!sweep.found[i].empty()) {
@@ -373,8 +353,8 @@ void draw_azeotropes() {
                no_bubble_point_message(c.key, sweep.refused_at / per_unit, c.unit, *sweep.refused));
         return;
     }
-    figures::AzeotropeFigureData data{c.key, c.MVC, c.unit, from, to,
-                                      curve_points(sweep, *c.mixture, per_unit)};
+    figures::AzeotropeFigureData data{c.key, c.MVC, c.unit,
+                                      from,  to,    curve_points(sweep, *c.mixture, per_unit)};
     thermo::ResultTable table;
     table.headers = {"Pressure (" + c.unit.toStdString() + ")", "x (" + c.MVC.toStdString() + ")",
                      "T (°C)", "Kind"};
@@ -415,24 +395,23 @@ void draw_azeotropes() {
                                 .arg(c.key)
                                 .arg(steps)
                                 .arg(QString(message).replace('\n', "; "));
-    remember(view, {{results::kAzeotropeView,
-                      c.key,
-                      c.MVC,
-                      c.LVC,
-                      {{"Pressure From (" + c.unit.toStdString() + ")", from},
-                       {"Pressure To (" + c.unit.toStdString() + ")", to},
-                       {"Steps", static_cast<double>(steps)},
-                       {"Leaves the Range at (" + c.unit.toStdString() + ")",
-                        sweep.boundaries.empty() ? thermo::Cell{std::string("-")}
-                                                 : thermo::Cell{thermo::round_scaled(
-                                                       sweep.boundaries.front() / per_unit, 3)}}},
-                      table},
-                     [data, caption] {
-                         return captioned(figures::azeotrope_figure(data, true), caption);
-                     },
-                     figures::kTwoPanelImageLayout,
-                     message,
-                     c.context_key});
+    remember(view,
+             {{results::kAzeotropeView,
+               c.key,
+               c.MVC,
+               c.LVC,
+               {{"Pressure From (" + c.unit.toStdString() + ")", from},
+                {"Pressure To (" + c.unit.toStdString() + ")", to},
+                {"Steps", static_cast<double>(steps)},
+                {"Leaves the Range at (" + c.unit.toStdString() + ")",
+                 sweep.boundaries.empty()
+                     ? thermo::Cell{std::string("-")}
+                     : thermo::Cell{thermo::round_scaled(sweep.boundaries.front() / per_unit, 3)}}},
+               table},
+              [data, caption] { return captioned(figures::azeotrope_figure(data, true), caption); },
+              figures::kTwoPanelImageLayout,
+              message,
+              c.context_key});
 }
 
 QString save_message(const QString& view, const results::SaveReport& saved) {
@@ -485,10 +464,10 @@ void save_explore() {
     }
     std::unique_ptr<QCustomPlot> figure(last.image_figure());
     const results::SaveReport saved =
-        results::save_view_results(results::results_folder(main_path, *name), *name,
-                                   std::nullopt, last.record, figure.get(), last.layout);
-    const bool complete = saved.workbook == results::SaveOutcome::Saved &&
-                          saved.image == results::SaveOutcome::Saved;
+        results::save_view_results(results::results_folder(main_path, *name), *name, std::nullopt,
+                                   last.record, figure.get(), last.layout);
+    const bool complete =
+        saved.workbook == results::SaveOutcome::Saved && saved.image == results::SaveOutcome::Saved;
     page->set_status(last.summary + "\n" + save_message(sheet_of(view), saved),
                      complete ? kWhite : kYellow);
     ++explore_savecounter;

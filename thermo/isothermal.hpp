@@ -28,8 +28,9 @@ struct IsothermalResult {
 };
 
 // True for a temperature (°C) that liquid of this system can have in the model: at or above
-// the lower melting point (above the higher Antoine pole without melting points) and at or below the lower critical temperature taken at 2 decimals, the
-// precision of the tables (0.1 K) and of the limit the user is shown.
+// the lower melting point (above the higher Antoine pole without melting points) and at or below
+// the lower critical temperature taken at 2 decimals, the precision of the tables (0.1 K) and of
+// the limit the user is shown.
 bool is_liquid_temperature(const Mixture& mixture, double T);
 
 // The P-x-y diagram at T °C on the diagram grid (diagram_grid(N)): bubble_pressure and the vapour

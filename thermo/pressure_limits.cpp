@@ -97,18 +97,8 @@ RangeLimits remembered_whole_range_limits(const Mixture& mixture, double T_low, 
     const auto& [A1, B1, C1] = mixture.mvc.Pvap;
     const auto& [A2, B2, C2] = mixture.lvc.Pvap;
     const auto& [p1, p2, p3] = mixture.model.parameters;
-    const Key key{static_cast<double>(mixture.model.kind),
-                  p1,
-                  p2,
-                  p3,
-                  A1,
-                  B1,
-                  C1,
-                  A2,
-                  B2,
-                  C2,
-                  T_low,
-                  T_crit};
+    const Key key{
+        static_cast<double>(mixture.model.kind), p1, p2, p3, A1, B1, C1, A2, B2, C2, T_low, T_crit};
     {
         const std::lock_guard lock(mutex);
         for (const Entry& entry : entries) {

@@ -39,10 +39,13 @@ std::optional<thermo::ColumnSpec> entered_column(const ExplorePage& page) {
         return std::nullopt;
     }
     const bool ratio = page.reflux_spec->get() == ExplorePage::kRefluxSpecs[1];
-    return thermo::ColumnSpec{*zF, *q, *xD, *xB,
-                              ratio ? thermo::RefluxSpec::Ratio
-                                    : thermo::RefluxSpec::MultipleOfMinimum,
-                              *reflux};
+    return thermo::ColumnSpec{
+        *zF,
+        *q,
+        *xD,
+        *xB,
+        ratio ? thermo::RefluxSpec::Ratio : thermo::RefluxSpec::MultipleOfMinimum,
+        *reflux};
 }
 
 // "xD 0.63 and zF 0.15": the settings a proposal changed.

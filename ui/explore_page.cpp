@@ -12,13 +12,13 @@
 
 #include <QApplication>
 #include <QFrame>
-#include <QKeyEvent>
-#include <QRegularExpression>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -280,23 +280,13 @@ RunButton* ExplorePage::main_button(const QString& view) const {
 }
 
 void ExplorePage::chain_tab_order() {
-    const QList<QWidget*> order{view_select->option_menu(),
-                                save_button,
-                                feed->entry(),
-                                quality->entry(),
-                                distillate->entry(),
-                                bottoms->entry(),
-                                reflux_spec->option_menu(),
-                                reflux->entry(),
-                                step_button,
-                                temperature->entry(),
-                                points->entry(),
-                                pxy_button,
-                                pressure_from->entry(),
-                                pressure_to->entry(),
-                                pressure_steps->entry(),
-                                azeotrope_button,
-                                stage_table};
+    const QList<QWidget*> order{
+        view_select->option_menu(), save_button,          feed->entry(),
+        quality->entry(),           distillate->entry(),  bottoms->entry(),
+        reflux_spec->option_menu(), reflux->entry(),      step_button,
+        temperature->entry(),       points->entry(),      pxy_button,
+        pressure_from->entry(),     pressure_to->entry(), pressure_steps->entry(),
+        azeotrope_button,           stage_table};
     for (int i = 1; i < order.size(); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }

@@ -20,9 +20,9 @@ class RunButton;
 
 // What the Explore page works on: the simulator page's system, pressure and unit.
 struct ExploreContext {
-    QString system;                // "Ethanol-Water"
+    QString system;                 // "Ethanol-Water"
     std::optional<double> pressure; // as entered; empty when the text is no number in range
-    QString pressure_text;         // the entry's text
+    QString pressure_text;          // the entry's text
     QString unit;
     // One text per context: figures drawn under another key no longer match.
     QString key() const { return system + '\n' + pressure_text + '\n' + unit; }
@@ -121,7 +121,7 @@ private:
 
     QStackedWidget* figures_ = nullptr;
     QList<QGroupBox*> groups_;
-    QList<Status> statuses_; // one per view
+    QList<Status> statuses_;             // one per view
     std::optional<QString> context_key_; // of the views on show
 };
 

@@ -2,14 +2,13 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "ui/legal_information_page.hpp"
 
-#include "ui/external_open.hpp"
-
 #include "ui/assets.hpp"
+#include "ui/external_open.hpp"
 #include "ui/scaling.hpp"
 
+#include <QApplication>
 #include <QColor>
 #include <QCursor>
-#include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>

@@ -146,7 +146,8 @@ TEST(Cli, RefusalNamesTheReasonAndTheUsableRangeWithExitCode3) {
          "Bubble Point of Hexane-2-Propanol at 10000000 mmHg Lies Above the Critical Temperature "
          "of Hexane (234.45 °C)! Please Enter a Pressure up to 22642.3 mmHg."},
         {{"point", "--system", "Hexane-2-Propanol", "--pressure", "1e-6", "--composition", "0.5"},
-         "Bubble Point of Hexane-2-Propanol at 0.000001 mmHg Lies Below the Melting Point of Hexane "
+         "Bubble Point of Hexane-2-Propanol at 0.000001 mmHg Lies Below the Melting Point of "
+         "Hexane "
          "(-95 °C)! Please Enter a Pressure of at Least 0.0051794 mmHg."},
         {{"point", "--system", "Hexane-2-Propanol", "--pressure", "1e308", "--unit", "psi",
           "--composition", "0.5"},

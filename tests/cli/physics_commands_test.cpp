@@ -148,8 +148,8 @@ TEST(CliMeltingPoints, WarnBetweenTheMeltingPointsAndRefuseBelowBoth) {
                         "to 240.75 °C.\n");
 
     // A diagram at a pressure low enough that water's side is below 0 °C.
-    const Outcome diagram = run_cli(
-        {"diagram", "--system", "Ethanol-Water", "--pressure", "2", "--points", "5"});
+    const Outcome diagram =
+        run_cli({"diagram", "--system", "Ethanol-Water", "--pressure", "2", "--points", "5"});
     ASSERT_EQ(diagram.code, 0) << diagram.err;
     EXPECT_EQ(diagram.err, "brevant-cli: warning: " + warning + "\n");
     // Hexane-Ethanol at 0.001 mmHg boils near -105 °C: between the melting points of ethanol
@@ -159,8 +159,8 @@ TEST(CliMeltingPoints, WarnBetweenTheMeltingPointsAndRefuseBelowBoth) {
     ASSERT_EQ(cold_diagram.code, 0) << cold_diagram.err;
     EXPECT_NE(cold_diagram.out.find("\"warnings\": [\"below the melting point of Hexane (-95 °C)"),
               std::string::npos);
-    const Outcome too_low = run_cli({"point", "--system", "Hexane-Ethanol", "--pressure",
-                                     "0.00001", "--composition", "0.5"});
+    const Outcome too_low = run_cli(
+        {"point", "--system", "Hexane-Ethanol", "--pressure", "0.00001", "--composition", "0.5"});
     EXPECT_EQ(too_low.code, 3);
     EXPECT_NE(too_low.err.find("Lies Below the Melting Point of Ethanol (-114 °C)!"),
               std::string::npos)

@@ -16,12 +16,12 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLineEdit>
-#include <QTemporaryDir>
-#include <QStandardPaths>
 #include <QFontInfo>
 #include <QGraphicsPixmapItem>
 #include <QImage>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <cstdio>

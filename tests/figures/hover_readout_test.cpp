@@ -14,9 +14,8 @@ namespace {
 
 std::unique_ptr<QCustomPlot> pxy_figure() {
     const thermo::IsothermalResult result = thermo::compute_isothermal("Ethanol-Water", 70, 5);
-    std::unique_ptr<QCustomPlot> plot(
-        figures::isothermal_figure({"Ethanol-Water", "Ethanol", "70.0 °C", "mmHg", result.points},
-                                   false));
+    std::unique_ptr<QCustomPlot> plot(figures::isothermal_figure(
+        {"Ethanol-Water", "Ethanol", "70.0 °C", "mmHg", result.points}, false));
     plot->resize(550, 640);
     plot->replot();
     return plot;
@@ -37,10 +36,9 @@ TEST(HoverReadout, NearestPointWithinReach) {
     auto* bubble = qobject_cast<QCPCurve*>(plot->plottable(0));
     ASSERT_NE(bubble, nullptr);
     const thermo::IsothermalResult result = thermo::compute_isothermal("Ethanol-Water", 70, 5);
-    const QString expected = "x = 0.5000\ny = " +
-                             QString::number(result.points[2].y, 'f', 4) + "\nP = " +
-                             QString::fromStdString(thermo::message_number(result.points[2].P)) +
-                             " mmHg";
+    const QString expected =
+        "x = 0.5000\ny = " + QString::number(result.points[2].y, 'f', 4) +
+        "\nP = " + QString::fromStdString(thermo::message_number(result.points[2].P)) + " mmHg";
     EXPECT_EQ(figures::readout_at(plot.get(), pixel_of(bubble, 2) + QPointF(3, -2)), expected);
     EXPECT_EQ(figures::readout_at(plot.get(), pixel_of(bubble, 2) + QPointF(60, 60)), "");
     EXPECT_EQ(figures::readout_at(plot.get(), QPointF(-5, -5)), "");

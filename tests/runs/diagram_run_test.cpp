@@ -391,8 +391,8 @@ TEST_F(DiagramRun, WindowWarnsBelowAMeltingPointAndReadsOutPoints) {
     const QPointF at(xy->keyAxis()->coordToPixel(point->key),
                      xy->valueAxis()->coordToPixel(point->value));
     const QString text = figures::readout_at(plot, at + QPointF(2, 1));
-    EXPECT_TRUE(text.startsWith("x = " + QString::number(point->key, 'f', 4) + "\ny = " +
-                                QString::number(point->value, 'f', 4) + "\nT = "))
+    EXPECT_TRUE(text.startsWith("x = " + QString::number(point->key, 'f', 4) +
+                                "\ny = " + QString::number(point->value, 'f', 4) + "\nT = "))
         << text.toStdString();
     EXPECT_TRUE(text.endsWith(" °C"));
     EXPECT_EQ(figures::readout_at(plot, QPointF(1, 1)), "");

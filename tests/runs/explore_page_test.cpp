@@ -87,7 +87,8 @@ TEST_F(FirstUse, SaveAddsToTheResultsFolderAndNeverRemovesAnything) {
     // A results folder that does not exist yet is made.
     ui::var_sim_name->set("Fresh");
     click(page->save_button);
-    EXPECT_TRUE(QFileInfo::exists(folder("Fresh") + "VLE_Calculation_Fresh_McCabe-Thiele_Run1.png"));
+    EXPECT_TRUE(
+        QFileInfo::exists(folder("Fresh") + "VLE_Calculation_Fresh_McCabe-Thiele_Run1.png"));
 }
 
 // After the system, the pressure or the unit change on the simulator page, nothing drawn for the
@@ -146,10 +147,10 @@ TEST_F(ExploreRun, RefusalsKeepTheLayoutAndTheWindowStill) {
 
 TEST_F(ExploreRun, TabFollowsTheVisualOrderAndEnterRunsTheView) {
     page->view_select->option_menu()->setFocus(Qt::TabFocusReason);
-    const QList<QWidget*> expected{page->save_button,          page->feed->entry(),
-                                   page->quality->entry(),     page->distillate->entry(),
-                                   page->bottoms->entry(),     page->reflux_spec->option_menu(),
-                                   page->reflux->entry(),      page->step_button};
+    const QList<QWidget*> expected{page->save_button,      page->feed->entry(),
+                                   page->quality->entry(), page->distillate->entry(),
+                                   page->bottoms->entry(), page->reflux_spec->option_menu(),
+                                   page->reflux->entry(),  page->step_button};
     for (QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next)

@@ -2,17 +2,17 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "results/results_workbook.hpp"
 #include "tests/runs/explore_fixture.hpp"
-#include "thermo/numbers.hpp"
 #include "thermo/azeotrope_sweep.hpp"
 #include "thermo/isothermal.hpp"
 #include "thermo/mccabe_thiele.hpp"
+#include "thermo/numbers.hpp"
 #include "ui/explore_page.hpp"
 #include "xlsx/workbook_reader.hpp"
 
 #include <QImageReader>
-#include <algorithm>
 #include <QMenuBar>
 #include <QTableWidget>
+#include <algorithm>
 #include <qcustomplot.h>
 
 namespace {
@@ -109,7 +109,8 @@ TEST_F(ExploreRun, StepsOffStagesAndSavesThemBesideTheRuns) {
     EXPECT_EQ(runs::runcounter, 0);
     // A second save goes into the next block; a diagram run afterwards asks nothing and keeps it.
     click(page->save_button);
-    EXPECT_TRUE(plain(page->status->text()).endsWith("_McCabe-Thiele_Run2.png and sheet McCabe-Thiele"));
+    EXPECT_TRUE(
+        plain(page->status->text()).endsWith("_McCabe-Thiele_Run2.png and sheet McCabe-Thiele"));
     click(ui::PlotButton);
     EXPECT_TRUE(questions.isEmpty());
     const xlsx::Workbook after =
@@ -202,10 +203,10 @@ TEST_F(ExploreRun, PxyAndAzeotropeViewsDrawTheComputedPoints) {
     std::size_t found = 0;
     for (std::size_t i = 0; i < sweep.pressures.size(); ++i) {
         if (!sweep.found[i].empty()) {
-            const auto at = std::find_if(composition.begin(), composition.end(),
-                                         [&](const auto& point) {
-                                             return point.second == sweep.found[i].front().x;
-                                         });
+            const auto at =
+                std::find_if(composition.begin(), composition.end(), [&](const auto& point) {
+                    return point.second == sweep.found[i].front().x;
+                });
             EXPECT_NE(at, composition.end()) << i;
             ++found;
         }

@@ -49,7 +49,7 @@ TEST(Isothermal, OnlyTemperaturesALiquidCanHave) {
     };
     // Ethanol-Water: ethanol's critical temperature 240.75 °C, its melting point -114 °C (the
     // lower of the two; below water's 0 °C the diagram is drawn with a warning).
-    const Case cases[] = {{240.75, true}, {240.76, false}, {-114, true}, {-114.01, false},
+    const Case cases[] = {{240.75, true}, {240.76, false}, {-114, true},     {-114.01, false},
                           {-80, true},    {NAN, false},    {INFINITY, false}};
     for (const Case& c : cases) {
         const IsothermalResult result = compute_isothermal("Ethanol-Water", c.T, 5);

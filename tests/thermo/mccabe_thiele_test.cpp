@@ -170,8 +170,8 @@ TEST(McCabeThiele, EveryRefusalWithItsMessage) {
     }
     // Where Rmin is 0 any positive reflux ratio is a column.
     for (const double R : {0.05, 1.5}) {
-        const ColumnResult any = step_off_stages(
-            "Hexane-Ethanol", 760, column(0.3, 1, 0.6, 0.02, RefluxSpec::Ratio, R));
+        const ColumnResult any =
+            step_off_stages("Hexane-Ethanol", 760, column(0.3, 1, 0.6, 0.02, RefluxSpec::Ratio, R));
         EXPECT_EQ(any.refusal, ColumnRefusal::None) << R;
         EXPECT_EQ(any.Rmin, 0) << R;
         EXPECT_FALSE(any.stages.empty()) << R;

@@ -266,8 +266,9 @@ TEST(LimitMessages, MeltingPointsBoundTemperaturesAndWarn) {
     EXPECT_FALSE(cold.usable);
     const LimitMessage refused =
         temperature_refusal("Ethanol-Water", -120, cold.critical, cold.lowest);
-    EXPECT_EQ(refused.reason,
-              "Liquid of Ethanol-Water at -120 °C Lies Below the Melting Point of Ethanol (-114 °C)!");
+    EXPECT_EQ(
+        refused.reason,
+        "Liquid of Ethanol-Water at -120 °C Lies Below the Melting Point of Ethanol (-114 °C)!");
     EXPECT_EQ(refused.advice, "Please Enter a Temperature from -114 °C up to 240.75 °C.");
     const LimitMessage hot = temperature_refusal("Ethanol-Water", 300, cold.critical, cold.lowest);
     EXPECT_EQ(hot.reason, "Liquid of Ethanol-Water at 300 °C Lies Above the Critical Temperature "

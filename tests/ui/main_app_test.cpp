@@ -164,7 +164,8 @@ TEST_F(MainAppTest, FileCascadeOpensTheResultsFolder) {
         opened << url.toLocalFile();
         return can_open;
     });
-    ui::set_message_shower([&](QWidget*, const QString&, const QString& text) { messages << text; });
+    ui::set_message_shower(
+        [&](QWidget*, const QString&, const QString& text) { messages << text; });
     const QString folder = root.filePath("Results/VLE_Calculation_X");
     window->file_menu()->set_results_folder([&folder] { return folder; });
 
