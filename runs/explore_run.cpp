@@ -3,6 +3,7 @@
 #include "runs/explore_run.hpp"
 
 #include "figures/explore_figure.hpp"
+#include "figures/raoult_overlay.hpp"
 #include "results/explore_saving.hpp"
 #include "runs/run_messages.hpp"
 #include "runs/run_preparation.hpp"
@@ -14,6 +15,7 @@
 #include "ui/dropdown.hpp"
 #include "ui/explore_page.hpp"
 #include "ui/number_input.hpp"
+#include "ui/selected_system.hpp"
 #include "ui/simulation_page.hpp"
 
 #include <QLabel>
@@ -87,6 +89,21 @@ Context context() {
     return c;
 }
 
+// A view's figure as its builder draws it, with the ideal-solution (Raoult) curves over it when
+// the page's box is ticked; the same for the screen and the saved image.
+std::function<QCustomPlot*()>
+with_raoult(std::function<QCustomPlot*()> build,
+            std::function<void(QCustomPlot*, const thermo::Mixture&)> overlay) {
+    if (!ui::Explore_Page->raoult_check->isChecked()) {
+        return build;
+    }
+    return [build, overlay, mixture = ui::selected_mixture()] {
+        QCustomPlot* figure = build();
+        overlay(figure, mixture);
+        return figure;
+    };
+}
+
 QString pressure_title(const Context& c) {
     return text(thermo::title_text(c.SysP)) + " " + c.unit;
 }
@@ -153,7 +170,12 @@ void step_off_stages() {
         thermo::compute_diagram(key, c.P, figures::kColumnCurvePoints).points,
         column,
         result};
-    page->set_figure(view, figures::column_figure(data));
+    const std::function<QCustomPlot*()> figure =
+        with_raoult([data] { return figures::column_figure(data); },
+                    [P = c.P](QCustomPlot* plot, const thermo::Mixture& mixture) {
+                        figures::add_raoult_xy(plot, mixture, P);
+                    });
+    page->set_figure(view, figure());
     const thermo::ResultTable table = thermo::stage_table(result.stages, c.MVC.toStdString());
     QStringList headers{"Stage"};
     for (const std::string& header : table.headers) {
@@ -174,7 +196,7 @@ void step_off_stages() {
     drawn()[view] = {{results::kColumnView, c.key, c.MVC, c.LVC,
                       results::column_values(c.SysP, c.unit, column, result, c.MVC.toStdString()),
                       table},
-                     [data] { return figures::column_figure(data); },
+                     figure,
                      figures::kColumnImageLayout};
 }
 
@@ -214,7 +236,11 @@ void draw_pxy() {
     }
     const figures::IsothermalFigureData data{c.key, c.MVC, text(thermo::title_text(T)) + " °C",
                                              c.unit, points};
-    page->set_figure(view, figures::isothermal_figure(data, false));
+    const auto overlay = [T, per_unit](QCustomPlot* plot, const thermo::Mixture& mixture) {
+        figures::add_raoult_pxy(plot, mixture, T, per_unit);
+    };
+    page->set_figure(
+        view, with_raoult([data] { return figures::isothermal_figure(data, false); }, overlay)());
     // The lowest and highest bubble pressure: with an azeotrope, not those of the pure ends.
     const auto [low, high] =
         std::minmax_element(points.begin(), points.end(),
@@ -227,14 +253,15 @@ void draw_pxy() {
             .arg(N)
             .arg(text(thermo::fixed_text(low->P, 3)), text(thermo::fixed_text(high->P, 3)), c.unit),
         kWhite);
-    drawn()[view] = {{results::kIsothermalView,
-                      c.key,
-                      c.MVC,
-                      c.LVC,
-                      {{"Temperature (°C)", T}, {"Number of Data Points", static_cast<double>(N)}},
-                      isothermal_table(points, c)},
-                     [data] { return figures::isothermal_figure(data, true); },
-                     figures::kTwoPanelImageLayout};
+    drawn()[view] = {
+        {results::kIsothermalView,
+         c.key,
+         c.MVC,
+         c.LVC,
+         {{"Temperature (°C)", T}, {"Number of Data Points", static_cast<double>(N)}},
+         isothermal_table(points, c)},
+        with_raoult([data] { return figures::isothermal_figure(data, true); }, overlay),
+        figures::kTwoPanelImageLayout};
 }
 
 QString pressure_text(double value) {

@@ -4,6 +4,7 @@
 
 #include "thermo/component_data.hpp"
 #include "ui/dropdown.hpp"
+#include "ui/explore_model_line.hpp"
 #include "ui/grid_placement.hpp"
 #include "ui/number_input.hpp"
 #include "ui/run_button.hpp"
@@ -11,6 +12,7 @@
 #include "ui/simulation_page.hpp"
 #include "ui/startup_scaling.hpp"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -110,6 +112,8 @@ void ExplorePage::build_settings() {
     save_button = new RunButton("Save", 10, view_frame);
     place(grid_of(view_frame), save_button,
           {0, 1, 1, 1, margins(10, 10, 0, 5), Qt::AlignBottom | Qt::AlignRight});
+    raoult_check = new QCheckBox("Show Ideal Solution (Raoult's Law)", view_frame);
+    place(grid_of(view_frame), raoult_check, {1, 0, 1, 2, margins(10, 0, 0, 5), Qt::AlignLeft});
     place(panel, view_frame, {1, 0, 1, 1, QMargins(10, 10, 10, 10), Qt::AlignCenter});
 
     groups_ = {build_column_group(frame), build_isothermal_group(frame),
@@ -184,8 +188,10 @@ void ExplorePage::refresh_context() {
         return;
     }
     const QString unit = PUnit_set->get();
+    const QString model = explore_model_line();
     heading->setText(system_key() + " at " + P_set->entry_value() + " " + unit +
-                     "; change them on the Simulator page (F1)");
+                     "; change them on the Simulator page (F1)" +
+                     (model.isEmpty() ? QString() : "\n" + model));
     const QString of = " (" + mvc() + ")";
     feed->change_label("Feed zF" + of);
     distillate->change_label("Distillate xD" + of);

@@ -5,6 +5,7 @@
 #include "ui/assets.hpp"
 #include "ui/explore_page.hpp"
 #include "ui/legal_information_page.hpp"
+#include "ui/mixture_opening.hpp"
 #include "ui/new_window.hpp"
 #include "ui/page_switch.hpp"
 #include "ui/scaling.hpp"
@@ -74,7 +75,22 @@ MainApp::MainApp(const AssetPaths& assets) {
     show_frame(PageKind::SimulationPage);
 }
 
+void MainApp::build_file_menu() {
+    QMenu* menu = menuBar()->addMenu("File");
+    menu->setTearOffEnabled(false);
+    menu->setStyleSheet("QMenu::item:selected { background-color: blue; color: white; }");
+    QAction* open = menu->addAction("Open Mixture\u2026", this, [this] {
+        show_frame(PageKind::SimulationPage);
+        Open_Mixture(this);
+    });
+    open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    open->setShortcutContext(Qt::WindowShortcut);
+    // The action's shortcut works while the menu is closed only when the window holds it.
+    addAction(open);
+}
+
 void MainApp::build_menus() {
+    build_file_menu();
     const auto add_cascade = [this](const QString& title, PageKind kind, Qt::Key key) {
         QMenu* menu = menuBar()->addMenu(title);
         menu->setTearOffEnabled(false);

@@ -35,6 +35,7 @@ public:
 
 private:
     void build_menus();
+    void build_file_menu();
 
     QStackedWidget* pages_ = nullptr;
     // The widget of each page that had the keyboard focus when another page was raised.
