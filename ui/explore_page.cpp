@@ -2,13 +2,13 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "ui/explore_page.hpp"
 
-#include "thermo/component_data.hpp"
 #include "ui/dropdown.hpp"
 #include "ui/explore_model_line.hpp"
 #include "ui/grid_placement.hpp"
 #include "ui/number_input.hpp"
 #include "ui/run_button.hpp"
 #include "ui/scaling.hpp"
+#include "ui/selected_system.hpp"
 #include "ui/simulation_page.hpp"
 #include "ui/startup_scaling.hpp"
 
@@ -22,6 +22,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <stdexcept>
 
 namespace ui {
 
@@ -174,13 +175,15 @@ QGroupBox* ExplorePage::build_azeotrope_group(QWidget* parent) {
 }
 
 QString ExplorePage::system_key() {
-    return comp1_select->get() + "-" + comp2_select->get();
+    return selected_system_name();
 }
 
 QString ExplorePage::mvc() {
-    const auto& systems = thermo::system_dict;
-    const std::string key = system_key().toStdString();
-    return systems.contains(key) ? QString::fromStdString(systems.at(key).MVC) : QString();
+    try {
+        return QString::fromStdString(selected_mixture().mvc.name);
+    } catch (const std::out_of_range&) {
+        return {};
+    }
 }
 
 void ExplorePage::refresh_context() {

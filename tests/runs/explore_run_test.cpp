@@ -57,10 +57,10 @@ protected:
 
 TEST_F(ExploreRun, F3AndTheMenuRaiseThePageWhichKeepsItsEntries) {
     const QList<QAction*> cascades = window->menuBar()->actions();
-    ASSERT_EQ(cascades.size(), 3);
-    EXPECT_EQ(cascades[2]->text(), "Explore");
-    ASSERT_EQ(cascades[2]->menu()->actions().size(), 1);
-    EXPECT_EQ(cascades[2]->menu()->actions().front()->text(), "Explore");
+    ASSERT_EQ(cascades.size(), 4); // "File", then the three pages
+    EXPECT_EQ(cascades[3]->text(), "Explore");
+    ASSERT_EQ(cascades[3]->menu()->actions().size(), 1);
+    EXPECT_EQ(cascades[3]->menu()->actions().front()->text(), "Explore");
 
     window->show_frame(ui::PageKind::SimulationPage);
     window->activateWindow();
@@ -73,7 +73,7 @@ TEST_F(ExploreRun, F3AndTheMenuRaiseThePageWhichKeepsItsEntries) {
     type_into(page->feed->entry(), "0.15");
     QTest::keyClick(window.get(), Qt::Key_F1);
     window->show_frame(ui::PageKind::SimulationPage);
-    cascades[2]->menu()->actions().front()->trigger();
+    cascades[3]->menu()->actions().front()->trigger();
     EXPECT_EQ(window->centralWidget()->findChild<QStackedWidget*>()->currentWidget(), page);
     EXPECT_EQ(page->feed->entry()->text(), "0.15");
 

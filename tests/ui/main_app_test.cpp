@@ -125,8 +125,11 @@ TEST_F(MainAppTest, F2ThenF1SwitchPagesAndKeepWhatWasTyped) {
 }
 
 TEST_F(MainAppTest, MenuCommandsSwitchPagesAsTheKeysDo) {
-    const QList<QAction*> cascades = window->menuBar()->actions();
-    ASSERT_EQ(cascades.size(), 3);
+    const QList<QAction*> all = window->menuBar()->actions();
+    // "File" comes first; the page cascades follow it.
+    ASSERT_EQ(all.size(), 4);
+    EXPECT_EQ(all.front()->text(), "File");
+    const QList<QAction*> cascades = all.mid(1);
     const QStringList titles = {"Simulator", "Legal Information", "Explore"};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(cascades[i]->text(), titles[i]);
