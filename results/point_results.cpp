@@ -8,7 +8,8 @@ namespace results {
 
 SaveReport save_point_results(const QString& save_path, const QString& Sim_Name,
                               std::optional<int> block_index, const thermo::PointInputs& inputs,
-                              const thermo::PointResult& result) {
+                              const thermo::PointResult& result,
+    FolderUse folder) {
     ResultsToSave results;
     results.save_path = save_path;
     results.Sim_Name = Sim_Name;
@@ -19,6 +20,7 @@ SaveReport save_point_results(const QString& save_path, const QString& Sim_Name,
         numbered.point_number = index + 1;
         return point_block(index, thermo::point_table(numbered, result));
     };
+    results.folder = folder;
     return save_results(results);
 }
 

@@ -153,6 +153,7 @@ struct SheetContext {
     const PackagePart& part;
     const std::vector<QString>& shared_strings;
     const std::set<int>& header_styles;
+    const std::function<bool(const CellPosition&)>& wanted;
 };
 
 struct RawCell {
@@ -258,6 +259,10 @@ void read_cells(QXmlStreamReader& xml, Sheet& sheet, const SheetContext& context
                 position = *parsed_reference;
             }
             column = position.second;
+            if (context.wanted && !context.wanted(position)) {
+                xml.skipCurrentElement();
+                continue;
+            }
             const QStringView style = xml.attributes().value("s");
             const bool header = !style.isEmpty() && context.header_styles.count(style.toInt()) > 0;
             if (std::optional<CellValue> value = non_empty(value_of(read_raw_cell(xml), context))) {
@@ -283,6 +288,10 @@ Sheet read_sheet(const QString& name, const SheetContext& context) {
 } // namespace
 
 Workbook read_workbook(const QString& file) {
+    return read_workbook(file, CellFilter{});
+}
+
+Workbook read_workbook(const QString& file, const CellFilter& filter) {
     const Package package(file);
     const PackagePart workbook_part = package.required(office_document(package));
     const auto relationships = read_relationships(package, workbook_part.name);
@@ -299,12 +308,14 @@ Workbook read_workbook(const QString& file) {
         if (relationship == relationships.end()) {
             workbook_part.fail("sheet \"" + entry.name + "\" has no part");
         }
-        if (!relationship->second.type.endsWith("/worksheet")) {
+        const bool left_out = !filter.sheet.isEmpty() &&
+                              entry.name.compare(filter.sheet, Qt::CaseInsensitive) != 0;
+        if (!relationship->second.type.endsWith("/worksheet") || left_out) {
             continue;
         }
         const PackagePart sheet_part = package.required(relationship->second.part);
         workbook.sheets.push_back(
-            read_sheet(entry.name, SheetContext{sheet_part, shared_strings, header_styles}));
+            read_sheet(entry.name, SheetContext{sheet_part, shared_strings, header_styles, filter.wanted}));
     }
     return workbook;
 }
