@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #pragma once
 
-#include "thermo/isothermal.hpp"
 #include "cli/mccabe_thiele_command.hpp"
+#include "thermo/isothermal.hpp"
 #include "thermo/result_tables.hpp"
 #include "thermo/vle_tables.hpp"
 

@@ -39,8 +39,7 @@ column_values(double pressure, const QString& unit, const thermo::ColumnSpec& co
 
 SaveReport save_view_results(const QString& save_path, const QString& Sim_Name,
                              std::optional<int> block_index, const ViewRecord& record,
-                             QCustomPlot* figure, QSize layout,
-    FolderUse folder) {
+                             QCustomPlot* figure, QSize layout, FolderUse folder) {
     ResultsToSave results;
     results.save_path = save_path;
     results.Sim_Name = Sim_Name;

@@ -8,8 +8,7 @@ namespace results {
 
 SaveReport save_point_results(const QString& save_path, const QString& Sim_Name,
                               std::optional<int> block_index, const thermo::PointInputs& inputs,
-                              const thermo::PointResult& result,
-    FolderUse folder) {
+                              const thermo::PointResult& result, FolderUse folder) {
     ResultsToSave results;
     results.save_path = save_path;
     results.Sim_Name = Sim_Name;

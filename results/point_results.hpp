@@ -15,7 +15,6 @@ namespace results {
 // in the workbook. `block_index` empty: the first free block.
 SaveReport save_point_results(const QString& save_path, const QString& Sim_Name,
                               std::optional<int> block_index, const thermo::PointInputs& inputs,
-                              const thermo::PointResult& result,
-    FolderUse folder = FolderUse::Add);
+                              const thermo::PointResult& result, FolderUse folder = FolderUse::Add);
 
 } // namespace results

@@ -181,13 +181,11 @@ int first_free_block(const QString& file, RunKind kind, const QString& view) {
                                : kind == RunKind::Diagram ? kPlotSheet
                                                           : kPointSheet;
     // Only the blocks' first cells are wanted: a sheet of millions of cells is not kept.
-    const xlsx::Workbook workbook =
-        xlsx::read_workbook(file, {sheet_name, [columns](const xlsx::CellPosition& position) {
-                                       return columns ? position.first == 0 &&
-                                                            position.second % kPlotBlockColumns == 1
-                                                      : position.second == 0 &&
-                                                            position.first % kPointBlockRows == 0;
-                                   }});
+    const xlsx::Workbook workbook = xlsx::read_workbook(
+        file, {sheet_name, [columns](const xlsx::CellPosition& position) {
+                   return columns ? position.first == 0 && position.second % kPlotBlockColumns == 1
+                                  : position.second == 0 && position.first % kPointBlockRows == 0;
+               }});
     const xlsx::Sheet* sheet = workbook.find(sheet_name);
     for (int index = 0;; ++index) {
         const bool taken = sheet && (columns ? sheet->find(0, kPlotBlockColumns * index + 1)

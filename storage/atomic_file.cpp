@@ -172,8 +172,8 @@ FileWriteResult write_file_atomically(const QString& path,
         return {false, true, refused};
     }
     struct stat previous {};
-    const bool replacing = ::lstat(encoded(target).constData(), &previous) == 0 &&
-                           S_ISREG(previous.st_mode);
+    const bool replacing =
+        ::lstat(encoded(target).constData(), &previous) == 0 && S_ISREG(previous.st_mode);
 
     QString name;
     Descriptor fd(create_exclusively(target, name));

@@ -111,9 +111,9 @@ bool install_new(const QString& staging, const QString& folder, bool& exists_alr
     if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
         // Under the name's lock only another program could take the name in between.
         errno = EEXIST;
-        result = exists(folder) ? -1
-                                : std::rename(encoded(staging).constData(),
-                                              encoded(folder).constData());
+        result = exists(folder)
+                     ? -1
+                     : std::rename(encoded(staging).constData(), encoded(folder).constData());
     }
     if (result != 0) {
         exists_already = errno == EEXIST || errno == ENOTEMPTY;
@@ -156,16 +156,17 @@ void remove_abandoned_folders(const QString& folder) {
     const QRegularExpression ours("^\\." + QRegularExpression::escape(info.fileName()) +
                                   "\\.[0-9a-f]{16}\\.(new|old)$");
     const QDir parent = info.dir();
-    const QStringList names = parent.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList names =
+        parent.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& name : names) {
         const QString path = parent.filePath(name);
         if (!ours.match(name).hasMatch()) {
             continue;
         }
         // Moved aside by a save killed before the new folder took its place: put it back.
-        const bool put_back = name.endsWith(kAsideSuffix) && !exists(info.filePath()) &&
-                              std::rename(encoded(path).constData(),
-                                          encoded(info.filePath()).constData()) == 0;
+        const bool put_back =
+            name.endsWith(kAsideSuffix) && !exists(info.filePath()) &&
+            std::rename(encoded(path).constData(), encoded(info.filePath()).constData()) == 0;
         if (!put_back) {
             remove_old(path);
         }

@@ -21,9 +21,8 @@ public:
     // Waits up to `patience` for the lock of the results folder `folder`; empty when another
     // writer still holds it then (`busy` set), or when the lock file cannot be opened (`reason`
     // says which). The folder's parent is created when missing.
-    static std::unique_ptr<NameLock> acquire(const QString& folder,
-                                             std::chrono::milliseconds patience, bool& busy,
-                                             QString& reason);
+    static std::unique_ptr<NameLock>
+    acquire(const QString& folder, std::chrono::milliseconds patience, bool& busy, QString& reason);
 
 private:
     explicit NameLock(int fd) : fd_(fd) {}

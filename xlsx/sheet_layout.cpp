@@ -143,8 +143,8 @@ private:
     }
 
     void start_row(const QXmlStreamAttributes& attributes, const Span& span) {
-        row_ = RowSpan{span, row_number(attributes, row_.row), !attributes.value("r").isEmpty(),
-                       {}};
+        row_ =
+            RowSpan{span, row_number(attributes, row_.row), !attributes.value("r").isEmpty(), {}};
         previous_column_ = -1;
         keep_cells_ = ours_.count(row_.row) > 0;
         bool kept = keep_cells_ || !row_.has_number;

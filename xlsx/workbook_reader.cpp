@@ -308,14 +308,14 @@ Workbook read_workbook(const QString& file, const CellFilter& filter) {
         if (relationship == relationships.end()) {
             workbook_part.fail("sheet \"" + entry.name + "\" has no part");
         }
-        const bool left_out = !filter.sheet.isEmpty() &&
-                              entry.name.compare(filter.sheet, Qt::CaseInsensitive) != 0;
+        const bool left_out =
+            !filter.sheet.isEmpty() && entry.name.compare(filter.sheet, Qt::CaseInsensitive) != 0;
         if (!relationship->second.type.endsWith("/worksheet") || left_out) {
             continue;
         }
         const PackagePart sheet_part = package.required(relationship->second.part);
-        workbook.sheets.push_back(
-            read_sheet(entry.name, SheetContext{sheet_part, shared_strings, header_styles, filter.wanted}));
+        workbook.sheets.push_back(read_sheet(
+            entry.name, SheetContext{sheet_part, shared_strings, header_styles, filter.wanted}));
     }
     return workbook;
 }

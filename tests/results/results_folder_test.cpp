@@ -58,9 +58,9 @@ protected:
         if (QFileInfo::exists(folder())) {
             expected.append("VLE_Calculation_Demo");
         }
-        EXPECT_EQ(QDir(results_dir()).entryList(QDir::AllEntries | QDir::Hidden |
-                                                QDir::NoDotAndDotDot),
-                  expected);
+        EXPECT_EQ(
+            QDir(results_dir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            expected);
     }
 
     QTemporaryDir root;
@@ -156,8 +156,7 @@ TEST_F(ResultsFolder, LinksPlantedInTheFolderAreNotWrittenThrough) {
     EXPECT_TRUE(saved.workbook_reason.contains("not followed"))
         << saved.workbook_reason.toStdString();
     EXPECT_FALSE(QFileInfo::exists(image(3)));
-    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden),
-              QStringList{"victim"});
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"victim"});
 }
 
 TEST_F(ResultsFolder, AnUnreadableWorkbookIsNamedWithTheReason) {

@@ -11,9 +11,9 @@
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <sys/file.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 
 using namespace xlsx;
 using namespace storage;
@@ -319,7 +319,8 @@ TEST_F(ResultsWorkbookTest, AWorkbookThatIsALinkIsSavedThroughItWithItsPermissio
 }
 
 TEST_F(ResultsWorkbookTest, TemporaryFilesWhoseWriterIsGoneAreRemovedAtOnce) {
-    const QString abandoned = save_path() + ".VLE_Calculation_Demo_Results.xlsx.0123456789abcdef.tmp";
+    const QString abandoned =
+        save_path() + ".VLE_Calculation_Demo_Results.xlsx.0123456789abcdef.tmp";
     const QString being_written =
         save_path() + ".VLE_Calculation_Demo_Results.xlsx.fedcba9876543210.tmp";
     const QString foreign = save_path() + ".notes.tmp";
@@ -373,8 +374,9 @@ TEST_F(ResultsWorkbookTest, ABlockPastTheSheetsEndIsRefusedBeforeAnythingIsWritt
     results.Sim_Name = "Demo";
     results.kind = RunKind::Diagram;
     results.block_index = 2048; // columns 16385 on: past the last column, XFD
-    results.cells = [](int index) { return plot_block(index, run_info_table(index + 1),
-                                                      diagram_table(3)); };
+    results.cells = [](int index) {
+        return plot_block(index, run_info_table(index + 1), diagram_table(3));
+    };
     int images = 0;
     results.write_image = [&images](QIODevice& device) {
         ++images;

@@ -161,8 +161,8 @@ TEST_F(ResultsFolders, TemporaryOfAKilledWriterIsRemovedAtOnce) {
     write(temporary, "partial");
     QProcess writer;
     // One process that holds the lock as a save does: on a descriptor of its own, until it ends.
-    writer.start("/bin/sh", {"-c", "exec 9>>\"$0\" && flock --exclusive 9 && exec sleep 60",
-                             temporary});
+    writer.start("/bin/sh",
+                 {"-c", "exec 9>>\"$0\" && flock --exclusive 9 && exec sleep 60", temporary});
     ASSERT_TRUE(writer.waitForStarted());
     QThread::msleep(300); // the lock is taken
 
@@ -189,8 +189,8 @@ TEST_F(ResultsFolders, APictureIsNeverWrittenThroughALinkAWorkbookOnlyToAnExisti
     };
     const Case cases[] = {
         {"picture linked to a file", victim, LinkPolicy::ReplaceLink, true},
-        {"picture linked to a missing file", elsewhere.path() + "/new.png",
-         LinkPolicy::ReplaceLink, true},
+        {"picture linked to a missing file", elsewhere.path() + "/new.png", LinkPolicy::ReplaceLink,
+         true},
         {"workbook linked to a missing file", elsewhere.path() + "/new.xlsx",
          LinkPolicy::FollowToExistingFile, false},
         {"workbook linked to a folder", elsewhere.path(), LinkPolicy::FollowToExistingFile, false},

@@ -20,7 +20,8 @@ TEST(ResultsRoot, BesideTheProgramWhenWritableElseInTheDocumentsFolder) {
         const char* asked; // the folder whose writability decides
     } cases[] = {
         {"/home/ann/Brevant", true, "/home/ann/Brevant", "/home/ann/Brevant/Results"},
-        {"/home/ann/unpacked/bin", true, "/home/ann/unpacked/bin", "/home/ann/unpacked/bin/Results"},
+        {"/home/ann/unpacked/bin", true, "/home/ann/unpacked/bin",
+         "/home/ann/unpacked/bin/Results"},
         {"/Applications/Brevant.app/Contents/MacOS", true, "/Applications/",
          "/Applications/Results"},
         {"/Applications/Brevant.app/Contents/MacOS", false, "/home/ann/Documents/Brevant",
