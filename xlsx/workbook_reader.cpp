@@ -4,6 +4,7 @@
 
 #include "xlsx/sheet_cells_xml.hpp"
 
+#include <QBuffer>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <map>
@@ -14,6 +15,16 @@
 namespace xlsx {
 
 namespace {
+
+// A part read through a device: the reader then decodes it piece by piece rather than keeping
+// a decoded copy of the whole text, which for a large sheet is twice its size.
+class PartDevice : public QBuffer {
+public:
+    explicit PartDevice(const QByteArray& bytes) {
+        setData(bytes); // shared, not copied
+        open(QIODevice::ReadOnly);
+    }
+};
 
 constexpr long kMaxRows = 1048576;
 
@@ -97,7 +108,8 @@ std::vector<QString> read_shared_strings(const std::optional<PackagePart>& part)
     if (!part) {
         return strings;
     }
-    QXmlStreamReader xml(part->bytes);
+    PartDevice device(part->bytes);
+    QXmlStreamReader xml(&device);
     while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd()) {
         if (xml.isStartElement() && xml.name() == u"si") {
             strings.push_back(read_string_item(xml));
@@ -275,7 +287,8 @@ void read_cells(QXmlStreamReader& xml, Sheet& sheet, const SheetContext& context
 
 Sheet read_sheet(const QString& name, const SheetContext& context) {
     Sheet sheet{name, {}};
-    QXmlStreamReader xml(context.part.bytes);
+    PartDevice device(context.part.bytes);
+    QXmlStreamReader xml(&device);
     while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd()) {
         if (xml.isStartElement() && xml.name() == u"sheetData") {
             read_cells(xml, sheet, context);
