@@ -31,15 +31,6 @@ bool something_at(const QString& path) {
     return ::lstat(QFile::encodeName(bare).constData(), &info) == 0;
 }
 
-void fail_both(SaveReport& report, SaveOutcome outcome, const QString& reason) {
-    report.workbook = outcome;
-    report.workbook_reason = reason;
-    if (!report.image_file.isEmpty()) {
-        report.image = outcome;
-        report.image_reason = reason;
-    }
-}
-
 // The report of a save written into `staging`, told with the names the files will have.
 void rename_files(SaveReport& report, const QString& staging, const QString& save_path) {
     for (QString* text : {&report.image_file, &report.image_reason, &report.workbook_file,

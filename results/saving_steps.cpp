@@ -69,15 +69,6 @@ int first_free_image(const ResultsToSave& results) {
     return index;
 }
 
-void refuse(SaveReport& report, SaveOutcome outcome, const QString& reason) {
-    report.workbook = outcome;
-    report.workbook_reason = reason;
-    if (!report.image_file.isEmpty()) {
-        report.image = outcome;
-        report.image_reason = reason;
-    }
-}
-
 // Where the block goes; -1, with the report told why, when the workbook cannot be read.
 int block_index_of(const ResultsToSave& results, const QString& file, SaveReport& report) {
     if (results.block_index) {
@@ -89,8 +80,8 @@ int block_index_of(const ResultsToSave& results, const QString& file, SaveReport
     try {
         return first_free_block(file, results.kind, results.view);
     } catch (const xlsx::WorkbookReadError& error) {
-        refuse(report, SaveOutcome::Unreadable,
-               "cannot read the workbook " + file + ": " + error.reason);
+        fail_both(report, SaveOutcome::Unreadable,
+                  "cannot read the workbook " + file + ": " + error.reason);
         return -1;
     }
 }
@@ -135,6 +126,15 @@ void save_workbook(const QString& file, const xlsx::Sheet& cells, SaveReport& re
 
 } // namespace
 
+void fail_both(SaveReport& report, SaveOutcome outcome, const QString& reason) {
+    report.workbook = outcome;
+    report.workbook_reason = reason;
+    if (!report.image_file.isEmpty()) {
+        report.image = outcome;
+        report.image_reason = reason;
+    }
+}
+
 QString image_file_of(const ResultsToSave& results, int run_number) {
     return view_image_file_name(results.save_path, results.Sim_Name,
                                 results.view.isEmpty() ? results.image_kind : results.view,
@@ -155,7 +155,7 @@ void save_into_folder(const ResultsToSave& results, SaveReport& report) {
         cells = results.cells(index);
         const QString refusal = workbook_refusal(report.workbook_file, *cells, index);
         if (!refusal.isEmpty()) {
-            refuse(report, SaveOutcome::NotSaved, refusal);
+            fail_both(report, SaveOutcome::NotSaved, refusal);
             return;
         }
     }

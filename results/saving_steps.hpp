@@ -10,6 +10,9 @@ namespace results {
 // view's name or the image's own kind.
 QString image_file_of(const ResultsToSave& results, int run_number);
 
+// Both files stopped by one cause: the image (when the save has one) and the workbook.
+void fail_both(SaveReport& report, SaveOutcome outcome, const QString& reason);
+
 // The files of one save written into `results.save_path`, a folder that exists, with the name's
 // lock held: stale temporaries removed, the workbook checked (readable, a link only to an existing
 // file, room for the block) before anything is written, then the image, then the workbook.
