@@ -14,11 +14,13 @@
 #include "ui/filename_input.hpp"
 #include "ui/first_paint_exit.hpp"
 #include "ui/main_app.hpp"
+#include "ui/mixture_opening.hpp"
 #include "ui/run_button.hpp"
 #include "ui/simulation_page.hpp"
 #include "ui/startup_scaling.hpp"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QMessageBox>
 #include <clocale>
@@ -57,6 +59,7 @@ int main(int argc, char** argv) {
 
     try {
         ui::MainApp window(find_assets(program_dir));
+        ui::open_start_up_mixtures();
         QObject::connect(ui::PlotButton, &QPushButton::clicked, [] { runs::Plot(); });
         QObject::connect(ui::PointEstButton, &QPushButton::clicked, [] { runs::VLE_Point(); });
         ui::var_sim_name->set_folder_preview([](const QString& name) {
@@ -79,6 +82,18 @@ int main(int argc, char** argv) {
         QObject::connect(explore->azeotrope_button, &QPushButton::clicked,
                          [] { runs::Draw_Azeotropes(); });
         QObject::connect(explore->save_button, &QPushButton::clicked, [] { runs::Save_Explore(); });
+        // A drawn figure is drawn again with or without the ideal-solution curves.
+        QObject::connect(explore->raoult_check, &QCheckBox::toggled, [explore] {
+            const QString view = explore->current_view();
+            if (explore->figure(view) == nullptr) {
+                return;
+            }
+            if (view == ui::ExplorePage::kViews[0]) {
+                runs::Step_Off_Stages();
+            } else if (view == ui::ExplorePage::kViews[1]) {
+                runs::Draw_PXY();
+            }
+        });
         ui::exit_after_first_paint_if_asked(window);
         window.show();
         return app.exec();

@@ -8,10 +8,11 @@
 #include "physics_commands.hpp"
 #include "save_options.hpp"
 #include "save_results.hpp"
+#include "system_option.hpp"
 #include "thermo/component_data.hpp"
 #include "thermo/conversions.hpp"
 #include "thermo/limit_messages.hpp"
-#include "thermo/mixture.hpp"
+#include "thermo/model_text.hpp"
 #include "thermo/numbers.hpp"
 #include "thermo/result_tables.hpp"
 #include "thermo/vle_tables.hpp"
@@ -27,21 +28,23 @@ namespace {
 
 const char* const kUsage =
     "Usage:\n"
-    "  brevant-cli systems\n"
-    "  brevant-cli diagram --system KEY --pressure P [--unit UNIT] [--points N]\n"
+    "  brevant-cli systems [--mixture FILE]\n"
+    "  brevant-cli diagram SYSTEM --pressure P [--unit UNIT] [--points N]\n"
     "                      [--format table|csv|json]\n"
-    "  brevant-cli point --system KEY --pressure P [--unit UNIT] --composition C\n"
+    "  brevant-cli point SYSTEM --pressure P [--unit UNIT] --composition C\n"
     "                    [--type TYPE] [--format table|csv|json]\n"
-    "  brevant-cli azeotrope --system KEY (--pressure P | --pressure-range FROM:TO:STEPS)\n"
+    "  brevant-cli azeotrope SYSTEM (--pressure P | --pressure-range FROM:TO:STEPS)\n"
     "                        [--unit UNIT] [--format table|csv|json]\n"
-    "  brevant-cli dew --system KEY --pressure P [--unit UNIT] --composition Y\n"
+    "  brevant-cli dew SYSTEM --pressure P [--unit UNIT] --composition Y\n"
     "                  [--format table|csv|json]\n"
-    "  brevant-cli pxy --system KEY --temperature T [--unit UNIT] [--points N]\n"
+    "  brevant-cli pxy SYSTEM --temperature T [--unit UNIT] [--points N]\n"
     "                  [--format table|csv|json]\n"
-    "  brevant-cli mccabe-thiele --system KEY --pressure P [--unit UNIT] --feed ZF --q Q\n"
+    "  brevant-cli mccabe-thiele SYSTEM --pressure P [--unit UNIT] --feed ZF --q Q\n"
     "                  --distillate XD --bottoms XB (--reflux R | --reflux-factor F)\n"
     "                  [--format table|csv|json]\n"
     "  brevant-cli --help | --version\n"
+    "SYSTEM is --system KEY, a built-in pair as \"systems\" lists them, or --mixture FILE,\n"
+    "a mixture file of the user's own (see docs/mixture-files.md); one of the two.\n"
     "Add --save NAME [--results-root DIR] [--overwrite | --append] to diagram, point,\n"
     "pxy or mccabe-thiele to write the results folder, PNG and workbook as the desktop\n"
     "program's first run (or its Explore page's Save) does (pxy: its PNG only);\n"
@@ -50,13 +53,16 @@ const char* const kUsage =
     "The default results root is the folder of brevant-cli when this user can write its\n"
     "\"Results\" there, else ~/Documents/Brevant (in the user's documents folder).\n"
     "\n"
-    "Vapour-liquid equilibrium of the built-in binary systems (modified Raoult law with\n"
-    "Wilson activity coefficients and Antoine vapour pressures).\n"
+    "Vapour-liquid equilibrium of binary systems (modified Raoult law with activity\n"
+    "coefficients and Antoine vapour pressures): the built-in pairs with Wilson's model, or a\n"
+    "mixture file with its own components and model.\n"
     "  diagram  N evenly spaced liquid compositions: x, y, bubble temperature, gammas\n"
     "  point    bubble point of one liquid; C is the fraction of the key's second component\n"
+    "           (of a mixture file's less volatile component)\n"
     "  azeotrope  every composition where vapour and liquid are alike, at P or over STEPS\n"
     "           equal steps from FROM to TO\n"
     "  dew      dew point of one vapour; Y is the mole fraction of the key's second component\n"
+    "           (of a mixture file's less volatile component)\n"
     "  pxy      bubble pressures and vapours at T °C on the diagram's grid, P in UNIT\n"
     "  mccabe-thiele  minimum reflux, theoretical stages and feed stage of a column with a\n"
     "           total condenser and a partial reboiler (a stage); compositions are mole\n"
@@ -67,7 +73,14 @@ const char* const kUsage =
     "standard error).\n";
 
 int list_systems(const std::vector<std::string>& args, std::ostream& out) {
-    parse_options(args, {});
+    const auto options = parse_options(args, {"mixture"});
+    if (options.contains("mixture")) {
+        const ChosenSystem system = chosen_system(options);
+        out << system.type << '\t' << system.name << '\t' << system.mixture.mvc.name << '\t'
+            << system.mixture.lvc.name << '\t' << thermo::model_key_text(system.mixture.model)
+            << '\n';
+        return kExitOk;
+    }
     for (const auto& [key, record] : thermo::system_dict) {
         out << thermo::system_type_of(key) << '\t' << key << '\t' << record.MVC << '\t'
             << record.LVC << '\n';
@@ -77,9 +90,9 @@ int list_systems(const std::vector<std::string>& args, std::ostream& out) {
 
 int diagram(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
     const SaveFlags flags = take_save_flags(args);
-    const auto options =
-        parse_options(args, with_save_options({"system", "pressure", "unit", "points", "format"}));
-    const std::string key = system_key(require(options, "system"));
+    const auto options = parse_options(
+        args, with_save_options({"system", "mixture", "pressure", "unit", "points", "format"}));
+    const ChosenSystem system = chosen_system(options);
     const double entered = positive_pressure(require(options, "pressure"));
     const std::string unit = one_of("unit", options.contains("unit") ? options.at("unit") : "mmHg",
                                     thermo::kPressureUnits);
@@ -93,24 +106,24 @@ int diagram(std::vector<std::string> args, std::ostream& out, std::ostream& err)
     [[maybe_unused]] const std::optional<SaveRequest> save = save_request(options, flags);
     const auto start = std::chrono::steady_clock::now();
     const thermo::DiagramResult result =
-        thermo::compute_diagram(key, thermo::det_sys_pressure(SysP, unit), N);
+        thermo::compute_diagram(system.mixture, thermo::det_sys_pressure(SysP, unit), N);
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
     if (!result.trusted) {
-        throw Untrusted(refusal_line(key, SysP, unit, result.check, 3));
+        throw Untrusted(refusal_line(system.name, SysP, unit, result.check, 3));
     }
-    const auto& record = thermo::system_dict.at(key);
-    const auto table = thermo::diagram_point_table(result.points, record.MVC, record.LVC);
+    const auto table = thermo::diagram_point_table(result.points, system.mixture.mvc.name,
+                                                   system.mixture.lvc.name);
     double coldest = std::numeric_limits<double>::infinity();
     for (const thermo::DiagramPoint& diagram_point : result.points) {
         coldest = std::min(coldest, diagram_point.Tb);
     }
-    write_diagram(out, format, {key, SysP, unit, record.MVC, record.LVC}, table,
+    write_diagram(out, format, system, header_of(system, SysP, unit), table,
                   thermo::det_sys_pressure(SysP, unit),
-                  warnings_of(thermo::melting_warning(thermo::resolve_system(key), coldest)), err);
+                  warnings_of(thermo::melting_warning(system.mixture, coldest)), err);
 #ifdef BREVANT_WITH_SAVE
     if (save) {
         out.flush();
-        return save_diagram(*save, key, SysP, unit, seconds.count(), result.points, err);
+        return save_diagram(*save, system, SysP, unit, seconds.count(), result.points, err);
     }
 #endif
     return kExitOk;
@@ -118,9 +131,10 @@ int diagram(std::vector<std::string> args, std::ostream& out, std::ostream& err)
 
 int point(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
     const SaveFlags flags = take_save_flags(args);
-    const auto options = parse_options(
-        args, with_save_options({"system", "pressure", "unit", "composition", "type", "format"}));
-    const std::string key = system_key(require(options, "system"));
+    const auto options =
+        parse_options(args, with_save_options({"system", "mixture", "pressure", "unit",
+                                               "composition", "type", "format"}));
+    const ChosenSystem system = chosen_system(options);
     const double pressure = positive_pressure(require(options, "pressure"));
     const std::string unit = one_of("unit", options.contains("unit") ? options.at("unit") : "mmHg",
                                     thermo::kPressureUnits);
@@ -132,25 +146,24 @@ int point(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
         one_of("format", options.contains("format") ? options.at("format") : "table", kFormats);
 
     [[maybe_unused]] const std::optional<SaveRequest> save = save_request(options, flags);
-    const auto& record = thermo::system_dict.at(key);
-    const std::string second = key == record.MVC + "-" + record.LVC ? record.LVC : record.MVC;
     const thermo::PointResult result = thermo::compute_point(
-        key, second, thermo::det_sys_pressure(pressure, unit), composition, type);
+        system.mixture, system.second, thermo::det_sys_pressure(pressure, unit), composition, type);
     if (!result.trusted) {
-        throw Untrusted(refusal_line(key, pressure, unit, result.check));
+        throw Untrusted(refusal_line(system.name, pressure, unit, result.check));
     }
-    const thermo::PointInputs inputs{1, key, second, record.MVC, pressure, unit, composition, type};
+    const thermo::PointInputs inputs{1,        system.name, system.second, system.mixture.mvc.name,
+                                     pressure, unit,        composition,   type};
     const std::vector<std::string> warnings =
-        warnings_of(thermo::melting_warning(thermo::resolve_system(key), result.Tb, "this point"));
-    out << render(format, {key, pressure, unit, record.MVC, record.LVC},
-                  thermo::point_table(inputs, result), true, warnings_json(warnings));
+        warnings_of(thermo::melting_warning(system.mixture, result.Tb, "this point"));
+    out << render(format, header_of(system, pressure, unit), thermo::point_table(inputs, result),
+                  true, warnings_json(warnings));
     if (format != "json") {
         print_warnings(warnings, err);
     }
 #ifdef BREVANT_WITH_SAVE
     if (save) {
         out.flush();
-        return save_point(*save, inputs, result, err);
+        return save_point(*save, system, inputs, result, err);
     }
 #endif
     return kExitOk;
@@ -159,8 +172,8 @@ int point(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
 int mccabe_thiele(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
     const SaveFlags flags = take_save_flags(args);
     const auto options = parse_options(
-        args, with_save_options({"system", "pressure", "unit", "feed", "q", "distillate", "bottoms",
-                                 "reflux", "reflux-factor", "format"}));
+        args, with_save_options({"system", "mixture", "pressure", "unit", "feed", "q", "distillate",
+                                 "bottoms", "reflux", "reflux-factor", "format"}));
     const ColumnRequest request = column_request(options);
     const std::string format =
         one_of("format", options.contains("format") ? options.at("format") : "table", kFormats);

@@ -3,7 +3,6 @@
 #include "cli_options.hpp"
 #include "physics_commands.hpp"
 #include "save_options.hpp"
-#include "thermo/component_data.hpp"
 #include "thermo/conversions.hpp"
 #include "thermo/isothermal.hpp"
 #include "thermo/limit_messages.hpp"
@@ -25,11 +24,12 @@ double temperature_option(const std::string& text) {
 
 // x, y, the bubble pressure in `unit` and the gammas, rounded to 3 decimals, rows 1 to N.
 thermo::ResultTable isothermal_table(const thermo::IsothermalResult& result,
-                                     const std::string& unit, const thermo::SystemPara& record) {
+                                     const std::string& unit, const thermo::Mixture& mixture) {
+    const std::string& MVC = mixture.mvc.name;
     const double mmHg_per_unit = thermo::det_sys_pressure(1, unit);
     thermo::ResultTable table;
-    table.headers = {"x (" + record.MVC + ")", "y (" + record.MVC + ")", "P (" + unit + ")",
-                     "gamma1 (" + record.MVC + ")", "gamma2 (" + record.LVC + ")"};
+    table.headers = {"x (" + MVC + ")", "y (" + MVC + ")", "P (" + unit + ")",
+                     "gamma1 (" + MVC + ")", "gamma2 (" + mixture.lvc.name + ")"};
     for (const thermo::IsothermalPoint& point : result.points) {
         table.row_labels.push_back(std::to_string(table.row_labels.size() + 1));
         table.rows.push_back({thermo::round_scaled(point.x, 3), thermo::round_scaled(point.y, 3),
@@ -45,8 +45,8 @@ thermo::ResultTable isothermal_table(const thermo::IsothermalResult& result,
 int pxy_command(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
     const SaveFlags flags = take_save_flags(args);
     const auto options = parse_options(
-        args, with_save_options({"system", "temperature", "unit", "points", "format"}));
-    const std::string key = system_key(require(options, "system"));
+        args, with_save_options({"system", "mixture", "temperature", "unit", "points", "format"}));
+    const ChosenSystem system = chosen_system(options);
     const double T = temperature_option(require(options, "temperature"));
     const std::string unit = one_of("unit", options.contains("unit") ? options.at("unit") : "mmHg",
                                     thermo::kPressureUnits);
@@ -55,25 +55,23 @@ int pxy_command(std::vector<std::string> args, std::ostream& out, std::ostream& 
         one_of("format", options.contains("format") ? options.at("format") : "table", kFormats);
     [[maybe_unused]] const std::optional<SaveRequest> save = save_request(options, flags);
 
-    const thermo::IsothermalResult result = thermo::compute_isothermal(key, T, N);
+    const thermo::IsothermalResult result = thermo::compute_isothermal(system.mixture, T, N);
     if (!result.usable) {
         const thermo::LimitMessage message =
-            thermo::temperature_refusal(key, T, result.critical, result.lowest);
+            thermo::temperature_refusal(system.name, T, result.critical, result.lowest);
         throw Untrusted(message.reason + " " + message.advice);
     }
-    const thermo::SystemPara& record = thermo::system_dict.at(key);
-    Header header{key, T, unit, record.MVC, record.LVC, "temperature"};
     const std::vector<std::string> warnings =
-        warnings_of(thermo::melting_warning(thermo::resolve_system(key), T));
-    out << render(format, header, isothermal_table(result, unit, record), false,
-                  warnings_json(warnings));
+        warnings_of(thermo::melting_warning(system.mixture, T));
+    out << render(format, header_of(system, T, unit, "temperature"),
+                  isothermal_table(result, unit, system.mixture), false, warnings_json(warnings));
     if (format != "json") {
         print_warnings(warnings, err);
     }
 #ifdef BREVANT_WITH_SAVE
     if (save) {
         out.flush();
-        return save_isothermal(*save, key, T, unit, result.points, err);
+        return save_isothermal(*save, system, T, unit, result.points, err);
     }
 #endif
     return 0;

@@ -5,7 +5,6 @@
 #include "cli_options.hpp"
 #include "output_format.hpp"
 #include "physics_commands.hpp"
-#include "thermo/component_data.hpp"
 #include "thermo/conversions.hpp"
 #include "thermo/limit_messages.hpp"
 #include "thermo/numbers.hpp"
@@ -52,13 +51,15 @@ std::string steps_json(const std::vector<thermo::Stage>& stages) {
 
 std::string column_json(const ColumnRequest& request, const thermo::ColumnResult& result,
                         const std::vector<std::string>& warnings) {
-    const thermo::SystemPara& record = thermo::system_dict.at(request.key);
+    const thermo::Mixture& mixture = request.system.mixture;
     const thermo::ColumnSpec& column = request.column;
     std::ostringstream out;
-    out << "{\"system\": " << json_string(request.key)
+    out << "{\"system\": " << json_string(request.system.name)
         << ", \"pressure\": " << number_json(request.pressure)
-        << ", \"unit\": " << json_string(request.unit) << ", \"MVC\": " << json_string(record.MVC)
-        << ", \"LVC\": " << json_string(record.LVC) << ", \"feed\": " << number_json(column.zF)
+        << ", \"unit\": " << json_string(request.unit)
+        << ", \"MVC\": " << json_string(mixture.mvc.name)
+        << ", \"LVC\": " << json_string(mixture.lvc.name)
+        << ", \"model\": " << model_json(mixture.model) << ", \"feed\": " << number_json(column.zF)
         << ", \"q\": " << number_json(column.q) << ", \"distillate\": " << number_json(column.xD)
         << ", \"bottoms\": " << number_json(column.xB) << ", "
         << (column.spec == thermo::RefluxSpec::Ratio ? "\"reflux\": " : "\"reflux_factor\": ")
@@ -76,7 +77,7 @@ std::string column_json(const ColumnRequest& request, const thermo::ColumnResult
 
 ColumnRequest column_request(const std::map<std::string, std::string>& options) {
     ColumnRequest request;
-    request.key = system_key(require(options, "system"));
+    request.system = chosen_system(options);
     request.pressure = positive_pressure(require(options, "pressure"));
     request.unit = one_of("unit", options.contains("unit") ? options.at("unit") : "mmHg",
                           thermo::kPressureUnits);
@@ -99,14 +100,15 @@ ColumnRequest column_request(const std::map<std::string, std::string>& options) 
 }
 
 thermo::ColumnResult solve_column(const ColumnRequest& request) {
+    const std::string& name = request.system.name;
     const thermo::ColumnResult result = thermo::step_off_stages(
-        request.key, thermo::det_sys_pressure(request.pressure, request.unit), request.column);
+        request.system.mixture, thermo::det_sys_pressure(request.pressure, request.unit),
+        request.column);
     if (result.refusal == thermo::ColumnRefusal::Pressure) {
-        throw Untrusted(refusal_line(request.key, request.pressure, request.unit, result.check));
+        throw Untrusted(refusal_line(name, request.pressure, request.unit, result.check));
     }
     if (result.refusal != thermo::ColumnRefusal::None) {
-        const thermo::LimitMessage message =
-            thermo::column_refusal(request.key, request.column, result);
+        const thermo::LimitMessage message = thermo::column_refusal(name, request.column, result);
         throw Untrusted(message.reason + " " + message.advice);
     }
     return result;
@@ -114,16 +116,15 @@ thermo::ColumnResult solve_column(const ColumnRequest& request) {
 
 void write_column(std::ostream& out, const std::string& format, const ColumnRequest& request,
                   const thermo::ColumnResult& result, std::ostream& err) {
-    const thermo::SystemPara& record = thermo::system_dict.at(request.key);
+    const std::string& MVC = request.system.mixture.mvc.name;
     double coldest = std::numeric_limits<double>::infinity();
     for (const thermo::Stage& stage : result.stages) {
         coldest = std::min(coldest, stage.T);
     }
-    const std::vector<std::string> warnings = warnings_of(thermo::melting_warning(
-        thermo::resolve_system(request.key), coldest, "part of this column"));
-    const thermo::ResultTable summary =
-        thermo::column_summary_table(request.column, result, record.MVC);
-    const thermo::ResultTable stages = thermo::stage_table(result.stages, record.MVC);
+    const std::vector<std::string> warnings = warnings_of(
+        thermo::melting_warning(request.system.mixture, coldest, "part of this column"));
+    const thermo::ResultTable summary = thermo::column_summary_table(request.column, result, MVC);
+    const thermo::ResultTable stages = thermo::stage_table(result.stages, MVC);
     if (format == "json") {
         out << column_json(request, result, warnings);
         return;
@@ -139,8 +140,8 @@ void write_column(std::ostream& out, const std::string& format, const ColumnRequ
         out << '\n' << "Stage" << render_csv(stages).substr(std::string("Point").size());
         return;
     }
-    out << request.key << " at " << thermo::shortest_text(request.pressure) << ' ' << request.unit
-        << "\n\n"
+    out << request.system.name << " at " << thermo::shortest_text(request.pressure) << ' '
+        << request.unit << "\n\n"
         << thermo::render_text(summary) << "\nStages, top down (the last is the reboiler):\n"
         << thermo::render_text(stages);
 }

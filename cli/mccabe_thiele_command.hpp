@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #pragma once
 
+#include "system_option.hpp"
 #include "thermo/mccabe_thiele.hpp"
 
 #include <map>
@@ -13,14 +14,14 @@ namespace cli {
 
 // A column as brevant-cli mccabe-thiele was asked for it, the pressure as entered.
 struct ColumnRequest {
-    std::string key;
+    ChosenSystem system;
     double pressure = 0;
     std::string unit;
     thermo::ColumnSpec column;
 };
 
-// Reads --system, --pressure, --unit, --feed, --q, --distillate, --bottoms and one of --reflux
-// and --reflux-factor; throws BadInput naming the problem.
+// Reads --system or --mixture, --pressure, --unit, --feed, --q, --distillate, --bottoms and one of
+// --reflux and --reflux-factor; throws BadInput naming the problem.
 ColumnRequest column_request(const std::map<std::string, std::string>& options);
 
 // The stages, or Untrusted with the refusal on one line (the desktop's two lines joined).

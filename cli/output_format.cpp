@@ -73,8 +73,11 @@ std::string render_json(const Header& header, const thermo::ResultTable& table, 
     out << "{\"system\": " << json_string(header.system) << ", "
         << json_string(header.condition_name) << ": " << thermo::shortest_text(header.condition)
         << ", \"unit\": " << json_string(header.unit) << ", \"MVC\": " << json_string(header.MVC)
-        << ", \"LVC\": " << json_string(header.LVC)
-        << ", \"headers\": " << json_array(table.headers, json_string);
+        << ", \"LVC\": " << json_string(header.LVC);
+    if (!header.model.empty()) {
+        out << ", \"model\": " << header.model;
+    }
+    out << ", \"headers\": " << json_array(table.headers, json_string);
     const auto row_json = [](const std::vector<thermo::Cell>& row) {
         return json_array(row, json_cell);
     };

@@ -22,6 +22,7 @@ struct Header {
     std::string MVC;
     std::string LVC;
     std::string condition_name = "pressure";
+    std::string model; // the model as a JSON object, or "" for none
 };
 
 std::string json_string(const std::string& text);

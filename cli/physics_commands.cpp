@@ -37,12 +37,6 @@ std::string format_option(const std::map<std::string, std::string>& options) {
     return one_of("format", option_or(options, "format", "table"), kFormats);
 }
 
-// The component whose fraction a user enters: the key's second name.
-std::string second_component(const std::string& key) {
-    const thermo::SystemPara& record = thermo::system_dict.at(key);
-    return key == record.MVC + "-" + record.LVC ? record.LVC : record.MVC;
-}
-
 std::string azeotrope_json(const thermo::Azeotrope& azeotrope) {
     return "{\"x\": " +
            thermo::shortest_text(thermo::round_scaled(azeotrope.x, kAzeotropeFractionDecimals)) +
@@ -76,12 +70,12 @@ thermo::ResultTable azeotrope_table(const std::string& unit, const std::string& 
 }
 
 // The azeotropes at `entered` (in `unit`), or Untrusted with the reason and the usable range.
-std::vector<thermo::Azeotrope> azeotropes_at(const std::string& key, double entered,
+std::vector<thermo::Azeotrope> azeotropes_at(const ChosenSystem& system, double entered,
                                              const std::string& unit) {
     const thermo::AzeotropeSearch search =
-        thermo::find_azeotropes(key, thermo::det_sys_pressure(entered, unit));
+        thermo::find_azeotropes(system.mixture, thermo::det_sys_pressure(entered, unit));
     if (search.check.verdict != thermo::Verdict::Usable) {
-        throw Untrusted(refusal_line(key, entered, unit, search.check));
+        throw Untrusted(refusal_line(system.name, entered, unit, search.check));
     }
     return search.azeotropes;
 }
@@ -117,11 +111,11 @@ std::string refusal_line(const std::string& key, double entered, const std::stri
     return message.reason + " " + message.advice;
 }
 
-void write_diagram(std::ostream& out, const std::string& format, const Header& header,
-                   const thermo::ResultTable& table, double P,
+void write_diagram(std::ostream& out, const std::string& format, const ChosenSystem& system,
+                   const Header& header, const thermo::ResultTable& table, double P,
                    const std::vector<std::string>& warnings, std::ostream& err) {
     const std::vector<thermo::Azeotrope> azeotropes =
-        thermo::find_azeotropes(header.system, P).azeotropes;
+        thermo::find_azeotropes(system.mixture, P).azeotropes;
     if (format == "json") {
         out << render_json(header, table, false,
                            ", \"azeotropes\": " + azeotropes_json(azeotropes) +
@@ -157,15 +151,20 @@ void write_diagram(std::ostream& out, const std::string& format, const Header& h
 
 int azeotrope_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const auto options =
-        parse_options(args, {"system", "pressure", "pressure-range", "unit", "format"});
-    const std::string key = system_key(require(options, "system"));
+        parse_options(args, {"system", "mixture", "pressure", "pressure-range", "unit", "format"});
+    const ChosenSystem system = chosen_system(options);
     const std::string unit = unit_option(options);
     const std::string format = format_option(options);
     if (options.contains("pressure") == options.contains("pressure-range")) {
         throw BadInput("give either --pressure P or --pressure-range FROM:TO:STEPS");
     }
-    const thermo::SystemPara& record = thermo::system_dict.at(key);
-    thermo::ResultTable table = azeotrope_table(unit, record.MVC);
+    const std::string& MVC = system.mixture.mvc.name;
+    const std::string& LVC = system.mixture.lvc.name;
+    const std::string named = "{\"system\": " + json_string(system.name);
+    const std::string components = ", \"MVC\": " + json_string(MVC) +
+                                   ", \"LVC\": " + json_string(LVC) +
+                                   ", \"model\": " + model_json(system.mixture.model);
+    thermo::ResultTable table = azeotrope_table(unit, MVC);
     std::ostringstream json;
     double coldest = std::numeric_limits<double>::infinity();
     auto note = [&coldest](const std::vector<thermo::Azeotrope>& azeotropes) {
@@ -176,12 +175,10 @@ int azeotrope_command(const std::vector<std::string>& args, std::ostream& out, s
     };
     if (options.contains("pressure")) {
         const double pressure = positive_pressure(options.at("pressure"));
-        const auto azeotropes = note(azeotropes_at(key, pressure, unit));
+        const auto azeotropes = note(azeotropes_at(system, pressure, unit));
         add_azeotrope_rows(table, pressure, azeotropes);
-        json << "{\"system\": " << json_string(key)
-             << ", \"pressure\": " << thermo::shortest_text(pressure);
-        json << ", \"unit\": " << json_string(unit) << ", \"MVC\": " << json_string(record.MVC)
-             << ", \"LVC\": " << json_string(record.LVC)
+        json << named << ", \"pressure\": " << thermo::shortest_text(pressure)
+             << ", \"unit\": " << json_string(unit) << components
              << ", \"azeotropes\": " << azeotropes_json(azeotropes);
     } else {
         const Sweep sweep = sweep_option(options.at("pressure-range"));
@@ -189,17 +186,16 @@ int azeotrope_command(const std::vector<std::string>& args, std::ostream& out, s
         // Every pressure is checked before anything is printed: one refused pressure refuses all.
         for (int i = 0; i <= sweep.steps; ++i) {
             const double pressure = sweep.from + (sweep.to - sweep.from) * i / sweep.steps;
-            const auto azeotropes = note(azeotropes_at(key, pressure, unit));
+            const auto azeotropes = note(azeotropes_at(system, pressure, unit));
             add_azeotrope_rows(table, pressure, azeotropes);
             entries.push_back("{\"pressure\": " + thermo::shortest_text(pressure) +
                               ", \"azeotropes\": " + azeotropes_json(azeotropes) + "}");
         }
-        json << "{\"system\": " << json_string(key) << ", \"unit\": " << json_string(unit)
-             << ", \"MVC\": " << json_string(record.MVC) << ", \"LVC\": " << json_string(record.LVC)
+        json << named << ", \"unit\": " << json_string(unit) << components
              << ", \"sweep\": " << json_array(entries, [](const std::string& e) { return e; });
     }
-    const std::vector<std::string> warnings = warnings_of(
-        thermo::melting_warning(thermo::resolve_system(key), coldest, "this azeotrope"));
+    const std::vector<std::string> warnings =
+        warnings_of(thermo::melting_warning(system.mixture, coldest, "this azeotrope"));
     if (format == "json") {
         out << json.str() << warnings_json(warnings) << "}\n";
     } else {
@@ -211,34 +207,33 @@ int azeotrope_command(const std::vector<std::string>& args, std::ostream& out, s
 
 int dew_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const auto options =
-        parse_options(args, {"system", "pressure", "unit", "composition", "format"});
-    const std::string key = system_key(require(options, "system"));
+        parse_options(args, {"system", "mixture", "pressure", "unit", "composition", "format"});
+    const ChosenSystem system = chosen_system(options);
     const double pressure = positive_pressure(require(options, "pressure"));
     const std::string unit = unit_option(options);
     const double composition = fraction(require(options, "composition"));
     const std::string format = format_option(options);
 
-    const thermo::SystemPara& record = thermo::system_dict.at(key);
-    const std::string second = second_component(key);
-    const double y = second == record.MVC ? composition : 1 - composition;
+    const std::string& MVC = system.mixture.mvc.name;
+    const std::string& second = system.second;
+    const double y = second == MVC ? composition : 1 - composition;
     const thermo::DewResult dew =
-        thermo::dew_point(key, thermo::det_sys_pressure(pressure, unit), y);
+        thermo::dew_point(system.mixture, thermo::det_sys_pressure(pressure, unit), y);
     if (!dew.trusted) {
-        throw Untrusted(refusal_line(key, pressure, unit, dew.check));
+        throw Untrusted(refusal_line(system.name, pressure, unit, dew.check));
     }
     thermo::ResultTable table;
     table.headers = {"Binary System",
                      "Pressure (" + unit + ")",
                      "Vapour Comp. (" + second + " Mol. Frac.)",
-                     "x (" + record.MVC + " Mol. Frac.)",
-                     "y (" + record.MVC + " Mol. Frac.)",
+                     "x (" + MVC + " Mol. Frac.)",
+                     "y (" + MVC + " Mol. Frac.)",
                      "Td (°C)"};
-    table.rows.push_back({key, pressure, composition, thermo::round_scaled(dew.x, 3),
+    table.rows.push_back({system.name, pressure, composition, thermo::round_scaled(dew.x, 3),
                           thermo::round_scaled(y, 3), thermo::round_scaled(dew.T, 2)});
     const std::vector<std::string> warnings =
-        warnings_of(thermo::melting_warning(thermo::resolve_system(key), dew.T, "this point"));
-    out << render(format, {key, pressure, unit, record.MVC, record.LVC}, table, true,
-                  warnings_json(warnings));
+        warnings_of(thermo::melting_warning(system.mixture, dew.T, "this point"));
+    out << render(format, header_of(system, pressure, unit), table, true, warnings_json(warnings));
     if (format != "json") {
         print_warnings(warnings, err);
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "output_format.hpp"
+#include "system_option.hpp"
 #include "thermo/pressure_limits.hpp"
 
 #include <ostream>
@@ -28,8 +29,8 @@ std::string refusal_line(const std::string& key, double entered, const std::stri
 // A diagram's table followed by its azeotropes at P mmHg: a JSON member "azeotropes" (an empty
 // list when there is none), or lines after the table or csv; then its warnings (JSON
 // "warnings", else standard error).
-void write_diagram(std::ostream& out, const std::string& format, const Header& header,
-                   const thermo::ResultTable& table, double P,
+void write_diagram(std::ostream& out, const std::string& format, const ChosenSystem& system,
+                   const Header& header, const thermo::ResultTable& table, double P,
                    const std::vector<std::string>& warnings, std::ostream& err);
 
 } // namespace cli

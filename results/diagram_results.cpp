@@ -3,6 +3,7 @@
 #include "results/diagram_results.hpp"
 
 #include "figures/diagram_figure.hpp"
+#include "results/model_values.hpp"
 #include "results/results_workbook.hpp"
 #include "thermo/numbers.hpp"
 
@@ -10,7 +11,7 @@ namespace results {
 
 SaveReport save_diagram_results(const QString& save_path, const QString& Sim_Name,
                                 std::optional<int> block_index, const DiagramRecord& record,
-                                QCustomPlot* figure) {
+                                QCustomPlot* figure, FolderUse folder) {
     ResultsToSave results;
     results.save_path = save_path;
     results.Sim_Name = Sim_Name;
@@ -24,6 +25,7 @@ SaveReport save_diagram_results(const QString& save_path, const QString& Sim_Nam
     results.write_image = [figure](QIODevice& device) {
         return figures::write_figure_png(figure, device);
     };
+    results.folder = folder;
     return save_results(results);
 }
 
@@ -48,6 +50,7 @@ thermo::ResultTable run_info_table(const DiagramRecord& record) {
                   {record.MVC.toStdString()},
                   {record.LVC.toStdString()},
                   {record.SysP}};
+    add_model_rows(table, record.model);
     return table;
 }
 

@@ -4,6 +4,7 @@
 
 #include "figures/diagram_figure.hpp"
 #include "results/results_saving.hpp"
+#include "thermo/activity_model.hpp"
 #include "thermo/result_tables.hpp"
 
 #include <QString>
@@ -24,6 +25,8 @@ struct DiagramRecord {
     double time_int;
     int run_number; // plot_runcounter + 1
     std::vector<thermo::DiagramPoint> points;
+    // An own mixture's model, recorded below the run's inputs; empty for a built-in system.
+    std::optional<thermo::ActivityModel> model = std::nullopt;
 };
 
 figures::FigureData figure_data(const DiagramRecord& record);
@@ -34,6 +37,6 @@ thermo::ResultTable point_table(const DiagramRecord& record);
 // image, then the block in the workbook. `block_index` empty: the first free block.
 SaveReport save_diagram_results(const QString& save_path, const QString& Sim_Name,
                                 std::optional<int> block_index, const DiagramRecord& record,
-                                QCustomPlot* figure);
+                                QCustomPlot* figure, FolderUse folder = FolderUse::Add);
 
 } // namespace results

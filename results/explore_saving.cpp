@@ -3,6 +3,7 @@
 #include "results/explore_saving.hpp"
 
 #include "figures/diagram_figure.hpp"
+#include "results/model_values.hpp"
 #include "results/results_workbook.hpp"
 
 #include <QIODevice>
@@ -22,6 +23,7 @@ thermo::ResultTable view_info_table(const ViewRecord& record, int save_number) {
         table.row_labels.push_back(label);
         table.rows.push_back({value});
     }
+    add_model_rows(table, record.model);
     return table;
 }
 
@@ -39,7 +41,7 @@ column_values(double pressure, const QString& unit, const thermo::ColumnSpec& co
 
 SaveReport save_view_results(const QString& save_path, const QString& Sim_Name,
                              std::optional<int> block_index, const ViewRecord& record,
-                             QCustomPlot* figure, QSize layout) {
+                             QCustomPlot* figure, QSize layout, FolderUse folder) {
     ResultsToSave results;
     results.save_path = save_path;
     results.Sim_Name = Sim_Name;
@@ -52,6 +54,7 @@ SaveReport save_view_results(const QString& save_path, const QString& Sim_Name,
     results.write_image = [figure, layout](QIODevice& device) {
         return figures::write_figure_png(figure, device, layout);
     };
+    results.folder = folder;
     return save_results(results);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "results/results_saving.hpp"
+#include "thermo/activity_model.hpp"
 #include "thermo/mccabe_thiele.hpp"
 #include "thermo/result_tables.hpp"
 
@@ -30,9 +31,12 @@ struct ViewRecord {
     QString LVC;
     std::vector<std::pair<std::string, thermo::Cell>> values;
     thermo::ResultTable table;
+    // An own mixture's model, recorded after the values; empty for a built-in system.
+    std::optional<thermo::ActivityModel> model = std::nullopt;
 };
 
-// The block's first table: "Save #", "View", "Binary System", "MVC", "LVC", then the values.
+// The block's first table: "Save #", "View", "Binary System", "MVC", "LVC", then the values,
+// then an own mixture's model.
 thermo::ResultTable view_info_table(const ViewRecord& record, int save_number);
 
 // A column's labelled values: pressure and unit, then column_summary_table's rows.
@@ -45,6 +49,6 @@ column_values(double pressure, const QString& unit, const thermo::ColumnSpec& co
 // sheet. `block_index` empty: the first free block of that sheet.
 SaveReport save_view_results(const QString& save_path, const QString& Sim_Name,
                              std::optional<int> block_index, const ViewRecord& record,
-                             QCustomPlot* figure, QSize layout);
+                             QCustomPlot* figure, QSize layout, FolderUse folder = FolderUse::Add);
 
 } // namespace results

@@ -2,13 +2,15 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "results/point_results.hpp"
 
+#include "results/model_values.hpp"
 #include "results/results_workbook.hpp"
 
 namespace results {
 
 SaveReport save_point_results(const QString& save_path, const QString& Sim_Name,
                               std::optional<int> block_index, const thermo::PointInputs& inputs,
-                              const thermo::PointResult& result) {
+                              const thermo::PointResult& result,
+                              const std::optional<thermo::ActivityModel>& model, FolderUse folder) {
     ResultsToSave results;
     results.save_path = save_path;
     results.Sim_Name = Sim_Name;
@@ -17,8 +19,11 @@ SaveReport save_point_results(const QString& save_path, const QString& Sim_Name,
     results.cells = [&](int index) {
         thermo::PointInputs numbered = inputs;
         numbered.point_number = index + 1;
-        return point_block(index, thermo::point_table(numbered, result));
+        thermo::ResultTable table = thermo::point_table(numbered, result);
+        add_model_columns(table, model);
+        return point_block(index, table);
     };
+    results.folder = folder;
     return save_results(results);
 }
 

@@ -5,6 +5,7 @@
 #include "figures/explore_figure.hpp"
 #include "figures/figure_style.hpp"
 #include "figures/hover_readout.hpp"
+#include "figures/raoult_overlay.hpp"
 #include "results/explore_saving.hpp"
 #include "results/results_workbook.hpp"
 #include "runs/run_messages.hpp"
@@ -119,6 +120,21 @@ QString with_warning(const QString& summary, const Context& c, double coldest) {
     return summary + "\n" + line;
 }
 
+// A view's figure as its builder draws it, with the ideal-solution (Raoult) curves over it when
+// the page's box is ticked; the same for the screen and the saved image.
+std::function<QCustomPlot*()>
+with_raoult(std::function<QCustomPlot*()> build,
+            std::function<void(QCustomPlot*, const thermo::Mixture&)> overlay) {
+    if (!ui::Explore_Page->raoult_check->isChecked()) {
+        return build;
+    }
+    return [build, overlay, mixture = ui::selected_mixture()] {
+        QCustomPlot* figure = build();
+        overlay(figure, mixture);
+        return figure;
+    };
+}
+
 QString pressure_title(const Context& c) {
     return text(thermo::title_text(c.SysP)) + " " + c.unit;
 }
@@ -222,7 +238,12 @@ void step_off_stages() {
         thermo::compute_diagram(*c.mixture, c.P, figures::kColumnCurvePoints);
     const figures::ColumnFigureData data{c.key,        c.MVC,  pressure_title(c),
                                          curve.points, column, result};
-    page->set_figure(view, on_screen(figures::column_figure(data)));
+    const std::function<QCustomPlot*()> figure =
+        with_raoult([data] { return figures::column_figure(data); },
+                    [P = c.P](QCustomPlot* plot, const thermo::Mixture& mixture) {
+                        figures::add_raoult_xy(plot, mixture, P);
+                    });
+    page->set_figure(view, on_screen(figure()));
     show_stage_table(result, c.MVC);
     double coldest = std::numeric_limits<double>::infinity();
     for (const thermo::DiagramPoint& point : curve.points) {
@@ -234,7 +255,7 @@ void step_off_stages() {
     remember(view, {{results::kColumnView, c.key, c.MVC, c.LVC,
                      results::column_values(c.SysP, c.unit, column, result, c.MVC.toStdString()),
                      thermo::stage_table(result.stages, c.MVC.toStdString())},
-                    [data, caption] { return captioned(figures::column_figure(data), caption); },
+                    [figure, caption] { return captioned(figure(), caption); },
                     figures::kColumnImageLayout,
                     summary,
                     c.context_key});
@@ -276,7 +297,12 @@ void draw_pxy() {
     }
     const figures::IsothermalFigureData data{c.key, c.MVC, text(thermo::title_text(T)) + " °C",
                                              c.unit, points};
-    page->set_figure(view, on_screen(figures::isothermal_figure(data, false)));
+    const auto overlay = [T, per_unit](QCustomPlot* plot, const thermo::Mixture& mixture) {
+        figures::add_raoult_pxy(plot, mixture, T, per_unit);
+    };
+    page->set_figure(
+        view, on_screen(with_raoult([data] { return figures::isothermal_figure(data, false); },
+                                    overlay)()));
     // The lowest and highest bubble pressure: with an azeotrope, not those of the pure ends.
     const auto [low, high] =
         std::minmax_element(points.begin(), points.end(),
@@ -289,15 +315,15 @@ void draw_pxy() {
         QString("P-X-Y Diagram at %1 °C: %2 Points\n").arg(number_text(T)).arg(N) + found, c, T);
     page->set_status(summary, kWhite);
     const QString caption = figures::isothermal_caption(data);
+    const std::function<QCustomPlot*()> image =
+        with_raoult([data] { return figures::isothermal_figure(data, true); }, overlay);
     remember(view, {{results::kIsothermalView,
                      c.key,
                      c.MVC,
                      c.LVC,
                      {{"Temperature (°C)", T}, {"Number of Data Points", static_cast<double>(N)}},
                      isothermal_table(points, c)},
-                    [data, caption] {
-                        return captioned(figures::isothermal_figure(data, true), caption);
-                    },
+                    [image, caption] { return captioned(image(), caption); },
                     figures::kTwoPanelImageLayout,
                     summary,
                     c.context_key});

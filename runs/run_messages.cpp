@@ -56,9 +56,9 @@ QString no_bubble_point_message(const QString& Binary_Sys, double pressure, cons
     return QString::fromStdString(message.reason + "\n" + message.advice);
 }
 
-QString azeotrope_line(const QString& Binary_Sys, const QString& MVC, double P, double SysP,
-                       const QString& unit) {
-    const thermo::AzeotropeSearch search = thermo::find_azeotropes(Binary_Sys.toStdString(), P);
+QString azeotrope_line(const thermo::Mixture& mixture, double P, double SysP, const QString& unit) {
+    const QString MVC = QString::fromStdString(mixture.mvc.name);
+    const thermo::AzeotropeSearch search = thermo::find_azeotropes(mixture, P);
     if (search.azeotropes.empty()) {
         return "No azeotrope at " + number_text(SysP) + " " + unit;
     }

@@ -6,6 +6,7 @@
 #include "thermo/conversions.hpp"
 #include "thermo/numbers.hpp"
 #include "ui/dropdown.hpp"
+#include "ui/explore_model_line.hpp"
 #include "ui/explore_page.hpp"
 #include "ui/number_input.hpp"
 #include "ui/selected_system.hpp"
@@ -93,7 +94,9 @@ void ExplorePage::refresh_context() {
             ? " at " + text(thermo::message_number(thermo::round_decimal(*context.pressure, 3))) +
                   " " + context.unit
             : ": the pressure on the Simulator page is not a valid number";
-    heading->setText(context.system + condition + "; change them on the Simulator page (F1)");
+    const QString model = explore_model_line();
+    heading->setText(context.system + condition + "; change them on the Simulator page (F1)" +
+                     (model.isEmpty() ? QString() : "\n" + model));
     QString of;
     try {
         of = " (" + text(selected_mixture().mvc.name) + ")";

@@ -3,14 +3,17 @@
 #include "ui/explore_page.hpp"
 
 #include "ui/dropdown.hpp"
+#include "ui/explore_model_line.hpp"
 #include "ui/grid_placement.hpp"
 #include "ui/number_input.hpp"
 #include "ui/run_button.hpp"
 #include "ui/scaling.hpp"
+#include "ui/selected_system.hpp"
 #include "ui/simulation_page.hpp"
 #include "ui/startup_scaling.hpp"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,6 +26,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <stdexcept>
 
 namespace ui {
 
@@ -132,6 +136,8 @@ void ExplorePage::build_settings() {
     save_button = new RunButton("Save", 10, view_frame);
     place(grid_of(view_frame), save_button,
           {0, 1, 1, 1, margins(10, 10, 0, 5), Qt::AlignBottom | Qt::AlignRight});
+    raoult_check = new QCheckBox("Show Ideal Solution (Raoult's Law)", view_frame);
+    place(grid_of(view_frame), raoult_check, {1, 0, 1, 2, margins(10, 0, 0, 5), Qt::AlignLeft});
     place(panel, view_frame, {1, 0, 1, 1, QMargins(10, 10, 10, 10), Qt::AlignCenter});
 
     groups_ = {build_column_group(frame), build_isothermal_group(frame),

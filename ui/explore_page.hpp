@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <optional>
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QStackedWidget;
@@ -91,6 +92,8 @@ public:
     NumberInput* pressure_steps = nullptr;
     RunButton* azeotrope_button = nullptr;
     RunButton* save_button = nullptr;
+    // Draws the ideal-solution (Raoult) curves over the McCabe-Thiele and P-X-Y figures.
+    QCheckBox* raoult_check = nullptr;
     QTableWidget* stage_table = nullptr;
 
 signals:

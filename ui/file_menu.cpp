@@ -22,9 +22,14 @@ FileMenu::FileMenu(QMenuBar* bar, QWidget* window)
 QAction* FileMenu::add_command(const QString& text, std::function<void()> command,
                                const QKeySequence& shortcut, QAction* before) {
     auto* action = new QAction(text, menu_);
-    action->setShortcut(shortcut);
     connect(action, &QAction::triggered, this, [command = std::move(command)] { command(); });
     menu_->insertAction(before, action);
+    if (!shortcut.isEmpty()) {
+        action->setShortcut(shortcut);
+        action->setShortcutContext(Qt::WindowShortcut);
+        // The shortcut works while the menu is closed only when the window holds the action.
+        window_->addAction(action);
+    }
     return action;
 }
 

@@ -6,6 +6,7 @@
 #include "ui/explore_page.hpp"
 #include "ui/file_menu.hpp"
 #include "ui/legal_information_page.hpp"
+#include "ui/mixture_opening.hpp"
 #include "ui/new_window.hpp"
 #include "ui/page_switch.hpp"
 #include "ui/scaling.hpp"
@@ -112,8 +113,20 @@ void MainApp::setVisible(bool visible) {
     QMainWindow::setVisible(visible);
 }
 
-void MainApp::build_menus() {
+void MainApp::build_file_menu() {
     file_menu_ = new FileMenu(menuBar(), this);
+    // Before "Open Results Folder": mixtures are what a session starts with.
+    file_menu_->add_command(
+        "Open Mixture\u2026",
+        [this] {
+            show_frame(PageKind::SimulationPage);
+            Open_Mixture(this);
+        },
+        QKeySequence(Qt::CTRL | Qt::Key_O), file_menu_->menu()->actions().value(0));
+}
+
+void MainApp::build_menus() {
+    build_file_menu();
     const auto add_cascade = [this](const QString& title, PageKind kind, Qt::Key key) {
         QMenu* menu = menuBar()->addMenu(title);
         menu->setTearOffEnabled(false);

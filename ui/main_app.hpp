@@ -46,6 +46,7 @@ public:
 
 private:
     void build_menus();
+    void build_file_menu();
 
     PageStack* pages_ = nullptr;
     FileMenu* file_menu_ = nullptr;

@@ -10,6 +10,7 @@
 #include "ui/filename_input.hpp"
 #include "ui/grid_placement.hpp"
 #include "ui/number_input.hpp"
+#include "ui/opened_mixtures.hpp"
 #include "ui/picture_cache.hpp"
 #include "ui/run_button.hpp"
 #include "ui/scaling.hpp"
@@ -169,7 +170,9 @@ void SimulationPage::build_system_group() {
     place(grid, sys_type_select, {0, 0, 1, 1, margins(10, 0, 0, 0), Qt::AlignCenter});
 
     comp1_options = first_components(sys_type_options.front());
-    comp1_select = new Dropdown(System_Frame, comp1_options, QString("Alkane"), 12);
+    // Its command acts only under "Own Mixture": the built-in types' selectors have none.
+    comp1_select = new Dropdown(System_Frame, comp1_options, QString("Alkane"), 12,
+                                &SimulationPage::Change_Mixture);
     place(grid, comp1_select, {0, 2, 1, 1, margins(10, 10, 0, 0), Qt::AlignCenter});
 
     comp2_options = second_components(sys_type_options.front());
@@ -216,6 +219,14 @@ void SimulationPage::build_plot_group() {
 }
 
 void SimulationPage::Change_System_Type(const QString& system_type) {
+    if (system_type == kOwnMixtureType) {
+        const QStringList names = opened_mixture_names();
+        comp1_select->update_options(names);
+        comp1_select->change_label("Mixture");
+        comp2_select->change_label("LVC");
+        Change_Mixture(names.front());
+        return;
+    }
     const QStringList firsts = first_components(system_type);
     const QStringList seconds = second_components(system_type);
     comp1_select->update_options(firsts);
@@ -224,6 +235,47 @@ void SimulationPage::Change_System_Type(const QString& system_type) {
     comp1_select->change_label(words.value(0));
     comp2_select->change_label(words.value(1));
     Cin_slide->change_label(composition_label(seconds.front()));
+}
+
+void SimulationPage::Change_Mixture(const QString& mixture_name) {
+    if (sys_type_select->get() != kOwnMixtureType) {
+        return;
+    }
+    const thermo::Mixture* mixture = opened_mixture(mixture_name);
+    if (mixture == nullptr) {
+        return;
+    }
+    const QString LVC = QString::fromStdString(mixture->lvc.name);
+    comp2_select->update_options({LVC});
+    Cin_slide->change_label(composition_label(LVC));
+}
+
+void SimulationPage::Mixtures_Changed() {
+    if (opened_mixtures().empty()) {
+        return;
+    }
+    if (!sys_type_options.contains(kOwnMixtureType)) {
+        const QString shown = sys_type_select->get();
+        sys_type_options.append(kOwnMixtureType);
+        sys_type_select->update_options(sys_type_options);
+        sys_type_select->set(shown);
+    }
+    if (sys_type_select->get() == kOwnMixtureType) {
+        const QString shown = comp1_select->get();
+        comp1_select->update_options(opened_mixture_names());
+        if (opened_mixture(shown) != nullptr) {
+            comp1_select->set(shown);
+        }
+        Change_Mixture(comp1_select->get());
+    }
+}
+
+void SimulationPage::Select_Mixture(const QString& mixture_name) {
+    Mixtures_Changed();
+    sys_type_select->set(kOwnMixtureType);
+    Change_System_Type(kOwnMixtureType);
+    comp1_select->set(mixture_name);
+    Change_Mixture(mixture_name);
 }
 
 } // namespace ui

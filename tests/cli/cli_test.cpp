@@ -60,7 +60,8 @@ TEST(Cli, DiagramCsvAndJsonUseTheRoundedPressure) {
     ASSERT_EQ(json.code, 0) << json.err;
     const std::string prefix =
         "{\"system\": \"Heptane-Ethanol\", \"pressure\": 1.013, \"unit\": \"bar\", \"MVC\": "
-        "\"Ethanol\", \"LVC\": \"Heptane\", \"headers\":";
+        "\"Ethanol\", \"LVC\": \"Heptane\", \"model\": {\"name\": \"wilson\", \"Lambda12\": "
+        "0.10187, \"Lambda21\": 0.19949}, \"headers\":";
     EXPECT_EQ(json.out.substr(0, prefix.size()), prefix);
     EXPECT_NE(json.out.find("\"rows\": [[0, 0, 98.422, 21.858, 1]"), std::string::npos) << json.out;
     EXPECT_TRUE(json.out.ends_with("]], \"azeotropes\": [{\"x\": 0.6454, \"T\": 70.874, \"kind\": "
@@ -176,7 +177,9 @@ TEST(Cli, RefusalNamesTheReasonAndTheUsableRangeWithExitCode3) {
 TEST(Cli, HelpAndVersion) {
     const Outcome help = run_cli({"--help"});
     EXPECT_EQ(help.code, 0);
-    EXPECT_NE(help.out.find("brevant-cli diagram --system KEY --pressure P"), std::string::npos);
+    EXPECT_NE(help.out.find("brevant-cli diagram SYSTEM --pressure P"), std::string::npos);
+    EXPECT_NE(help.out.find("SYSTEM is --system KEY"), std::string::npos);
+    EXPECT_NE(help.out.find("or --mixture FILE"), std::string::npos);
     const Outcome version = run_cli({"--version"});
     EXPECT_EQ(version.code, 0);
     EXPECT_EQ(version.out.rfind("brevant-cli ", 0), 0u);

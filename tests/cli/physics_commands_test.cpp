@@ -21,7 +21,8 @@ TEST(CliAzeotrope, OnePressureInEveryFormat) {
     ASSERT_EQ(none.code, 0) << none.err;
     EXPECT_EQ(none.out, "{\"system\": \"Methanol-2-Propanol\", \"pressure\": 760, \"unit\": "
                         "\"mmHg\", \"MVC\": \"Methanol\", \"LVC\": \"2-Propanol\", "
-                        "\"azeotropes\": [], \"warnings\": []}\n");
+                        "\"model\": {\"name\": \"wilson\", \"Lambda12\": 1.689, \"Lambda21\": "
+                        "0.5445}, \"azeotropes\": [], \"warnings\": []}\n");
 }
 
 // The sweep shows the Ethanol-Water azeotrope leaving the range as the pressure falls.
@@ -79,7 +80,9 @@ TEST(CliPxy, TableInTheChosenUnit) {
                                  "--points", "5", "--unit", "kPa", "--format", "json"});
     ASSERT_EQ(kPa.code, 0) << kPa.err;
     EXPECT_EQ(kPa.out.rfind("{\"system\": \"Ethanol-Water\", \"temperature\": 70, \"unit\": "
-                            "\"kPa\", \"MVC\": \"Ethanol\", \"LVC\": \"Water\", \"headers\": "
+                            "\"kPa\", \"MVC\": \"Ethanol\", \"LVC\": \"Water\", \"model\": "
+                            "{\"name\": \"wilson\", \"Lambda12\": 0.1388, \"Lambda21\": 0.9296}, "
+                            "\"headers\": "
                             "[\"x (Ethanol)\", \"y (Ethanol)\", \"P (kPa)\"",
                             0),
               0u)

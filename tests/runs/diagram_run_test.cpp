@@ -176,6 +176,27 @@ TEST_F(DiagramRun, OverwriteQuestionOnTheFirstRunOnly) {
     }
 }
 
+// "Yes" to the overwrite question: the earlier results go only once the new run's files exist.
+TEST_F(DiagramRun, OverwrittenFolderStaysWholeWhenTheNewFilesCannotBeWritten) {
+    QDir().mkpath(folder());
+    QFile old(folder() + "old.txt");
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.close();
+    answer_yes = true;
+    storage::set_before_sync_hook([](const QString& temporary) {
+        if (temporary.contains(".xlsx."))
+            QFile::remove(temporary);
+    });
+    click(ui::PlotButton);
+    storage::set_before_sync_hook({});
+    // The picture was written but is not kept without its workbook.
+    EXPECT_EQ(status().toStdString(), "Graphical Result for Plot Run 1 Not Saved!\n"
+                                      "Permission Denied, Numerical Result for Plot Run 1 Not "
+                                      "Saved!\nPlease Close the Excel File Before Running!");
+    EXPECT_EQ(runs::runcounter, 1);
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList{"old.txt"});
+}
+
 TEST_F(DiagramRun, EmptyNameBecomesOne) {
     ui::var_sim_name->set("");
     click(ui::PlotButton);

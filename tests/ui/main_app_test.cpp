@@ -127,9 +127,11 @@ TEST_F(MainAppTest, F2ThenF1SwitchPagesAndKeepWhatWasTyped) {
 }
 
 TEST_F(MainAppTest, MenuCommandsSwitchPagesAsTheKeysDo) {
-    QList<QAction*> cascades = window->menuBar()->actions();
-    ASSERT_EQ(cascades.size(), 4);
-    EXPECT_EQ(cascades.takeFirst()->text(), "File");
+    const QList<QAction*> all = window->menuBar()->actions();
+    // "File" comes first; the page cascades follow it.
+    ASSERT_EQ(all.size(), 4);
+    EXPECT_EQ(all.front()->text(), "File");
+    const QList<QAction*> cascades = all.mid(1);
     const QStringList titles = {"Simulator", "Legal Information", "Explore"};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(cascades[i]->text(), titles[i]);
@@ -153,8 +155,13 @@ TEST_F(MainAppTest, MenuCommandsSwitchPagesAsTheKeysDo) {
 TEST_F(MainAppTest, FileCascadeOpensTheResultsFolder) {
     QMenu* file = window->menuBar()->actions().front()->menu();
     ASSERT_EQ(file, window->file_menu()->menu());
-    ASSERT_FALSE(file->actions().isEmpty());
-    EXPECT_EQ(file->actions().front()->text(), "Open Results Folder");
+    QAction* open_folder = nullptr;
+    for (QAction* action : file->actions()) {
+        if (action->text() == "Open Results Folder") {
+            open_folder = action;
+        }
+    }
+    ASSERT_NE(open_folder, nullptr);
 
     QTemporaryDir root;
     QStringList opened;
@@ -169,19 +176,19 @@ TEST_F(MainAppTest, FileCascadeOpensTheResultsFolder) {
     const QString folder = root.filePath("Results/VLE_Calculation_X");
     window->file_menu()->set_results_folder([&folder] { return folder; });
 
-    file->actions().front()->trigger();
+    open_folder->trigger();
     EXPECT_TRUE(opened.isEmpty());
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith("The results folder does not exist yet:"));
     EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(folder)));
 
     ASSERT_TRUE(QDir().mkpath(folder));
-    file->actions().front()->trigger();
+    open_folder->trigger();
     EXPECT_EQ(opened, QStringList{folder});
     EXPECT_EQ(messages.size(), 1);
 
     can_open = false;
-    file->actions().front()->trigger();
+    open_folder->trigger();
     ASSERT_EQ(messages.size(), 2);
     EXPECT_TRUE(messages[1].contains(folder)) << messages[1].toStdString();
 

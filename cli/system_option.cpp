@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+#include "system_option.hpp"
+
+#include "cli_options.hpp"
+#include "thermo/component_data.hpp"
+#include "thermo/numbers.hpp"
+
+namespace cli {
+
+ChosenSystem chosen_system(const std::map<std::string, std::string>& options) {
+    if (options.contains("system") && options.contains("mixture")) {
+        throw BadInput("give either --system KEY or --mixture FILE, not both");
+    }
+    if (options.contains("mixture")) {
+        thermo::Mixture mixture =
+            read_mixture_option(path_option("--mixture", options.at("mixture")));
+        const std::string name = mixture.name;
+        const std::string LVC = mixture.lvc.name;
+        return {name, std::move(mixture), true, LVC, kOwnMixtureType};
+    }
+    if (!options.contains("system")) {
+        throw BadInput("missing option --system KEY or --mixture FILE");
+    }
+    const std::string key = system_key(options.at("system"));
+    const thermo::Mixture& mixture = thermo::resolve_system(key);
+    // The key names the pair in the order of the page's two selectors; the user enters the
+    // fraction of its second name.
+    const std::string second =
+        key == mixture.mvc.name + "-" + mixture.lvc.name ? mixture.lvc.name : mixture.mvc.name;
+    return {key, mixture, false, second, thermo::system_type_of(key)};
+}
+
+std::string model_json(const thermo::ActivityModel& model) {
+    const thermo::ModelDescriptor& d = thermo::descriptor(model.kind);
+    std::string text = "{\"name\": " + json_string(std::string(d.name));
+    for (std::size_t i = 0; i < d.parameters.size(); ++i) {
+        text += ", " + json_string(std::string(d.parameters[i].key)) + ": " +
+                thermo::shortest_text(model.parameters[i]);
+    }
+    return text + "}";
+}
+
+Header header_of(const ChosenSystem& system, double condition, const std::string& unit,
+                 const std::string& condition_name) {
+    return {system.name,
+            condition,
+            unit,
+            system.mixture.mvc.name,
+            system.mixture.lvc.name,
+            condition_name,
+            model_json(system.mixture.model)};
+}
+
+} // namespace cli

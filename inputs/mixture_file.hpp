@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+#pragma once
+
+#include "thermo/mixture.hpp"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace inputs {
+
+// A mixture file: a teacher's own binary mixture as JSON (UTF-8), format "brevant-mixture",
+// version 1, described in docs/mixture-files.md:
+//
+//   { "format": "brevant-mixture", "version": 1, "name": "Benzene-Toluene",
+//     "components": [ { "name", "antoine": { "A", "B", "C" }, "molar_mass", "density_25C",
+//                       "critical_temperature", "normal_boiling_point", "melting_point"? },
+//                     { ... } ],
+//     "model": { "name": "nrtl", "tau12": 0.6, "tau21": -0.1, "alpha": 0.3 },
+//     "source": "where the numbers come from" }
+//
+// Indices 1 and 2 of the model's parameters refer to the components in the file's order;
+// thermo::make_mixture puts the MVC first and reverses the model when the file lists the LVC
+// first.
+inline constexpr qint64 kMaxMixtureFileBytes = 64 * 1024;
+
+// Either the whole mixture (with the file's "source" text) or one sentence that names the file
+// and the field and says what is wrong. Never both.
+struct MixtureFileResult {
+    std::optional<thermo::Mixture> mixture;
+    QString source;
+    QString error;
+
+    bool ok() const { return mixture.has_value(); }
+};
+
+// Reads and checks a mixture file. Files larger than kMaxMixtureFileBytes are refused before
+// they are read. Errors start with the file's name, not its whole path.
+MixtureFileResult read_mixture_file(const QString& path);
+
+// The same rules for bytes already in memory; `file_name` starts every error sentence.
+MixtureFileResult parse_mixture_json(const QByteArray& bytes, const QString& file_name);
+
+// A complete mixture file of `mixture` (MVC first, the model's parameters for that order), which
+// read_mixture_file gives back as the same mixture. `source` says where the numbers come from.
+QByteArray write_mixture_json(const thermo::Mixture& mixture, const QString& source);
+
+} // namespace inputs

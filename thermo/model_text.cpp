@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+#include "model_text.hpp"
+
+#include "numbers.hpp"
+
+#include <array>
+
+namespace thermo {
+
+namespace {
+
+// In the order of ModelKind.
+constexpr std::array<std::string_view, 5> kTitles = {"Ideal Solution (Raoult's Law)", "Wilson",
+                                                     "NRTL", "van Laar", "Margules"};
+
+std::string text_of(const ActivityModel& model, std::string_view title, bool symbols) {
+    const ModelDescriptor& d = descriptor(model.kind);
+    std::string text(title);
+    for (std::size_t i = 0; i < d.parameters.size(); ++i) {
+        text += i == 0 ? ": " : ", ";
+        text += symbols ? d.parameters[i].symbol : d.parameters[i].key;
+        text += " = " + shortest_text(model.parameters[i]);
+    }
+    return text;
+}
+
+} // namespace
+
+std::string model_text(const ActivityModel& model) {
+    return text_of(model, kTitles[static_cast<std::size_t>(model.kind)], true);
+}
+
+std::string model_key_text(const ActivityModel& model) {
+    return text_of(model, descriptor(model.kind).name, false);
+}
+
+} // namespace thermo
