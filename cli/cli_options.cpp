@@ -88,11 +88,7 @@ std::string path_option(const std::string& option, const std::string& text) {
     if (text.empty()) {
         throw BadInput(option + " needs a file");
     }
-    if (!valid_utf8(text)) {
-        // Not echoed: its bytes would reach the terminal as they are.
-        throw BadInput("the path given to " + option +
-                       " is not valid UTF-8; rename the file or give another path");
-    }
+    // Its bytes were checked as UTF-8 with every option value (parse_options).
     return text;
 }
 

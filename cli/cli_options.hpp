@@ -41,8 +41,8 @@ std::string system_key(const std::string& text);
 std::string one_of(const std::string& what, const std::string& text,
                    const std::vector<std::string>& choices);
 double positive_pressure(const std::string& text);
-// A path given on the command line, as its bytes: refused when empty or not valid UTF-8 (a
-// lossy decoding would name another file).
+// A path given on the command line, as its bytes: refused when empty. (parse_options has already
+// refused any value that is not valid UTF-8: a lossy decoding would name another file.)
 std::string path_option(const std::string& option, const std::string& text);
 double fraction(const std::string& text);
 int point_count(const std::string& text);
