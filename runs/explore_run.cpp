@@ -7,7 +7,7 @@
 #include "figures/hover_readout.hpp"
 #include "figures/raoult_overlay.hpp"
 #include "results/explore_saving.hpp"
-#include "results/results_workbook.hpp"
+#include "runs/explore_views.hpp"
 #include "runs/run_messages.hpp"
 #include "runs/run_state.hpp"
 #include "thermo/azeotrope_sweep.hpp"
@@ -16,12 +16,10 @@
 #include "thermo/numbers.hpp"
 #include "ui/dropdown.hpp"
 #include "ui/explore_page.hpp"
-#include "ui/filename_input.hpp"
 #include "ui/number_input.hpp"
 #include "ui/selected_system.hpp"
 #include "ui/simulation_page.hpp"
 
-#include <QFileInfo>
 #include <QLabel>
 #include <QTableWidget>
 #include <algorithm>
@@ -36,28 +34,6 @@
 namespace runs {
 
 namespace {
-
-// What the view on show last drew, ready to be saved.
-struct Drawn {
-    results::ViewRecord record;
-    std::function<QCustomPlot*()> image_figure; // the figure laid out for the file, captioned
-    QSize layout;
-    QString summary;     // the status line it was drawn with
-    QString context_key; // the simulator's system, pressure and unit it was drawn for
-};
-
-std::map<QString, Drawn>& drawn() {
-    static std::map<QString, Drawn> last;
-    return last;
-}
-
-// The page view's name -> its sheet's name.
-QString sheet_of(const QString& view) {
-    const QStringList& views = ui::ExplorePage::kViews;
-    return view == views[0]   ? results::kColumnView
-           : view == views[1] ? results::kIsothermalView
-                              : results::kAzeotropeView;
-}
 
 QString text(const std::string& s) {
     return QString::fromStdString(s);
@@ -139,7 +115,7 @@ QString pressure_title(const Context& c) {
     return text(thermo::title_text(c.SysP)) + " " + c.unit;
 }
 
-void remember(const QString& view, Drawn drawn_view) {
+void remember(const QString& view, DrawnView drawn_view) {
     drawn()[view] = std::move(drawn_view);
 }
 
@@ -152,25 +128,6 @@ void refuse(const QString& view, const QString& message) {
 
 QString two_lines(const thermo::LimitMessage& message) {
     return text(message.reason + "\n" + message.advice);
-}
-
-// Runs one command of the page; a setting that is no number or anything unexpected ends it with
-// a yellow status line.
-void guarded(const std::function<void()>& command) {
-    try {
-        ui::Explore_Page->refresh_context();
-        command();
-    } catch (const NotANumber& problem) {
-        ui::Explore_Page->set_status(
-            problem.setting == "System Pressure"
-                ? "The Pressure on the Simulator Page Is Not a Valid Number!\nPlease Correct It "
-                  "There (F1)."
-                : invalid_setting_message(problem.setting),
-            kYellow);
-    } catch (const std::exception& error) {
-        ui::Explore_Page->set_status(unexpected_error_message(QString::fromLocal8Bit(error.what())),
-                                     kYellow);
-    }
 }
 
 // The stage table on the page: x and y to 4 decimals, T to 2, the feed stage and the reboiler
@@ -440,66 +397,31 @@ void draw_azeotropes() {
               c.context_key});
 }
 
-QString save_message(const QString& view, const results::SaveReport& saved) {
-    const QString what = QString("%1 Save #%2").arg(view).arg(saved.run_number);
-    switch (saved.workbook == results::SaveOutcome::Saved ? saved.image : saved.workbook) {
-    case results::SaveOutcome::Saved:
-        return "Saved to …/" + QFileInfo(saved.image_file).fileName() + " and sheet " + view;
-    case results::SaveOutcome::Busy:
-        return what + " Not Saved!\nAnother Program Is Saving There; Please Save Again.";
-    case results::SaveOutcome::Unreadable:
-        return what + " Not Saved!\nPlease Close, Repair or Move the Workbook Before Saving!";
-    default:
-        break;
-    }
-    return what + (saved.workbook == results::SaveOutcome::Saved ? ": Image" : ": Workbook") +
-           " Not Saved!\nPlease Close the Files and Check the Folder Before Saving!";
-}
-
-// The results name of the simulator page, as a run takes it ("1" for an empty field); empty,
-// with the reason, when it cannot become a folder name.
-std::optional<QString> results_name() {
-    QString name = ui::var_sim_name->get();
-    if (name.isEmpty()) {
-        name = "1";
-        ui::var_sim_name->set(name);
-    } else if (!ui::var_sim_name->fileName_validation()) {
-        return std::nullopt;
-    }
-    return name;
-}
-
-// Adds the view's block to the results folder of the simulator's results name, as --append
-// does: creates the folder when missing, never asks and never removes anything.
-void save_explore() {
-    ui::ExplorePage* page = ui::Explore_Page;
-    const QString view = page->current_view();
-    const auto found = drawn().find(view);
-    if (found == drawn().end() ||
-        found->second.context_key != ui::ExplorePage::current_context().key()) {
-        page->set_status("Nothing to Save Yet!\nPlease Draw the " + view + " First.", kYellow);
-        return;
-    }
-    const Drawn& last = found->second;
-    const std::optional<QString> name = results_name();
-    if (!name) {
-        page->set_status("Invalid Simulation File Name!\nPlease Correct It on the Simulator Page "
-                         "(F1) Before Saving!",
-                         kYellow);
-        return;
-    }
-    std::unique_ptr<QCustomPlot> figure(last.image_figure());
-    const results::SaveReport saved =
-        results::save_view_results(results::results_folder(main_path, *name), *name, std::nullopt,
-                                   last.record, figure.get(), last.layout);
-    const bool complete =
-        saved.workbook == results::SaveOutcome::Saved && saved.image == results::SaveOutcome::Saved;
-    page->set_status(last.summary + "\n" + save_message(sheet_of(view), saved),
-                     complete ? kWhite : kYellow);
-    ++explore_savecounter;
-}
-
 } // namespace
+
+std::map<QString, DrawnView>& drawn() {
+    static std::map<QString, DrawnView> last;
+    return last;
+}
+
+// Runs one command of the page; a setting that is no number or anything unexpected ends it with
+// a yellow status line.
+void guarded(const std::function<void()>& command) {
+    try {
+        ui::Explore_Page->refresh_context();
+        command();
+    } catch (const NotANumber& problem) {
+        ui::Explore_Page->set_status(
+            problem.setting == "System Pressure"
+                ? "The Pressure on the Simulator Page Is Not a Valid Number!\nPlease Correct It "
+                  "There (F1)."
+                : invalid_setting_message(problem.setting),
+            kYellow);
+    } catch (const std::exception& error) {
+        ui::Explore_Page->set_status(unexpected_error_message(QString::fromLocal8Bit(error.what())),
+                                     kYellow);
+    }
+}
 
 void Step_Off_Stages() {
     guarded(step_off_stages);
@@ -511,10 +433,6 @@ void Draw_PXY() {
 
 void Draw_Azeotropes() {
     guarded(draw_azeotropes);
-}
-
-void Save_Explore() {
-    guarded(save_explore);
 }
 
 } // namespace runs
