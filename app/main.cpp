@@ -11,15 +11,18 @@
 #include "storage/results_root.hpp"
 #include "ui/assets.hpp"
 #include "ui/explore_page.hpp"
+#include "ui/file_menu.hpp"
 #include "ui/filename_input.hpp"
 #include "ui/first_paint_exit.hpp"
 #include "ui/lab_data_page.hpp"
 #include "ui/main_app.hpp"
+#include "ui/mixture_opening.hpp"
 #include "ui/run_button.hpp"
 #include "ui/simulation_page.hpp"
 #include "ui/startup_scaling.hpp"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QMessageBox>
 #include <clocale>
@@ -58,10 +61,21 @@ int main(int argc, char** argv) {
 
     try {
         ui::MainApp window(find_assets(program_dir));
+        ui::open_start_up_mixtures();
         QObject::connect(ui::PlotButton, &QPushButton::clicked, [] { runs::Plot(); });
         QObject::connect(ui::PointEstButton, &QPushButton::clicked, [] { runs::VLE_Point(); });
         ui::var_sim_name->set_folder_preview([](const QString& name) {
             return QDir::toNativeSeparators(results::results_folder(runs::main_path, name));
+        });
+        // The folder the results name names now (its default while the typed name is not
+        // acceptable), as the next run or Explore save writes it.
+        window.file_menu()->set_results_folder([] {
+            const QString typed = ui::var_sim_name->filename();
+            const QString name = typed.isEmpty() ? QStringLiteral("1")
+                                 : ui::var_sim_name->problem_with(typed)
+                                     ? ui::var_sim_name->default_value()
+                                     : typed;
+            return results::results_folder(runs::main_path, name);
         });
         const ui::ExplorePage* explore = ui::Explore_Page;
         QObject::connect(explore->step_button, &QPushButton::clicked,
@@ -70,6 +84,18 @@ int main(int argc, char** argv) {
         QObject::connect(explore->azeotrope_button, &QPushButton::clicked,
                          [] { runs::Draw_Azeotropes(); });
         QObject::connect(explore->save_button, &QPushButton::clicked, [] { runs::Save_Explore(); });
+        // A drawn figure is drawn again with or without the ideal-solution curves.
+        QObject::connect(explore->raoult_check, &QCheckBox::toggled, [explore] {
+            const QString view = explore->current_view();
+            if (explore->figure(view) == nullptr) {
+                return;
+            }
+            if (view == ui::ExplorePage::kViews[0]) {
+                runs::Step_Off_Stages();
+            } else if (view == ui::ExplorePage::kViews[1]) {
+                runs::Draw_PXY();
+            }
+        });
         ui::LabDataPage* lab = ui::Lab_Data_Page;
         QObject::connect(lab->open_button, &QPushButton::clicked, [] { runs::Open_Lab_Data(); });
         QObject::connect(lab->fit_button, &QPushButton::clicked, [] { runs::Fit_Lab_Data(); });

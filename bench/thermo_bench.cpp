@@ -2,10 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 // Speed of the thermodynamic core: the computation of a whole diagram run and of a point run,
 // and the four fits of a lab data set.
+#include "tests/thermo/lab_data_support.hpp"
 #include "thermo/component_data.hpp"
 #include "thermo/equilibrium.hpp"
-#include "thermo/mixture.hpp"
 #include "thermo/lab_fit.hpp"
+#include "thermo/mixture.hpp"
 #include "thermo/model_bubble.hpp"
 #include "thermo/phys_properties.hpp"
 #include "thermo/vle_tables.hpp"
@@ -104,23 +105,9 @@ void BM_EvaluationsPerSolve(benchmark::State& state) {
 }
 BENCHMARK(BM_EvaluationsPerSolve)->Iterations(20)->Unit(benchmark::kMicrosecond);
 
-// The shipped example, examples/ethanol-water-101.3kPa.tsv.
+// The shipped example, examples/ethanol-water-101.3kPa.tsv, as the fit tests use it.
 thermo::LabPoints lab_example() {
-    const double T_K[] = {368.18, 360.5,  359.7,  357.27, 355.38, 354.55, 354.11,
-                          353.45, 352.96, 352.39, 352.11, 351.82, 351.64, 351.37,
-                          351.3,  351.27, 351.26, 351.26, 351.27, 351.29, 351.35};
-    const double x[] = {0.018, 0.079, 0.09,  0.147, 0.244, 0.311, 0.353, 0.425, 0.488, 0.57, 0.616,
-                        0.67,  0.711, 0.802, 0.835, 0.869, 0.901, 0.914, 0.922, 0.94,  0.972};
-    const double y[] = {0.18,  0.418, 0.441, 0.51,  0.567, 0.589, 0.604, 0.627, 0.652, 0.688, 0.713,
-                        0.736, 0.76,  0.819, 0.844, 0.873, 0.9,   0.912, 0.92,  0.937, 0.969};
-    thermo::LabPoints data;
-    data.P = 101.3 / 101.325 * 760;
-    for (int i = 0; i < 21; ++i) {
-        data.T_celsius.push_back(T_K[i] - 273.15);
-        data.x.push_back(x[i]);
-        data.y.push_back(y[i]);
-    }
-    return data;
+    return lab_test::ethanol_water_example();
 }
 
 // 34 points of the built-in ethanol-water Wilson model at 760 mmHg with a fixed scatter of up

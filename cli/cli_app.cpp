@@ -12,6 +12,7 @@
 #include "system_option.hpp"
 #include "thermo/component_data.hpp"
 #include "thermo/conversions.hpp"
+#include "thermo/limit_messages.hpp"
 #include "thermo/model_text.hpp"
 #include "thermo/numbers.hpp"
 #include "thermo/result_tables.hpp"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <optional>
 
 namespace cli {
@@ -97,7 +99,7 @@ int list_systems(const std::vector<std::string>& args, std::ostream& out) {
     return kExitOk;
 }
 
-int diagram(std::vector<std::string> args, std::ostream& out, [[maybe_unused]] std::ostream& err) {
+int diagram(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
     const SaveFlags flags = take_save_flags(args);
     const auto options = parse_options(
         args, with_save_options({"system", "mixture", "pressure", "unit", "points", "format"}));
@@ -122,8 +124,13 @@ int diagram(std::vector<std::string> args, std::ostream& out, [[maybe_unused]] s
     }
     const auto table = thermo::diagram_point_table(result.points, system.mixture.mvc.name,
                                                    system.mixture.lvc.name);
+    double coldest = std::numeric_limits<double>::infinity();
+    for (const thermo::DiagramPoint& diagram_point : result.points) {
+        coldest = std::min(coldest, diagram_point.Tb);
+    }
     write_diagram(out, format, system, header_of(system, SysP, unit), table,
-                  thermo::det_sys_pressure(SysP, unit));
+                  thermo::det_sys_pressure(SysP, unit),
+                  warnings_of(thermo::melting_warning(system.mixture, coldest)), err);
 #ifdef BREVANT_WITH_SAVE
     if (save) {
         out.flush();
@@ -133,7 +140,7 @@ int diagram(std::vector<std::string> args, std::ostream& out, [[maybe_unused]] s
     return kExitOk;
 }
 
-int point(std::vector<std::string> args, std::ostream& out, [[maybe_unused]] std::ostream& err) {
+int point(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
     const SaveFlags flags = take_save_flags(args);
     const auto options =
         parse_options(args, with_save_options({"system", "mixture", "pressure", "unit",
@@ -157,8 +164,13 @@ int point(std::vector<std::string> args, std::ostream& out, [[maybe_unused]] std
     }
     const thermo::PointInputs inputs{1,        system.name, system.second, system.mixture.mvc.name,
                                      pressure, unit,        composition,   type};
+    const std::vector<std::string> warnings =
+        warnings_of(thermo::melting_warning(system.mixture, result.Tb, "this point"));
     out << render(format, header_of(system, pressure, unit), thermo::point_table(inputs, result),
-                  true);
+                  true, warnings_json(warnings));
+    if (format != "json") {
+        print_warnings(warnings, err);
+    }
 #ifdef BREVANT_WITH_SAVE
     if (save) {
         out.flush();
@@ -168,8 +180,7 @@ int point(std::vector<std::string> args, std::ostream& out, [[maybe_unused]] std
     return kExitOk;
 }
 
-int mccabe_thiele(std::vector<std::string> args, std::ostream& out,
-                  [[maybe_unused]] std::ostream& err) {
+int mccabe_thiele(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
     const SaveFlags flags = take_save_flags(args);
     const auto options = parse_options(
         args, with_save_options({"system", "mixture", "pressure", "unit", "feed", "q", "distillate",
@@ -179,7 +190,7 @@ int mccabe_thiele(std::vector<std::string> args, std::ostream& out,
         one_of("format", options.contains("format") ? options.at("format") : "table", kFormats);
     [[maybe_unused]] const std::optional<SaveRequest> save = save_request(options, flags);
     const thermo::ColumnResult result = solve_column(request);
-    write_column(out, format, request, result);
+    write_column(out, format, request, result, err);
 #ifdef BREVANT_WITH_SAVE
     if (save) {
         out.flush();
@@ -217,10 +228,10 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             return point(rest, out, err);
         }
         if (command == "azeotrope") {
-            return azeotrope_command(rest, out);
+            return azeotrope_command(rest, out, err);
         }
         if (command == "dew") {
-            return dew_command(rest, out);
+            return dew_command(rest, out, err);
         }
         if (command == "pxy") {
             return pxy_command(rest, out, err);

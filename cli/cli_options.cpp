@@ -48,35 +48,38 @@ bool is_control(unsigned char c) {
     return c < 0x20 || c == 0x7f;
 }
 
-// Well-formed UTF-8: no stray continuation bytes, no overlong forms, no surrogates, nothing
-// beyond U+10FFFF.
-bool valid_utf8(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const int length = c < 0x80         ? 1
-                           : (c >> 5) == 6  ? 2
-                           : (c >> 4) == 14 ? 3
-                           : (c >> 3) == 30 ? 4
-                                            : 0;
-        if (length == 0 || i + length > text.size()) {
-            return false;
-        }
-        unsigned code = length == 1 ? c : c & (0x7F >> length);
-        for (int k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) {
-                return false;
-            }
-            code = (code << 6) | (next & 0x3F);
-        }
-        const unsigned smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-            return false;
-        }
-        i += length;
+// The length of the UTF-8 sequence starting at `text[i]`, or 0 when it is not valid UTF-8
+// (a stray continuation byte, a cut sequence, an overlong form, a surrogate, beyond U+10FFFF).
+std::size_t utf8_sequence(const std::string& text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    if (lead < 0x80) {
+        return 1;
     }
-    return true;
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || lead > 0xF4 || i + length > text.size()) {
+        return 0;
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) {
+            return 0;
+        }
+    }
+    const unsigned char second = byte(i + 1);
+    const bool overlong = (lead == 0xE0 && second < 0xA0) || (lead == 0xF0 && second < 0x90);
+    const bool surrogate_or_beyond =
+        (lead == 0xED && second >= 0xA0) || (lead == 0xF4 && second >= 0x90);
+    return overlong || surrogate_or_beyond ? 0 : length;
+}
+
+// A value that is not UTF-8 as a message may quote it: every byte outside ASCII escaped.
+std::string bytes_echoed(const std::string& value) {
+    std::string text;
+    for (const char c : value.substr(0, kEchoLimit)) {
+        const auto byte = static_cast<unsigned char>(c);
+        text += byte >= 0x80 || is_control(byte) ? escaped(byte) : std::string(1, c);
+    }
+    return value.size() > kEchoLimit ? text + "..." : text;
 }
 
 } // namespace
@@ -85,12 +88,19 @@ std::string path_option(const std::string& option, const std::string& text) {
     if (text.empty()) {
         throw BadInput(option + " needs a file");
     }
-    if (!valid_utf8(text)) {
-        // Not echoed: its bytes would reach the terminal as they are.
-        throw BadInput("the path given to " + option +
-                       " is not valid UTF-8; rename the file or give another path");
-    }
+    // Its bytes were checked as UTF-8 with every option value (parse_options).
     return text;
+}
+
+bool valid_utf8(const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = utf8_sequence(text, i);
+        if (length == 0) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
 }
 
 std::string one_line(const std::string& text) {
@@ -136,6 +146,12 @@ std::map<std::string, std::string> parse_options(const std::vector<std::string>&
         }
         if (i + 1 >= args.size()) {
             throw BadInput("option " + name + " needs a value");
+        }
+        // Values are bytes from the command line; a path decoded lossily could name another
+        // folder than the one meant, so text that is not UTF-8 is refused, whatever the option.
+        if (!valid_utf8(args[i + 1])) {
+            throw BadInput("the value of option " + name + " (\"" + bytes_echoed(args[i + 1]) +
+                           "\") is not valid UTF-8; give paths and names in UTF-8");
         }
         if (!options.emplace(name.substr(2), args[i + 1]).second) {
             throw BadInput("option " + name + " is given more than once");

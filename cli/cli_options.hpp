@@ -26,8 +26,12 @@ struct Untrusted : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// "--name value" pairs of one sub-command. Throws BadInput for an option that is not
-// allowed, one given twice, or one without a value.
+// Whether `text` is valid UTF-8 (no overlong forms, surrogates or code points past U+10FFFF).
+bool valid_utf8(const std::string& text);
+
+// "--name value" pairs of one sub-command: the one place where every option of brevant-cli,
+// paths included, is taken from the command line. Throws BadInput for an option that is not
+// allowed, one given twice, one without a value, or a value that is not valid UTF-8.
 std::map<std::string, std::string> parse_options(const std::vector<std::string>& args,
                                                  const std::vector<std::string>& allowed);
 
@@ -37,8 +41,8 @@ std::string system_key(const std::string& text);
 std::string one_of(const std::string& what, const std::string& text,
                    const std::vector<std::string>& choices);
 double positive_pressure(const std::string& text);
-// A path given on the command line, as its bytes: refused when empty or not valid UTF-8 (a
-// lossy decoding would name another file).
+// A path given on the command line, as its bytes: refused when empty. (parse_options has already
+// refused any value that is not valid UTF-8: a lossy decoding would name another file.)
 std::string path_option(const std::string& option, const std::string& text);
 double fraction(const std::string& text);
 int point_count(const std::string& text);

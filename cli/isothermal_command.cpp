@@ -42,8 +42,7 @@ thermo::ResultTable isothermal_table(const thermo::IsothermalResult& result,
 
 } // namespace
 
-int pxy_command(std::vector<std::string> args, std::ostream& out,
-                [[maybe_unused]] std::ostream& err) {
+int pxy_command(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
     const SaveFlags flags = take_save_flags(args);
     const auto options = parse_options(
         args, with_save_options({"system", "mixture", "temperature", "unit", "points", "format"}));
@@ -59,11 +58,16 @@ int pxy_command(std::vector<std::string> args, std::ostream& out,
     const thermo::IsothermalResult result = thermo::compute_isothermal(system.mixture, T, N);
     if (!result.usable) {
         const thermo::LimitMessage message =
-            thermo::temperature_refusal(system.name, T, result.critical, result.pole);
+            thermo::temperature_refusal(system.name, T, result.critical, result.lowest);
         throw Untrusted(message.reason + " " + message.advice);
     }
+    const std::vector<std::string> warnings =
+        warnings_of(thermo::melting_warning(system.mixture, T));
     out << render(format, header_of(system, T, unit, "temperature"),
-                  isothermal_table(result, unit, system.mixture), false);
+                  isothermal_table(result, unit, system.mixture), false, warnings_json(warnings));
+    if (format != "json") {
+        print_warnings(warnings, err);
+    }
 #ifdef BREVANT_WITH_SAVE
     if (save) {
         out.flush();

@@ -3,11 +3,15 @@
 #include "mccabe_thiele_command.hpp"
 
 #include "cli_options.hpp"
+#include "output_format.hpp"
 #include "physics_commands.hpp"
 #include "thermo/conversions.hpp"
+#include "thermo/limit_messages.hpp"
 #include "thermo/numbers.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 namespace cli {
@@ -45,7 +49,8 @@ std::string steps_json(const std::vector<thermo::Stage>& stages) {
     return text + "]";
 }
 
-std::string column_json(const ColumnRequest& request, const thermo::ColumnResult& result) {
+std::string column_json(const ColumnRequest& request, const thermo::ColumnResult& result,
+                        const std::vector<std::string>& warnings) {
     const thermo::Mixture& mixture = request.system.mixture;
     const thermo::ColumnSpec& column = request.column;
     std::ostringstream out;
@@ -64,7 +69,7 @@ std::string column_json(const ColumnRequest& request, const thermo::ColumnResult
         << ", \"stages\": " << result.stages.size() << ", \"fractional_stages\": "
         << number_json(thermo::round_scaled(result.fractional_stages, 3))
         << ", \"feed_stage\": " << result.feed_stage << ", \"steps\": " << steps_json(result.stages)
-        << "}\n";
+        << warnings_json(warnings) << "}\n";
     return out.str();
 }
 
@@ -110,14 +115,21 @@ thermo::ColumnResult solve_column(const ColumnRequest& request) {
 }
 
 void write_column(std::ostream& out, const std::string& format, const ColumnRequest& request,
-                  const thermo::ColumnResult& result) {
+                  const thermo::ColumnResult& result, std::ostream& err) {
     const std::string& MVC = request.system.mixture.mvc.name;
+    double coldest = std::numeric_limits<double>::infinity();
+    for (const thermo::Stage& stage : result.stages) {
+        coldest = std::min(coldest, stage.T);
+    }
+    const std::vector<std::string> warnings = warnings_of(
+        thermo::melting_warning(request.system.mixture, coldest, "part of this column"));
     const thermo::ResultTable summary = thermo::column_summary_table(request.column, result, MVC);
     const thermo::ResultTable stages = thermo::stage_table(result.stages, MVC);
     if (format == "json") {
-        out << column_json(request, result);
+        out << column_json(request, result, warnings);
         return;
     }
+    print_warnings(warnings, err);
     if (format == "csv") {
         out << "Quantity,Value\n";
         for (std::size_t i = 0; i < summary.rows.size(); ++i) {

@@ -28,8 +28,9 @@ ColumnRequest column_request(const std::map<std::string, std::string>& options);
 thermo::ColumnResult solve_column(const ColumnRequest& request);
 
 // The summary and the stage table as a table, csv (two blocks) or JSON (rmin, stages,
-// fractional_stages, feed_stage, steps with x, y, T, and the inputs).
+// fractional_stages, feed_stage, steps with x, y, T, the inputs and "warnings"); outside JSON a
+// stage below the higher melting point is warned of on `err`.
 void write_column(std::ostream& out, const std::string& format, const ColumnRequest& request,
-                  const thermo::ColumnResult& result);
+                  const thermo::ColumnResult& result, std::ostream& err);
 
 } // namespace cli

@@ -90,6 +90,20 @@ std::string render_json(const Header& header, const thermo::ResultTable& table, 
     return out.str();
 }
 
+std::string warnings_json(const std::vector<std::string>& warnings) {
+    return ", \"warnings\": " + json_array(warnings, json_string);
+}
+
+void print_warnings(const std::vector<std::string>& warnings, std::ostream& err) {
+    for (const std::string& warning : warnings) {
+        err << "brevant-cli: warning: " << warning << '\n';
+    }
+}
+
+std::vector<std::string> warnings_of(const std::string& warning) {
+    return warning.empty() ? std::vector<std::string>{} : std::vector<std::string>{warning};
+}
+
 std::string render(const std::string& format, const Header& header,
                    const thermo::ResultTable& table, bool one_row, const std::string& extra) {
     if (format == "csv") {

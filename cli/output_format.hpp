@@ -4,6 +4,7 @@
 
 #include "thermo/result_tables.hpp"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,15 @@ std::string render_csv(const thermo::ResultTable& table);
 // members already written as JSON (", \"azeotropes\": [...]"), if any.
 std::string render_json(const Header& header, const thermo::ResultTable& table, bool one_row,
                         const std::string& extra = "");
+
+// Warnings about a result that is still given (part of it below a melting point): in JSON the
+// member ", \"warnings\": [...]" (an empty list when there is none), to add to a document.
+std::string warnings_json(const std::vector<std::string>& warnings);
+// In table and csv form one line each on standard error ("brevant-cli: warning: ..."), so that
+// standard output stays the table.
+void print_warnings(const std::vector<std::string>& warnings, std::ostream& err);
+// "" when empty: the warnings of one result, for warnings_json and print_warnings.
+std::vector<std::string> warnings_of(const std::string& warning);
 
 // The table in the chosen format: plain text, csv or JSON.
 std::string render(const std::string& format, const Header& header,

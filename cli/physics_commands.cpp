@@ -10,7 +10,9 @@
 #include "thermo/limit_messages.hpp"
 #include "thermo/numbers.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 namespace cli {
@@ -105,19 +107,22 @@ Sweep sweep_option(const std::string& text) {
 std::string refusal_line(const std::string& key, double entered, const std::string& unit,
                          const thermo::PressureCheck& check, int max_decimals) {
     const thermo::LimitMessage message =
-        thermo::pressure_refusal(key, thermo::entered_text(entered), unit, check, max_decimals);
+        thermo::pressure_refusal(key, thermo::message_number(entered), unit, check, max_decimals);
     return message.reason + " " + message.advice;
 }
 
 void write_diagram(std::ostream& out, const std::string& format, const ChosenSystem& system,
-                   const Header& header, const thermo::ResultTable& table, double P) {
+                   const Header& header, const thermo::ResultTable& table, double P,
+                   const std::vector<std::string>& warnings, std::ostream& err) {
     const std::vector<thermo::Azeotrope> azeotropes =
         thermo::find_azeotropes(system.mixture, P).azeotropes;
     if (format == "json") {
         out << render_json(header, table, false,
-                           ", \"azeotropes\": " + azeotropes_json(azeotropes));
+                           ", \"azeotropes\": " + azeotropes_json(azeotropes) +
+                               warnings_json(warnings));
         return;
     }
+    print_warnings(warnings, err);
     out << render(format, header, table, false) << '\n';
     if (format == "csv") {
         thermo::ResultTable block;
@@ -144,7 +149,7 @@ void write_diagram(std::ostream& out, const std::string& format, const ChosenSys
     }
 }
 
-int azeotrope_command(const std::vector<std::string>& args, std::ostream& out) {
+int azeotrope_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const auto options =
         parse_options(args, {"system", "mixture", "pressure", "pressure-range", "unit", "format"});
     const ChosenSystem system = chosen_system(options);
@@ -161,37 +166,46 @@ int azeotrope_command(const std::vector<std::string>& args, std::ostream& out) {
                                    ", \"model\": " + model_json(system.mixture.model);
     thermo::ResultTable table = azeotrope_table(unit, MVC);
     std::ostringstream json;
+    double coldest = std::numeric_limits<double>::infinity();
+    auto note = [&coldest](const std::vector<thermo::Azeotrope>& azeotropes) {
+        for (const thermo::Azeotrope& azeotrope : azeotropes) {
+            coldest = std::min(coldest, azeotrope.T);
+        }
+        return azeotropes;
+    };
     if (options.contains("pressure")) {
         const double pressure = positive_pressure(options.at("pressure"));
-        const auto azeotropes = azeotropes_at(system, pressure, unit);
+        const auto azeotropes = note(azeotropes_at(system, pressure, unit));
         add_azeotrope_rows(table, pressure, azeotropes);
         json << named << ", \"pressure\": " << thermo::shortest_text(pressure)
              << ", \"unit\": " << json_string(unit) << components
-             << ", \"azeotropes\": " << azeotropes_json(azeotropes) << "}\n";
+             << ", \"azeotropes\": " << azeotropes_json(azeotropes);
     } else {
         const Sweep sweep = sweep_option(options.at("pressure-range"));
         std::vector<std::string> entries;
         // Every pressure is checked before anything is printed: one refused pressure refuses all.
         for (int i = 0; i <= sweep.steps; ++i) {
             const double pressure = sweep.from + (sweep.to - sweep.from) * i / sweep.steps;
-            const auto azeotropes = azeotropes_at(system, pressure, unit);
+            const auto azeotropes = note(azeotropes_at(system, pressure, unit));
             add_azeotrope_rows(table, pressure, azeotropes);
             entries.push_back("{\"pressure\": " + thermo::shortest_text(pressure) +
                               ", \"azeotropes\": " + azeotropes_json(azeotropes) + "}");
         }
         json << named << ", \"unit\": " << json_string(unit) << components
-             << ", \"sweep\": " << json_array(entries, [](const std::string& e) { return e; })
-             << "}\n";
+             << ", \"sweep\": " << json_array(entries, [](const std::string& e) { return e; });
     }
+    const std::vector<std::string> warnings =
+        warnings_of(thermo::melting_warning(system.mixture, coldest, "this azeotrope"));
     if (format == "json") {
-        out << json.str();
+        out << json.str() << warnings_json(warnings) << "}\n";
     } else {
+        print_warnings(warnings, err);
         out << (format == "csv" ? render_csv(table) : thermo::render_text(table));
     }
     return 0;
 }
 
-int dew_command(const std::vector<std::string>& args, std::ostream& out) {
+int dew_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const auto options =
         parse_options(args, {"system", "mixture", "pressure", "unit", "composition", "format"});
     const ChosenSystem system = chosen_system(options);
@@ -217,7 +231,12 @@ int dew_command(const std::vector<std::string>& args, std::ostream& out) {
                      "Td (°C)"};
     table.rows.push_back({system.name, pressure, composition, thermo::round_scaled(dew.x, 3),
                           thermo::round_scaled(y, 3), thermo::round_scaled(dew.T, 2)});
-    out << render(format, header_of(system, pressure, unit), table, true);
+    const std::vector<std::string> warnings =
+        warnings_of(thermo::melting_warning(system.mixture, dew.T, "this point"));
+    out << render(format, header_of(system, pressure, unit), table, true, warnings_json(warnings));
+    if (format != "json") {
+        print_warnings(warnings, err);
+    }
     return 0;
 }
 

@@ -13,10 +13,10 @@
 namespace cli {
 
 // brevant-cli azeotrope: the azeotropes at one pressure, or over --pressure-range FROM:TO:STEPS.
-int azeotrope_command(const std::vector<std::string>& args, std::ostream& out);
+int azeotrope_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // brevant-cli dew: dew temperature and liquid of a vapour of the key's second component.
-int dew_command(const std::vector<std::string>& args, std::ostream& out);
+int dew_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // brevant-cli pxy: the isothermal P-x-y diagram on the diagram grid.
 int pxy_command(std::vector<std::string> args, std::ostream& out, std::ostream& err);
@@ -27,8 +27,10 @@ std::string refusal_line(const std::string& key, double entered, const std::stri
                          const thermo::PressureCheck& check, int max_decimals = -1);
 
 // A diagram's table followed by its azeotropes at P mmHg: a JSON member "azeotropes" (an empty
-// list when there is none), or lines after the table or csv.
+// list when there is none), or lines after the table or csv; then its warnings (JSON
+// "warnings", else standard error).
 void write_diagram(std::ostream& out, const std::string& format, const ChosenSystem& system,
-                   const Header& header, const thermo::ResultTable& table, double P);
+                   const Header& header, const thermo::ResultTable& table, double P,
+                   const std::vector<std::string>& warnings, std::ostream& err);
 
 } // namespace cli

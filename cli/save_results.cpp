@@ -6,11 +6,11 @@
 #include "cli/cli_app.hpp"
 #include "cli/cli_options.hpp"
 #include "figures/explore_figure.hpp"
+#include "figures/figure_style.hpp"
 #include "results/diagram_results.hpp"
 #include "results/explore_saving.hpp"
 #include "results/point_results.hpp"
 #include "results/results_workbook.hpp"
-#include "storage/results_folder_files.hpp"
 #include "storage/results_root.hpp"
 #include "thermo/component_data.hpp"
 #include "thermo/conversions.hpp"
@@ -63,29 +63,13 @@ QString results_folder_of(const SaveRequest& request) {
     return results::results_folder(root, q(request.name));
 }
 
-// The results folder as the request wants it: created new (after the old one was removed with
-// --overwrite), or as it is with --append. Deciding and creating are one step, so a folder that
-// appears in between is refused, never removed. Empty on failure, with the line written.
-QString prepare_folder(const SaveRequest& request, std::ostream& err) {
-    const QString save_path = results_folder_of(request);
-    if (request.append) {
-        return save_path;
-    }
-    QString reason;
-    if (request.overwrite && !storage::remove_folder_safely(save_path, reason)) {
-        err << "brevant-cli: " << one_line(s(reason)) << '\n';
-        return {};
-    }
-    bool exists = false;
-    if (!storage::create_new_folder(save_path, exists, reason)) {
-        err << "brevant-cli: "
-            << one_line(exists ? "the results folder " + s(save_path) +
-                                     " appeared while the results were computed; nothing saved"
-                               : "cannot create the results folder: " + s(reason))
-            << '\n';
-        return {};
-    }
-    return save_path;
+// What the save may do with the results folder: create it, replace it (--overwrite) or add to it
+// (--append). The save decides under the results name's lock, so a folder that appears while the
+// results are computed is refused, never removed.
+results::FolderUse folder_use(const SaveRequest& request) {
+    return request.overwrite ? results::FolderUse::Replace
+           : request.append  ? results::FolderUse::Add
+                             : results::FolderUse::New;
 }
 
 std::string outcome_line(results::SaveOutcome outcome, const QString& file, const QString& reason) {
@@ -95,9 +79,12 @@ std::string outcome_line(results::SaveOutcome outcome, const QString& file, cons
     case results::SaveOutcome::Busy:
         return "not saved: " + s(reason) + "; try again when it has finished";
     case results::SaveOutcome::Unreadable:
-        return "not saved: " + s(reason);
-    case results::SaveOutcome::FileSystemError:
     case results::SaveOutcome::NotSaved:
+        if (!reason.isEmpty()) {
+            return "not saved: " + s(reason);
+        }
+        break;
+    case results::SaveOutcome::FileSystemError:
         break;
     }
     return "cannot write " + s(file) + (reason.isEmpty() ? "" : " (" + s(reason) + ")");
@@ -107,8 +94,11 @@ int report(const results::SaveReport& saved, std::ostream& err) {
     bool ok = saved.workbook == results::SaveOutcome::Saved;
     if (!saved.image_file.isEmpty()) {
         ok = ok && saved.image == results::SaveOutcome::Saved;
-        // One line for a busy folder, which stopped both files alike.
-        if (saved.image != results::SaveOutcome::Busy) {
+        // One line for what stopped both files alike (a busy name, a workbook that cannot take
+        // the block): the workbook's line tells it.
+        const bool told_below = !saved.workbook_file.isEmpty() && saved.image == saved.workbook &&
+                                saved.image_reason == saved.workbook_reason;
+        if (!told_below) {
             err << "brevant-cli: "
                 << one_line(outcome_line(saved.image, saved.image_file, saved.image_reason))
                 << '\n';
@@ -160,10 +150,7 @@ int save_diagram(const SaveRequest& request, const ChosenSystem& system, double 
                  const std::string& PUnit, double seconds,
                  const std::vector<thermo::DiagramPoint>& points, std::ostream& err) {
     ensure_application();
-    const QString save_path = prepare_folder(request, err);
-    if (save_path.isEmpty()) {
-        return kExitNotSaved;
-    }
+    const QString save_path = results_folder_of(request);
     const results::DiagramRecord record{q(system.type),
                                         q(system.name),
                                         q(system.mixture.mvc.name),
@@ -176,7 +163,7 @@ int save_diagram(const SaveRequest& request, const ChosenSystem& system, double 
                                         recorded_model(system)};
     std::unique_ptr<QCustomPlot> figure(figures::build_figure(results::figure_data(record)));
     return report(results::save_diagram_results(save_path, q(request.name), block_index_of(request),
-                                                record, figure.get()),
+                                                record, figure.get(), folder_use(request)),
                   err);
 }
 
@@ -184,12 +171,10 @@ int save_point(const SaveRequest& request, const ChosenSystem& system,
                const thermo::PointInputs& inputs, const thermo::PointResult& result,
                std::ostream& err) {
     ensure_application();
-    const QString save_path = prepare_folder(request, err);
-    if (save_path.isEmpty()) {
-        return kExitNotSaved;
-    }
+    const QString save_path = results_folder_of(request);
     return report(results::save_point_results(save_path, q(request.name), block_index_of(request),
-                                              inputs, result, recorded_model(system)),
+                                              inputs, result, recorded_model(system),
+                                              folder_use(request)),
                   err);
 }
 
@@ -197,10 +182,7 @@ int save_isothermal(const SaveRequest& request, const ChosenSystem& system, doub
                     const std::string& PUnit, const std::vector<thermo::IsothermalPoint>& points,
                     std::ostream& err) {
     ensure_application();
-    const QString save_path = prepare_folder(request, err);
-    if (save_path.isEmpty()) {
-        return kExitNotSaved;
-    }
+    const QString save_path = results_folder_of(request);
     // The Explore page's P-X-Y figure as its Save writes it: pressures in the chosen unit.
     const double mmHg_per_unit = thermo::det_sys_pressure(1, PUnit);
     figures::IsothermalFigureData data{q(system.name), q(system.mixture.mvc.name),
@@ -209,11 +191,13 @@ int save_isothermal(const SaveRequest& request, const ChosenSystem& system, doub
         point.P /= mmHg_per_unit;
     }
     std::unique_ptr<QCustomPlot> figure(figures::isothermal_figure(data, true));
+    figures::add_caption(figure.get(), figures::isothermal_caption(data));
     results::ResultsToSave results;
     results.save_path = save_path;
     results.Sim_Name = q(request.name);
     results.kind = results::RunKind::Diagram;
     results.block_index = block_index_of(request);
+    results.folder = folder_use(request);
     results.image_kind = "PXY";
     results.write_image = [&figure](QIODevice& device) {
         return figures::write_figure_png(figure.get(), device, figures::kTwoPanelImageLayout);
@@ -228,10 +212,7 @@ namespace cli {
 int save_mccabe_thiele(const SaveRequest& request, const ColumnRequest& column,
                        const thermo::ColumnResult& result, std::ostream& err) {
     ensure_application();
-    const QString save_path = prepare_folder(request, err);
-    if (save_path.isEmpty()) {
-        return kExitNotSaved;
-    }
+    const QString save_path = results_folder_of(request);
     const thermo::Mixture& mixture = column.system.mixture;
     const std::string& MVC = mixture.mvc.name;
     const double P = thermo::det_sys_pressure(column.pressure, column.unit);
@@ -243,6 +224,7 @@ int save_mccabe_thiele(const SaveRequest& request, const ColumnRequest& column,
         column.column,
         result};
     std::unique_ptr<QCustomPlot> figure(figures::column_figure(figure_data));
+    figures::add_caption(figure.get(), figures::column_caption(figure_data));
     const results::ViewRecord record{
         results::kColumnView,
         q(column.system.name),
@@ -252,7 +234,8 @@ int save_mccabe_thiele(const SaveRequest& request, const ColumnRequest& column,
         thermo::stage_table(result.stages, MVC),
         recorded_model(column.system)};
     return report(results::save_view_results(save_path, q(request.name), block_index_of(request),
-                                             record, figure.get(), figures::kColumnImageLayout),
+                                             record, figure.get(), figures::kColumnImageLayout,
+                                             folder_use(request)),
                   err);
 }
 

@@ -3,6 +3,7 @@
 #include "figures/diagram_figure.hpp"
 
 #include "figures/figure_style.hpp"
+#include "figures/hover_readout.hpp"
 #include "figures/png_writer.hpp"
 #include "storage/large_buffer.hpp"
 #include "thermo/numbers.hpp"
@@ -25,6 +26,16 @@ QVector<double> column(const std::vector<thermo::DiagramPoint>& points,
     return values;
 }
 
+// x, y and the bubble temperature of each point, for the read-out of every curve of the figure.
+QStringList readouts(const std::vector<thermo::DiagramPoint>& points) {
+    QStringList texts;
+    for (const thermo::DiagramPoint& point : points) {
+        texts << fraction_readout("x", point.x) + "\n" + fraction_readout("y", point.y) + "\n" +
+                     temperature_readout(point.Tb);
+    }
+    return texts;
+}
+
 void draw_xy_panel(QCustomPlot* plot, const FigureData& data) {
     QCPAxisRect* rect = add_panel(plot, 0, figure_title(data, "X-Y"));
     QCPAxis* x = rect->axis(QCPAxis::atBottom);
@@ -33,9 +44,10 @@ void draw_xy_panel(QCustomPlot* plot, const FigureData& data) {
     style_axis(y, "Vapour Mol Fraction Y of " + data.MVC + " (MVC)");
     fixed_unit_ticks(x);
     fixed_unit_ticks(y);
-    add_curve(rect, column(data.points, &thermo::DiagramPoint::x),
-              column(data.points, &thermo::DiagramPoint::y), QPen(kPureRed, 1.5),
-              QCPScatterStyle::ssNone, "");
+    set_readouts(add_curve(rect, column(data.points, &thermo::DiagramPoint::x),
+                           column(data.points, &thermo::DiagramPoint::y), QPen(kPureRed, 1.5),
+                           QCPScatterStyle::ssNone, ""),
+                 readouts(data.points));
     add_curve(rect, {0.0, 0.5, 1}, {0.0, 0.5, 1}, QPen(kCssPurple, 1.5, Qt::DashLine),
               QCPScatterStyle::ssNone, "");
 }
@@ -65,6 +77,8 @@ void draw_txy_panel(QCustomPlot* plot, const FigureData& data) {
         QCPScatterStyle(QCPScatterStyle::ssTriangle, kPureBlue, kPureBlue, 7), "Dew Point Curve");
     bubble->addToLegend(legend);
     dew->addToLegend(legend);
+    set_readouts(bubble, readouts(data.points));
+    set_readouts(dew, readouts(data.points));
 }
 
 constexpr double kImageScale = kImageDpi / kLogicalDpi;

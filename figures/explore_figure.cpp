@@ -3,6 +3,8 @@
 #include "figures/explore_figure.hpp"
 
 #include "figures/figure_style.hpp"
+#include "figures/hover_readout.hpp"
+#include "thermo/numbers.hpp"
 
 #include <algorithm>
 #include <qcustomplot.h>
@@ -73,11 +75,36 @@ QCPAxisRect* xy_panel(QCustomPlot* plot, PanelCell cell, const QString& title, c
     return rect;
 }
 
+QString stage_name(const thermo::ColumnResult& result, std::size_t i) {
+    QString name = QString("Stage %1").arg(i + 1);
+    if (static_cast<int>(i + 1) == result.feed_stage) {
+        name += " (Feed)";
+    }
+    if (i + 1 == result.stages.size()) {
+        name += " (Reboiler)";
+    }
+    return name;
+}
+
+QString stage_readout(const thermo::ColumnResult& result, std::size_t i) {
+    const thermo::Stage& stage = result.stages[i];
+    return stage_name(result, i) + "\n" + fraction_readout("x", stage.x) + "\n" +
+           fraction_readout("y", stage.y) + "\n" + temperature_readout(stage.T);
+}
+
+// A marker on one stage's corner, named in the legend.
+void mark_stage(QCPAxisRect* rect, QCPLegend* legend, const thermo::Stage& stage,
+                QCPScatterStyle::ScatterShape shape, const QColor& colour, const QString& name) {
+    legend_curve(legend, add_curve(rect, {stage.x}, {stage.y}, QPen(Qt::NoPen),
+                                   QCPScatterStyle(shape, colour, colour, 9), name));
+}
+
 // The staircase from (xD, xD): across to each stage's liquid, down to the next vapour, and from
-// the reboiler's liquid down to the diagonal.
+// the reboiler's liquid down to the diagonal; the feed stage and the reboiler marked.
 void draw_steps(QCPAxisRect* rect, QCPLegend* legend, const thermo::ColumnResult& result) {
     QVector<double> xs{result.lines.xD};
     QVector<double> ys{result.lines.xD};
+    QStringList texts{fraction_readout("Distillate xD", result.lines.xD)};
     for (std::size_t i = 0; i < result.stages.size(); ++i) {
         const thermo::Stage& stage = result.stages[i];
         xs << stage.x;
@@ -85,9 +112,20 @@ void draw_steps(QCPAxisRect* rect, QCPLegend* legend, const thermo::ColumnResult
         const double below = i + 1 < result.stages.size() ? result.stages[i + 1].y : stage.x;
         xs << stage.x;
         ys << below;
+        texts << stage_readout(result, i) << QString();
     }
-    legend_curve(legend, add_curve(rect, xs, ys, QPen(kBlack, 1.2), QCPScatterStyle::ssNone,
-                                   "Theoretical Stages"));
+    QCPCurve* steps =
+        add_curve(rect, xs, ys, QPen(kBlack, 1.2), QCPScatterStyle::ssNone, "Theoretical Stages");
+    set_readouts(steps, texts);
+    legend_curve(legend, steps);
+    if (result.feed_stage > 0) {
+        mark_stage(rect, legend, result.stages[result.feed_stage - 1], QCPScatterStyle::ssDiamond,
+                   kCssGreen, "Feed Stage");
+    }
+    if (!result.stages.empty()) {
+        mark_stage(rect, legend, result.stages.back(), QCPScatterStyle::ssSquare, kCssDarkOrange,
+                   "Reboiler");
+    }
     for (std::size_t i = 0; i < result.stages.size(); ++i) {
         auto* label = new QCPItemText(rect->parentPlot());
         label->setClipAxisRect(rect);
@@ -112,10 +150,17 @@ QCustomPlot* column_figure(const ColumnFigureData& data, QWidget* parent) {
         xy_panel(plot, {0, 0}, data.Binary_Sys + " McCabe-Thiele Diagram (" + data.condition + ")",
                  data.MVC);
     QCPLegend* legend = add_legend(rect, Qt::AlignBottom | Qt::AlignRight);
-    legend_curve(legend,
-                 add_curve(rect, values(data.curve, &thermo::DiagramPoint::x),
-                           values(data.curve, &thermo::DiagramPoint::y), QPen(kPureRed, 1.5),
-                           QCPScatterStyle::ssNone, "Equilibrium Curve"));
+    QCPCurve* equilibrium =
+        add_curve(rect, values(data.curve, &thermo::DiagramPoint::x),
+                  values(data.curve, &thermo::DiagramPoint::y), QPen(kPureRed, 1.5),
+                  QCPScatterStyle::ssNone, "Equilibrium Curve");
+    QStringList texts;
+    for (const thermo::DiagramPoint& point : data.curve) {
+        texts << fraction_readout("x", point.x) + "\n" + fraction_readout("y", point.y) + "\n" +
+                     temperature_readout(point.Tb);
+    }
+    set_readouts(equilibrium, texts);
+    legend_curve(legend, equilibrium);
     add_curve(rect, {0.0, 1.0}, {0.0, 1.0}, QPen(kCssPurple, 1.5, Qt::DashLine),
               QCPScatterStyle::ssNone, "");
     const thermo::OperatingLines& lines = data.result.lines;
@@ -132,6 +177,35 @@ QCustomPlot* column_figure(const ColumnFigureData& data, QWidget* parent) {
     return plot;
 }
 
+QString column_caption(const ColumnFigureData& data) {
+    const thermo::ColumnSpec& column = data.column;
+    const thermo::ColumnResult& result = data.result;
+    const auto shortest = [](double v) { return QString::fromStdString(thermo::shortest_text(v)); };
+    const auto fixed = [](double v, int n) {
+        return QString::fromStdString(thermo::fixed_text(v, n));
+    };
+    return QString("Inputs: %1 at %2; zF = %3, q = %4, xD = %5, xB = %6, %7 = %8\n"
+                   "Results: Rmin = %9, R = %10, %11 theoretical stages (%12), feed stage %13")
+        .arg(data.Binary_Sys, data.condition, shortest(column.zF), shortest(column.q),
+             shortest(column.xD), shortest(column.xB),
+             column.spec == thermo::RefluxSpec::Ratio ? "R" : "R / Rmin", shortest(column.reflux))
+        .arg(fixed(result.Rmin, 3), fixed(result.R, 3))
+        .arg(result.stages.size())
+        .arg(fixed(result.fractional_stages, 2))
+        .arg(result.feed_stage);
+}
+
+QString isothermal_caption(const IsothermalFigureData& data) {
+    const QVector<double> P = values(data.points, &thermo::IsothermalPoint::P);
+    const auto [low, high] = std::minmax_element(P.begin(), P.end());
+    const auto number = [](double v) { return QString::fromStdString(thermo::message_number(v)); };
+    return QString("Inputs: %1 at %2, %3 points\nResults: bubble pressures from %4 to %5 %6")
+        .arg(data.Binary_Sys, data.condition)
+        .arg(data.points.size())
+        .arg(P.isEmpty() ? QString("-") : number(*low), P.isEmpty() ? QString("-") : number(*high),
+             data.unit);
+}
+
 QCustomPlot* isothermal_figure(const IsothermalFigureData& data, bool side_by_side,
                                QWidget* parent) {
     QCustomPlot* plot = new_figure(parent);
@@ -143,22 +217,28 @@ QCustomPlot* isothermal_figure(const IsothermalFigureData& data, bool side_by_si
     const QVector<double> P = values(data.points, &thermo::IsothermalPoint::P);
     range_with_margin(pxy->axis(QCPAxis::atLeft), P);
     QCPLegend* legend = add_legend(pxy, Qt::AlignBottom | Qt::AlignRight);
-    legend_curve(legend,
-                 add_curve(pxy, values(data.points, &thermo::IsothermalPoint::x), P,
-                           QPen(kPureRed, 1.5),
-                           QCPScatterStyle(QCPScatterStyle::ssCircle, kPureRed, kPureRed, 5),
-                           "Bubble Point Curve"));
-    legend_curve(legend,
-                 add_curve(pxy, values(data.points, &thermo::IsothermalPoint::y), P,
-                           QPen(kPureBlue, 1.5),
-                           QCPScatterStyle(QCPScatterStyle::ssTriangle, kPureBlue, kPureBlue, 6),
-                           "Dew Point Curve"));
+    QStringList texts;
+    for (const thermo::IsothermalPoint& point : data.points) {
+        texts << fraction_readout("x", point.x) + "\n" + fraction_readout("y", point.y) + "\n" +
+                     pressure_readout(point.P, data.unit);
+    }
+    QCPCurve* bubble = add_curve(
+        pxy, values(data.points, &thermo::IsothermalPoint::x), P, QPen(kPureRed, 1.5),
+        QCPScatterStyle(QCPScatterStyle::ssCircle, kPureRed, kPureRed, 5), "Bubble Point Curve");
+    QCPCurve* dew = add_curve(
+        pxy, values(data.points, &thermo::IsothermalPoint::y), P, QPen(kPureBlue, 1.5),
+        QCPScatterStyle(QCPScatterStyle::ssTriangle, kPureBlue, kPureBlue, 6), "Dew Point Curve");
+    for (QCPCurve* curve : {bubble, dew}) {
+        set_readouts(curve, texts);
+        legend_curve(legend, curve);
+    }
 
     QCPAxisRect* xy = xy_panel(plot, second_panel(side_by_side),
                                data.Binary_Sys + " X-Y Diagram (" + data.condition + ")", data.MVC);
-    add_curve(xy, values(data.points, &thermo::IsothermalPoint::x),
-              values(data.points, &thermo::IsothermalPoint::y), QPen(kPureRed, 1.5),
-              QCPScatterStyle::ssNone, "");
+    set_readouts(add_curve(xy, values(data.points, &thermo::IsothermalPoint::x),
+                           values(data.points, &thermo::IsothermalPoint::y), QPen(kPureRed, 1.5),
+                           QCPScatterStyle::ssNone, ""),
+                 texts);
     add_curve(xy, {0.0, 1.0}, {0.0, 1.0}, QPen(kCssPurple, 1.5, Qt::DashLine),
               QCPScatterStyle::ssNone, "");
     return plot;
@@ -169,32 +249,46 @@ QCustomPlot* azeotrope_figure(const AzeotropeFigureData& data, bool side_by_side
     QVector<double> P;
     QVector<double> x;
     QVector<double> T;
+    QStringList texts;
     for (const AzeotropeAtPressure& point : data.points) {
         P << point.pressure;
         x << point.azeotrope.x;
         T << point.azeotrope.T;
+        texts << pressure_readout(point.pressure, data.unit) + "\n" +
+                     fraction_readout("x", point.azeotrope.x) + "\n" +
+                     temperature_readout(point.azeotrope.T);
     }
     const QString pressure_label = "Pressure (" + data.unit + ")";
     QCPAxisRect* composition =
         add_panel(plot, 0, data.Binary_Sys + " Azeotrope Composition vs. Pressure", 0);
-    style_axis(composition->axis(QCPAxis::atBottom), pressure_label);
     style_axis(composition->axis(QCPAxis::atLeft), "Azeotrope X of " + data.MVC);
-    composition->axis(QCPAxis::atBottom)
-        ->setRange(std::min(data.from, data.to), std::max(data.from, data.to));
     range_with_margin(composition->axis(QCPAxis::atLeft), x);
-    add_curve(composition, P, x, QPen(kPureRed, 1.5),
-              QCPScatterStyle(QCPScatterStyle::ssCircle, kPureRed, kPureRed, 5), "");
+    set_readouts(add_curve(composition, P, x, QPen(kPureRed, 1.5),
+                           QCPScatterStyle(QCPScatterStyle::ssCircle, kPureRed, kPureRed, 5), ""),
+                 texts);
 
     const PanelCell cell = second_panel(side_by_side);
     QCPAxisRect* temperature = add_panel(
         plot, cell.column, data.Binary_Sys + " Azeotrope Temperature vs. Pressure", cell.row);
-    style_axis(temperature->axis(QCPAxis::atBottom), pressure_label);
     style_axis(temperature->axis(QCPAxis::atLeft), "Temperature (°C)");
-    temperature->axis(QCPAxis::atBottom)
-        ->setRange(std::min(data.from, data.to), std::max(data.from, data.to));
     range_with_margin(temperature->axis(QCPAxis::atLeft), T);
-    add_curve(temperature, P, T, QPen(kPureBlue, 1.5),
-              QCPScatterStyle(QCPScatterStyle::ssTriangle, kPureBlue, kPureBlue, 6), "");
+    set_readouts(add_curve(temperature, P, T, QPen(kPureBlue, 1.5),
+                           QCPScatterStyle(QCPScatterStyle::ssTriangle, kPureBlue, kPureBlue, 6),
+                           ""),
+                 texts);
+
+    // One pressure axis: the same range on both panels, and stacked panels share their left
+    // margin so that a pressure lies at the same place on both.
+    auto* margins = new QCPMarginGroup(plot);
+    for (QCPAxisRect* rect : {composition, temperature}) {
+        QCPAxis* pressure = rect->axis(QCPAxis::atBottom);
+        style_axis(pressure, pressure_label);
+        pressure->setRange(std::min(data.from, data.to), std::max(data.from, data.to));
+        rect->setMarginGroup(QCP::msLeft | QCP::msRight, margins);
+    }
+    QObject::connect(
+        composition->axis(QCPAxis::atBottom), qOverload<const QCPRange&>(&QCPAxis::rangeChanged),
+        temperature->axis(QCPAxis::atBottom), qOverload<const QCPRange&>(&QCPAxis::setRange));
     return plot;
 }
 

@@ -62,6 +62,14 @@ QCustomPlot* column_figure(const ColumnFigureData& data, QWidget* parent = nullp
 // P-x and P-y against composition, and the X-Y diagram; stacked on screen, side by side saved.
 QCustomPlot* isothermal_figure(const IsothermalFigureData& data, bool side_by_side,
                                QWidget* parent = nullptr);
+// Captions of the saved images (add_caption): the view's inputs and results in words, so that
+// a printed figure says what it shows.
+// "Inputs: Ethanol-Water at 760.0 mmHg; zF = 0.1, q = 1, xD = 0.8, xB = 0.01, R / Rmin = 1.5"
+// "Results: Rmin = 1.029, R = 1.543, 15 theoretical stages (14.19), feed stage 12"
+QString column_caption(const ColumnFigureData& data);
+// "Inputs: Ethanol-Water at 70.0 °C, 50 points" / "Results: bubble pressures from ... to ... mmHg"
+QString isothermal_caption(const IsothermalFigureData& data);
+
 // The azeotrope's composition and temperature against pressure.
 QCustomPlot* azeotrope_figure(const AzeotropeFigureData& data, bool side_by_side,
                               QWidget* parent = nullptr);

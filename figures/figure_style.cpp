@@ -76,4 +76,20 @@ QCPAxisRect* add_panel(QCustomPlot* plot, int column_index, const QString& title
     return rect;
 }
 
+void add_caption(QCustomPlot* plot, const QString& text) {
+    const QFont font = figure_font(9);
+    const int lines = static_cast<int>(text.count('\n')) + 1;
+    const int height = QFontMetrics(font).lineSpacing() * lines + 12;
+    plot->plotLayout()->setMinimumMargins(QMargins(0, 0, 0, height));
+    auto* caption = new QCPItemText(plot);
+    caption->setClipToAxisRect(false);
+    caption->position->setType(QCPItemPosition::ptViewportRatio);
+    caption->position->setCoords(0.5, 1.0);
+    caption->setPositionAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    caption->setTextAlignment(Qt::AlignHCenter);
+    caption->setPadding(QMargins(0, 0, 0, 6));
+    caption->setFont(font);
+    caption->setText(text);
+}
+
 } // namespace figures

@@ -42,4 +42,8 @@ void fixed_unit_ticks(QCPAxis* axis);
 // title in row `row`, the panel in row + 1.
 QCPAxisRect* add_panel(QCustomPlot* plot, int column_index, const QString& title, int row = 0);
 
+// A caption of one or more lines below every panel, for saved images: the bottom of the figure
+// is kept free for it.
+void add_caption(QCustomPlot* plot, const QString& text);
+
 } // namespace figures

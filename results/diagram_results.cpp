@@ -11,7 +11,7 @@ namespace results {
 
 SaveReport save_diagram_results(const QString& save_path, const QString& Sim_Name,
                                 std::optional<int> block_index, const DiagramRecord& record,
-                                QCustomPlot* figure) {
+                                QCustomPlot* figure, FolderUse folder) {
     ResultsToSave results;
     results.save_path = save_path;
     results.Sim_Name = Sim_Name;
@@ -25,6 +25,7 @@ SaveReport save_diagram_results(const QString& save_path, const QString& Sim_Nam
     results.write_image = [figure](QIODevice& device) {
         return figures::write_figure_png(figure, device);
     };
+    results.folder = folder;
     return save_results(results);
 }
 

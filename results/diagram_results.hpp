@@ -37,6 +37,6 @@ thermo::ResultTable point_table(const DiagramRecord& record);
 // image, then the block in the workbook. `block_index` empty: the first free block.
 SaveReport save_diagram_results(const QString& save_path, const QString& Sim_Name,
                                 std::optional<int> block_index, const DiagramRecord& record,
-                                QCustomPlot* figure);
+                                QCustomPlot* figure, FolderUse folder = FolderUse::Add);
 
 } // namespace results

@@ -41,7 +41,7 @@ column_values(double pressure, const QString& unit, const thermo::ColumnSpec& co
 
 SaveReport save_view_results(const QString& save_path, const QString& Sim_Name,
                              std::optional<int> block_index, const ViewRecord& record,
-                             QCustomPlot* figure, QSize layout) {
+                             QCustomPlot* figure, QSize layout, FolderUse folder) {
     ResultsToSave results;
     results.save_path = save_path;
     results.Sim_Name = Sim_Name;
@@ -54,6 +54,7 @@ SaveReport save_view_results(const QString& save_path, const QString& Sim_Name,
     results.write_image = [figure, layout](QIODevice& device) {
         return figures::write_figure_png(figure, device, layout);
     };
+    results.folder = folder;
     return save_results(results);
 }
 

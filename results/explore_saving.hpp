@@ -49,6 +49,6 @@ column_values(double pressure, const QString& unit, const thermo::ColumnSpec& co
 // sheet. `block_index` empty: the first free block of that sheet.
 SaveReport save_view_results(const QString& save_path, const QString& Sim_Name,
                              std::optional<int> block_index, const ViewRecord& record,
-                             QCustomPlot* figure, QSize layout);
+                             QCustomPlot* figure, QSize layout, FolderUse folder = FolderUse::Add);
 
 } // namespace results

@@ -10,7 +10,7 @@ namespace results {
 SaveReport save_point_results(const QString& save_path, const QString& Sim_Name,
                               std::optional<int> block_index, const thermo::PointInputs& inputs,
                               const thermo::PointResult& result,
-                              const std::optional<thermo::ActivityModel>& model) {
+                              const std::optional<thermo::ActivityModel>& model, FolderUse folder) {
     ResultsToSave results;
     results.save_path = save_path;
     results.Sim_Name = Sim_Name;
@@ -23,6 +23,7 @@ SaveReport save_point_results(const QString& save_path, const QString& Sim_Name,
         add_model_columns(table, model);
         return point_block(index, table);
     };
+    results.folder = folder;
     return save_results(results);
 }
 

@@ -17,6 +17,7 @@ namespace results {
 SaveReport save_point_results(const QString& save_path, const QString& Sim_Name,
                               std::optional<int> block_index, const thermo::PointInputs& inputs,
                               const thermo::PointResult& result,
-                              const std::optional<thermo::ActivityModel>& model = std::nullopt);
+                              const std::optional<thermo::ActivityModel>& model = std::nullopt,
+                              FolderUse folder = FolderUse::Add);
 
 } // namespace results

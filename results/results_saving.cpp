@@ -3,161 +3,122 @@
 #include "results/results_saving.hpp"
 
 #include "results/results_workbook.hpp"
-#include "storage/atomic_file.hpp"
+#include "results/saving_steps.hpp"
+#include "storage/folder_replacement.hpp"
 #include "storage/results_folder_files.hpp"
-#include "xlsx/sheet_cells_xml.hpp"
-#include "xlsx/workbook_editing.hpp"
-#include "xlsx/workbook_reader.hpp"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QIODevice>
 #include <memory>
+#include <sys/stat.h>
 
 namespace results {
 
 namespace {
 
-constexpr int kPlotBlockColumns = 5 + 3;
-constexpr int kPointBlockRows = 1 + 2;
+QString pending_replacement;
 
-struct WorkbookBytes {
-    SaveOutcome outcome = SaveOutcome::Saved;
+bool is_directory(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool something_at(const QString& path) {
+    QString bare = path;
+    while (bare.size() > 1 && bare.endsWith('/')) {
+        bare.chop(1);
+    }
+    struct stat info {};
+    return ::lstat(QFile::encodeName(bare).constData(), &info) == 0;
+}
+
+// The report of a save written into `staging`, told with the names the files will have.
+void rename_files(SaveReport& report, const QString& staging, const QString& save_path) {
+    for (QString* text : {&report.image_file, &report.image_reason, &report.workbook_file,
+                          &report.workbook_reason}) {
+        text->replace(staging, save_path);
+    }
+}
+
+bool complete(const SaveReport& report) {
+    return report.workbook == SaveOutcome::Saved &&
+           (report.image_file.isEmpty() || report.image == SaveOutcome::Saved);
+}
+
+// The files that were written are not kept when another one failed: the new folder goes whole or
+// not at all.
+void discard(SaveReport& report) {
+    const QString why = "not kept, as the results could not all be written";
+    if (report.workbook == SaveOutcome::Saved && !report.workbook_file.isEmpty()) {
+        report.workbook = SaveOutcome::NotSaved;
+        report.workbook_reason = why;
+    }
+    if (report.image == SaveOutcome::Saved && !report.image_file.isEmpty()) {
+        report.image = SaveOutcome::NotSaved;
+        report.image_reason = why;
+    }
+}
+
+// A new folder, or one in place of the folder there: written beside it, then put in its place.
+void save_staged(const ResultsToSave& results, SaveReport& report) {
+    if (results.folder == FolderUse::New && something_at(results.save_path)) {
+        fail_both(report, SaveOutcome::FileSystemError,
+                  "the results folder " + results.save_path +
+                      " appeared while the results were computed");
+        return;
+    }
     QString reason;
-    QByteArray bytes;
-};
-
-// The current workbook, or a new one when there is none yet.
-WorkbookBytes current_workbook(const QString& file) {
-    if (!QFileInfo::exists(file)) {
-        return {SaveOutcome::Saved, {}, new_results_package()};
-    }
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) {
-        return {SaveOutcome::FileSystemError, "cannot open " + file + ": " + in.errorString(), {}};
-    }
-    WorkbookBytes current{SaveOutcome::Saved, {}, in.readAll()};
-    if (in.error() != QFileDevice::NoError) {
-        return {SaveOutcome::FileSystemError, "cannot read " + file + ": " + in.errorString(), {}};
-    }
-    return current;
-}
-
-// The workbook with the block added, still in memory.
-WorkbookBytes edited_workbook(const QString& file, const xlsx::Sheet& cells) {
-    WorkbookBytes current = current_workbook(file);
-    if (current.outcome != SaveOutcome::Saved) {
-        return current;
-    }
-    try {
-        current.bytes = xlsx::write_cells_into_package(current.bytes, cells);
-    } catch (const xlsx::WorkbookEditError& error) {
-        return {SaveOutcome::Unreadable, file + " cannot be edited safely: " + error.reason, {}};
-    }
-    return current;
-}
-
-SaveOutcome outcome_of(const storage::FileWriteResult& result) {
-    if (result.written) {
-        return SaveOutcome::Saved;
-    }
-    return result.file_system ? SaveOutcome::FileSystemError : SaveOutcome::NotSaved;
-}
-
-// "VLE_Calculation_<name>_<kind>_Run<n>.png", the kind being an Explore view's name or the
-// image's own kind.
-QString image_name(const ResultsToSave& results, int run_number) {
-    return view_image_file_name(results.save_path, results.Sim_Name,
-                                results.view.isEmpty() ? results.image_kind : results.view,
-                                run_number);
-}
-
-// Without a workbook block, the first run number whose image is not there yet.
-int first_free_image(const ResultsToSave& results) {
-    int index = 0;
-    while (QFileInfo::exists(image_name(results, index + 1)) ||
-           QFileInfo(image_name(results, index + 1)).isSymLink()) {
-        ++index;
-    }
-    return index;
-}
-
-int block_index_of(const ResultsToSave& results, const QString& file, SaveReport& report) {
-    if (results.block_index) {
-        return *results.block_index;
-    }
-    if (!results.cells) {
-        return first_free_image(results);
-    }
-    try {
-        return first_free_block(file, results.kind, results.view);
-    } catch (const xlsx::WorkbookReadError& error) {
-        report.workbook = SaveOutcome::Unreadable;
-        report.workbook_reason = QString::fromLocal8Bit(error.what());
-        return -1;
-    }
-}
-
-void save_image(const ResultsToSave& results, SaveReport& report) {
-    const storage::FileWriteResult written =
-        storage::write_file_atomically(report.image_file, results.write_image);
-    report.image = outcome_of(written);
-    report.image_reason = written.reason;
-}
-
-void save_locked(const ResultsToSave& results, SaveReport& report) {
-    storage::remove_stale_temporary_files(results.save_path);
-    const int index = block_index_of(results, report.workbook_file, report);
-    if (index < 0) {
+    const QString staging = storage::create_staging_folder(results.save_path, reason);
+    if (staging.isEmpty()) {
+        fail_both(report, SaveOutcome::FileSystemError, reason);
         return;
     }
-    report.run_number = index + 1;
-    if (results.write_image) {
-        report.image_file = image_name(results, report.run_number);
-        save_image(results, report);
-    }
-    if (!results.cells) {
-        report.workbook = SaveOutcome::Saved; // nothing to add
-        report.workbook_file.clear();
+    ResultsToSave staged = results;
+    staged.save_path = staging;
+    save_into_folder(staged, report);
+    rename_files(report, staging, results.save_path);
+    bool exists = false;
+    if (complete(report) &&
+        storage::install_folder(staging, results.save_path, results.folder == FolderUse::Replace,
+                                exists, reason)) {
         return;
     }
-    const WorkbookBytes workbook = edited_workbook(report.workbook_file, results.cells(index));
-    if (workbook.outcome != SaveOutcome::Saved) {
-        report.workbook = workbook.outcome;
-        report.workbook_reason = workbook.reason;
+    if (complete(report)) {
+        fail_both(report, SaveOutcome::FileSystemError,
+                  exists ? "the results folder " + results.save_path +
+                               " appeared while the results were computed"
+                         : reason);
+    } else {
+        discard(report);
+    }
+    QString ignored;
+    storage::remove_private_folder(staging, ignored);
+}
+
+FolderUse folder_use(const ResultsToSave& results) {
+    if (results.folder == FolderUse::Add && !pending_replacement.isEmpty() &&
+        pending_replacement == results.save_path) {
+        return FolderUse::Replace;
+    }
+    return results.folder;
+}
+
+void save_locked(ResultsToSave results, SaveReport& report) {
+    storage::remove_abandoned_folders(results.save_path);
+    results.folder = folder_use(results);
+    if (results.folder == FolderUse::Add && is_directory(results.save_path)) {
+        save_into_folder(results, report);
         return;
     }
-    const storage::FileWriteResult written =
-        storage::write_file_atomically(report.workbook_file, [&](QIODevice& device) {
-            return device.write(workbook.bytes) == workbook.bytes.size();
-        });
-    report.workbook = outcome_of(written);
-    report.workbook_reason = written.reason;
+    if (results.folder == FolderUse::Add) {
+        results.folder = FolderUse::New;
+    }
+    save_staged(results, report);
 }
 
 } // namespace
 
-int first_free_block(const QString& file, RunKind kind, const QString& view) {
-    if (!QFileInfo::exists(file)) {
-        return 0;
-    }
-    const xlsx::Workbook workbook = xlsx::read_workbook(file);
-    const bool columns = kind == RunKind::Diagram || !view.isEmpty();
-    const xlsx::Sheet* sheet = workbook.find(!view.isEmpty()            ? view
-                                             : kind == RunKind::Diagram ? kPlotSheet
-                                                                        : kPointSheet);
-    for (int index = 0;; ++index) {
-        const bool taken = sheet && (columns ? sheet->find(0, kPlotBlockColumns * index + 1)
-                                             : sheet->find(kPointBlockRows * index, 0));
-        if (!taken) {
-            return index;
-        }
-    }
-}
-
-bool ensure_results_folder(const QString& save_path) {
-    return QFileInfo(save_path).isDir() || QDir().mkpath(save_path);
+void replace_at_next_save(const QString& save_path) {
+    pending_replacement = save_path;
 }
 
 SaveReport save_results(const ResultsToSave& results) {
@@ -165,28 +126,24 @@ SaveReport save_results(const ResultsToSave& results) {
     report.run_number = results.block_index.value_or(0) + 1;
     report.workbook_file = excel_file_name(results.save_path, results.Sim_Name);
     if (results.write_image) {
-        report.image_file = image_name(results, report.run_number);
+        report.image_file = image_file_of(results, report.run_number);
     }
     try {
-        if (!ensure_results_folder(results.save_path)) {
-            report.workbook = report.image = SaveOutcome::FileSystemError;
-            report.workbook_reason = report.image_reason = "cannot create " + results.save_path;
-            return report;
-        }
+        bool busy = false;
         QString reason;
-        const std::unique_ptr<storage::FolderLock> lock =
-            storage::FolderLock::acquire(results.save_path, results.lock_patience, reason);
+        const std::unique_ptr<storage::NameLock> lock =
+            storage::NameLock::acquire(results.save_path, results.lock_patience, busy, reason);
         if (!lock) {
-            const bool busy = reason.startsWith("another");
-            report.workbook = report.image =
-                busy ? SaveOutcome::Busy : SaveOutcome::FileSystemError;
-            report.workbook_reason = report.image_reason = reason;
+            fail_both(report, busy ? SaveOutcome::Busy : SaveOutcome::FileSystemError, reason);
             return report;
         }
         save_locked(results, report);
     } catch (const std::exception& error) {
         report.workbook = SaveOutcome::NotSaved;
         report.workbook_reason = QString::fromLocal8Bit(error.what());
+    }
+    if (pending_replacement == results.save_path) {
+        pending_replacement.clear(); // the question was about this one save
     }
     return report;
 }

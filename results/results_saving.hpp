@@ -24,6 +24,13 @@ enum class SaveOutcome {
     NotSaved,        // anything else that stopped the save
 };
 
+// What a save may do with the results folder.
+enum class FolderUse {
+    Add,     // add to the folder; a missing one is started as with New
+    New,     // a new folder; refused when one is there
+    Replace, // a new folder in place of the one there, which is removed once the new one exists
+};
+
 // A run's results as both front ends hand them over.
 struct ResultsToSave {
     QString save_path; // the results folder, ending with a separator
@@ -43,7 +50,8 @@ struct ResultsToSave {
     std::function<bool(QIODevice&)> write_image;
     // The image is "VLE_Calculation_<name>_<image_kind>_Run<n>.png".
     QString image_kind = QStringLiteral("Plot");
-    // How long to wait for another writer of the same folder.
+    FolderUse folder = FolderUse::Add;
+    // How long to wait for another writer of the same results name.
     std::chrono::milliseconds lock_patience = storage::kLockPatience;
 };
 
@@ -57,14 +65,19 @@ struct SaveReport {
     QString workbook_reason;
 };
 
-// The one path from a run's results to files on disk: creates the results folder when missing,
-// locks it against other writers, removes stale temporary files of ours, writes the image (for a
-// diagram run) and adds the block to the workbook in place, each file replaced whole or not at
-// all. Never throws: every outcome is in the report.
+// The one path from a run's results to files on disk. Takes the lock of the results name (every
+// writer of the name waits for it, then reports Busy), removes what killed saves of ours left,
+// checks that the block fits the workbook, writes the image (for a diagram run) and adds the
+// block to the workbook in place, each file replaced whole or not at all. A new or replacing
+// folder is written beside the results folder first and put in its place only once every file
+// is written: on any failure nothing of it is left and an old folder stays whole. Never throws:
+// every outcome is in the report.
 SaveReport save_results(const ResultsToSave& results);
 
-// Creates the results folder with its parents when missing; false when that fails.
-bool ensure_results_folder(const QString& save_path);
+// The desktop's "Yes" to the overwrite question: the next save that adds to `save_path` replaces
+// that folder instead, so the earlier results go only once the new run's files exist. Empty:
+// no replacement waits.
+void replace_at_next_save(const QString& save_path);
 
 // The first block index whose first cell is empty in the workbook at `file` (0 when there is
 // no file), in the run kind's sheet or, with a view, in that view's sheet. Throws

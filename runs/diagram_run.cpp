@@ -2,18 +2,20 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "runs/diagram_run.hpp"
 
+#include "figures/hover_readout.hpp"
 #include "results/results_workbook.hpp"
 #include "runs/run_messages.hpp"
 #include "runs/run_preparation.hpp"
 #include "runs/run_state.hpp"
-#include "thermo/component_data.hpp"
 #include "thermo/conversions.hpp"
+#include "thermo/limit_messages.hpp"
 #include "thermo/numbers.hpp"
 #include "thermo/vle_tables.hpp"
 #include "ui/diagram_canvas.hpp"
 #include "ui/dropdown.hpp"
 #include "ui/new_window.hpp"
 #include "ui/number_input.hpp"
+#include "ui/selected_system.hpp"
 #include "ui/simulation_page.hpp"
 
 #include <QElapsedTimer>
@@ -23,6 +25,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <qcustomplot.h>
 
 namespace runs {
@@ -52,8 +55,9 @@ private:
 
 struct DiagramInputs {
     QString Sys_Type;
-    QString Sys_Comp1;
-    QString Sys_Comp2;
+    QString Binary_Sys;
+    thermo::Mixture mixture;
+    bool own = false;
     double SysP;
     QString PUnit;
     int Ne;
@@ -63,8 +67,9 @@ struct DiagramInputs {
 std::optional<DiagramInputs> read_inputs() {
     DiagramInputs inputs;
     inputs.Sys_Type = ui::sys_type_select->get();
-    inputs.Sys_Comp1 = ui::comp1_select->get();
-    inputs.Sys_Comp2 = ui::comp2_select->get();
+    inputs.Binary_Sys = ui::selected_system_name();
+    inputs.mixture = ui::selected_mixture();
+    inputs.own = ui::own_mixture_selected();
     const std::optional<double> pressure = ui::P_set->get();
     if (!pressure) {
         ui::set_status(invalid_setting_message("System Pressure"), kYellow);
@@ -84,18 +89,36 @@ std::optional<DiagramInputs> read_inputs() {
     return inputs;
 }
 
+// "\nBelow the melting point of Water (0 °C): part of this diagram may be solid", or "".
+QString melting_line(const thermo::Mixture& mixture,
+                     const std::vector<thermo::DiagramPoint>& points) {
+    double coldest = std::numeric_limits<double>::infinity();
+    for (const thermo::DiagramPoint& point : points) {
+        coldest = std::min(coldest, point.Tb);
+    }
+    QString warning = QString::fromStdString(thermo::melting_warning(mixture, coldest));
+    if (warning.isEmpty()) {
+        return warning;
+    }
+    warning[0] = warning[0].toUpper();
+    return "\n" + warning;
+}
+
 void print_run(const results::DiagramRecord& record) {
     std::printf("Time: %.3fs\n", record.time_int);
     std::cout << thermo::render_text(results::run_info_table(record)) << std::flush;
 }
 
-void open_window(QCustomPlot* figure, const QString& azeotropes) {
+void open_window(QCustomPlot* figure, const QString& notes) {
     auto* window = new ui::NewWindow(ui::D_canvas->window(), "VLE Plots");
     auto* grid = new QGridLayout(window);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(new FigureHolder(figure, window), 0, 0);
-    // On screen only: the saved image is the figure alone.
-    grid->addWidget(new QLabel(azeotropes, window), 1, 0, Qt::AlignCenter);
+    // On screen only: the saved image is the figure alone, without read-outs or notes.
+    figures::enable_hover_readouts(figure);
+    auto* label = new QLabel(notes, window);
+    label->setAlignment(Qt::AlignCenter);
+    grid->addWidget(label, 1, 0, Qt::AlignCenter);
     PlotWindow = window;
     window->show();
 }
@@ -125,11 +148,10 @@ void run_diagram(const PreparedRun& run) {
     if (!inputs) {
         return;
     }
-    const QString Binary_Sys = inputs->Sys_Comp1 + "-" + inputs->Sys_Comp2;
-    const thermo::SystemPara& system = thermo::system_dict.at(Binary_Sys.toStdString());
+    const QString& Binary_Sys = inputs->Binary_Sys;
+    const thermo::Mixture& mixture = inputs->mixture;
     const double P = thermo::det_sys_pressure(inputs->SysP, inputs->PUnit.toStdString());
-    const thermo::DiagramResult result =
-        thermo::compute_diagram(Binary_Sys.toStdString(), P, inputs->Ne);
+    const thermo::DiagramResult result = thermo::compute_diagram(mixture, P, inputs->Ne);
     if (!result.trusted) {
         ui::set_status(
             no_bubble_point_message(Binary_Sys, inputs->SysP, inputs->PUnit, result.check, 3),
@@ -138,13 +160,14 @@ void run_diagram(const PreparedRun& run) {
     }
     const results::DiagramRecord record{inputs->Sys_Type,
                                         Binary_Sys,
-                                        QString::fromStdString(system.MVC),
-                                        QString::fromStdString(system.LVC),
+                                        QString::fromStdString(mixture.mvc.name),
+                                        QString::fromStdString(mixture.lvc.name),
                                         inputs->SysP,
                                         inputs->PUnit,
                                         clock.nsecsElapsed() / 1e9,
                                         plot_runcounter + 1,
-                                        result.points};
+                                        result.points,
+                                        inputs->own ? std::optional(mixture.model) : std::nullopt};
     print_run(record);
     QCustomPlot* figure = figures::build_figure(results::figure_data(record));
 
@@ -162,7 +185,8 @@ void run_diagram(const PreparedRun& run) {
         }
     }
     clear_previous_display();
-    open_window(figure, azeotrope_line(Binary_Sys, record.MVC, P, record.SysP, record.PUnit));
+    open_window(figure, azeotrope_line(mixture, P, record.SysP, record.PUnit) +
+                            melting_line(mixture, result.points));
     report(record, results::save_diagram_results(run.save_path, run.Sim_Name, plot_runcounter,
                                                  record, figure));
     advance_run_counters(results::RunKind::Diagram);

@@ -3,9 +3,12 @@
 #include "runs/explore_run.hpp"
 
 #include "figures/explore_figure.hpp"
+#include "figures/figure_style.hpp"
+#include "figures/hover_readout.hpp"
+#include "figures/raoult_overlay.hpp"
 #include "results/explore_saving.hpp"
+#include "runs/explore_views.hpp"
 #include "runs/run_messages.hpp"
-#include "runs/run_preparation.hpp"
 #include "runs/run_state.hpp"
 #include "thermo/azeotrope_sweep.hpp"
 #include "thermo/conversions.hpp"
@@ -14,12 +17,15 @@
 #include "ui/dropdown.hpp"
 #include "ui/explore_page.hpp"
 #include "ui/number_input.hpp"
+#include "ui/selected_system.hpp"
 #include "ui/simulation_page.hpp"
 
 #include <QLabel>
+#include <QTableWidget>
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,26 +34,6 @@
 namespace runs {
 
 namespace {
-
-// What the view on show last drew, ready to be saved.
-struct Drawn {
-    results::ViewRecord record;
-    std::function<QCustomPlot*()> image_figure; // the figure laid out for the file
-    QSize layout;
-};
-
-std::map<QString, Drawn>& drawn() {
-    static std::map<QString, Drawn> last;
-    return last;
-}
-
-// The page view's name -> its sheet's name.
-QString sheet_of(const QString& view) {
-    const QStringList& views = ui::ExplorePage::kViews;
-    return view == views[0]   ? results::kColumnView
-           : view == views[1] ? results::kIsothermalView
-                              : results::kAzeotropeView;
-}
 
 QString text(const std::string& s) {
     return QString::fromStdString(s);
@@ -67,28 +53,70 @@ double number(ui::NumberInput* input, const QString& setting) {
 
 // The simulator's system, MVC, LVC, pressure as entered (3 decimals) and unit.
 struct Context {
+    const thermo::Mixture* mixture;
     QString key;
     QString MVC;
     QString LVC;
     double SysP;
     QString unit;
     double P; // mmHg
+    QString context_key;
 };
 
 Context context() {
+    const ui::ExploreContext entered = ui::ExplorePage::current_context();
+    if (!entered.pressure) {
+        throw NotANumber{"System Pressure"};
+    }
     Context c;
-    c.key = ui::ExplorePage::system_key();
-    const thermo::SystemPara& record = thermo::system_dict.at(c.key.toStdString());
-    c.MVC = text(record.MVC);
-    c.LVC = text(record.LVC);
-    c.SysP = thermo::round_decimal(number(ui::P_set, "System Pressure"), 3);
-    c.unit = ui::PUnit_set->get();
+    c.mixture = &ui::selected_mixture();
+    c.key = ui::selected_system_name();
+    c.MVC = text(c.mixture->mvc.name);
+    c.LVC = text(c.mixture->lvc.name);
+    c.SysP = thermo::round_decimal(*entered.pressure, 3);
+    c.unit = entered.unit;
     c.P = thermo::det_sys_pressure(c.SysP, c.unit.toStdString());
+    c.context_key = entered.key();
     return c;
+}
+
+// A temperature or pressure as every message shows it.
+QString number_text(double value) {
+    return text(thermo::message_number(value));
+}
+
+// The status line with the warning of a result that reaches below the higher melting point.
+QString with_warning(const QString& summary, const Context& c, double coldest) {
+    const std::string warning = thermo::melting_warning(*c.mixture, coldest);
+    if (warning.empty()) {
+        return summary;
+    }
+    QString line = text(warning);
+    line[0] = line[0].toUpper();
+    return summary + "\n" + line;
+}
+
+// A view's figure as its builder draws it, with the ideal-solution (Raoult) curves over it when
+// the page's box is ticked; the same for the screen and the saved image.
+std::function<QCustomPlot*()>
+with_raoult(std::function<QCustomPlot*()> build,
+            std::function<void(QCustomPlot*, const thermo::Mixture&)> overlay) {
+    if (!ui::Explore_Page->raoult_check->isChecked()) {
+        return build;
+    }
+    return [build, overlay, mixture = ui::selected_mixture()] {
+        QCustomPlot* figure = build();
+        overlay(figure, mixture);
+        return figure;
+    };
 }
 
 QString pressure_title(const Context& c) {
     return text(thermo::title_text(c.SysP)) + " " + c.unit;
+}
+
+void remember(const QString& view, DrawnView drawn_view) {
+    drawn()[view] = std::move(drawn_view);
 }
 
 // A refusal: nothing of this view stays drawn, and the status line says why.
@@ -102,26 +130,44 @@ QString two_lines(const thermo::LimitMessage& message) {
     return text(message.reason + "\n" + message.advice);
 }
 
-QStringList cells_of(const std::vector<thermo::Cell>& row, const std::string& label) {
-    QStringList cells{text(label)};
-    for (const thermo::Cell& cell : row) {
-        cells << text(thermo::cell_text(cell));
+// The stage table on the page: x and y to 4 decimals, T to 2, the feed stage and the reboiler
+// named and shown in bold.
+void show_stage_table(const thermo::ColumnResult& result, const QString& MVC) {
+    QList<QStringList> rows;
+    QList<int> marked;
+    for (std::size_t i = 0; i < result.stages.size(); ++i) {
+        const thermo::Stage& stage = result.stages[i];
+        QString label = QString::number(i + 1);
+        const bool feed = static_cast<int>(i + 1) == result.feed_stage;
+        const bool reboiler = i + 1 == result.stages.size();
+        if (feed || reboiler) {
+            label += feed && reboiler ? " (Feed, Reboiler)" : feed ? " (Feed)" : " (Reboiler)";
+            marked << static_cast<int>(i);
+        }
+        rows << QStringList{label, text(thermo::fixed_text(stage.x, 4)),
+                            text(thermo::fixed_text(stage.y, 4)),
+                            text(thermo::fixed_text(stage.T, 2))};
     }
-    return cells;
+    ui::Explore_Page->set_stage_table({"Stage", "x (" + MVC + ")", "y (" + MVC + ")", "T (°C)"},
+                                      rows, marked);
 }
 
-// Runs one command of the page; a setting that is no number or anything unexpected ends it with
-// a yellow status line.
-void guarded(const std::function<void()>& command) {
-    try {
-        ui::Explore_Page->refresh_context();
-        command();
-    } catch (const NotANumber& problem) {
-        ui::Explore_Page->set_status(invalid_setting_message(problem.setting), kYellow);
-    } catch (const std::exception& error) {
-        ui::Explore_Page->set_status(unexpected_error_message(QString::fromLocal8Bit(error.what())),
-                                     kYellow);
-    }
+QString column_summary(const thermo::ColumnResult& result) {
+    return QString("Rmin = %1, R = %2\n%3 Theoretical Stages (%4), Feed Stage %5")
+        .arg(text(thermo::fixed_text(result.Rmin, 3)), text(thermo::fixed_text(result.R, 3)))
+        .arg(result.stages.size())
+        .arg(text(thermo::fixed_text(result.fractional_stages, 2)))
+        .arg(result.feed_stage);
+}
+
+QCustomPlot* on_screen(QCustomPlot* figure) {
+    figures::enable_hover_readouts(figure);
+    return figure;
+}
+
+QCustomPlot* captioned(QCustomPlot* figure, const QString& caption) {
+    figures::add_caption(figure, caption);
+    return figure;
 }
 
 void step_off_stages() {
@@ -136,46 +182,40 @@ void step_off_stages() {
         number(page->bottoms, "Bottoms xB"),
         ratio ? thermo::RefluxSpec::Ratio : thermo::RefluxSpec::MultipleOfMinimum,
         number(page->reflux, ratio ? "Reflux Ratio" : "Multiple of Minimum")};
-    const std::string key = c.key.toStdString();
-    const thermo::ColumnResult result = thermo::step_off_stages(key, c.P, column);
+    const thermo::ColumnResult result = thermo::step_off_stages(*c.mixture, c.P, column);
     if (result.refusal == thermo::ColumnRefusal::Pressure) {
         refuse(view, no_bubble_point_message(c.key, c.SysP, c.unit, result.check, 3));
         return;
     }
     if (result.refusal != thermo::ColumnRefusal::None) {
-        refuse(view, two_lines(thermo::column_refusal(key, column, result)));
+        refuse(view, two_lines(thermo::column_refusal(c.key.toStdString(), column, result)));
         return;
     }
-    const figures::ColumnFigureData data{
-        c.key,
-        c.MVC,
-        pressure_title(c),
-        thermo::compute_diagram(key, c.P, figures::kColumnCurvePoints).points,
-        column,
-        result};
-    page->set_figure(view, figures::column_figure(data));
-    const thermo::ResultTable table = thermo::stage_table(result.stages, c.MVC.toStdString());
-    QStringList headers{"Stage"};
-    for (const std::string& header : table.headers) {
-        headers << text(header);
+    const thermo::DiagramResult curve =
+        thermo::compute_diagram(*c.mixture, c.P, figures::kColumnCurvePoints);
+    const figures::ColumnFigureData data{c.key,        c.MVC,  pressure_title(c),
+                                         curve.points, column, result};
+    const std::function<QCustomPlot*()> figure =
+        with_raoult([data] { return figures::column_figure(data); },
+                    [P = c.P](QCustomPlot* plot, const thermo::Mixture& mixture) {
+                        figures::add_raoult_xy(plot, mixture, P);
+                    });
+    page->set_figure(view, on_screen(figure()));
+    show_stage_table(result, c.MVC);
+    double coldest = std::numeric_limits<double>::infinity();
+    for (const thermo::DiagramPoint& point : curve.points) {
+        coldest = std::min(coldest, point.Tb);
     }
-    QList<QStringList> rows;
-    for (std::size_t i = 0; i < table.rows.size(); ++i) {
-        rows << cells_of(table.rows[i], table.row_labels[i]);
-    }
-    page->set_stage_table(headers, rows);
-    page->set_status(
-        QString("Rmin = %1, R = %2\n%3 Theoretical Stages (%4), Feed Stage %5")
-            .arg(text(thermo::fixed_text(result.Rmin, 3)), text(thermo::fixed_text(result.R, 3)))
-            .arg(result.stages.size())
-            .arg(text(thermo::fixed_text(result.fractional_stages, 2)))
-            .arg(result.feed_stage),
-        kWhite);
-    drawn()[view] = {{results::kColumnView, c.key, c.MVC, c.LVC,
-                      results::column_values(c.SysP, c.unit, column, result, c.MVC.toStdString()),
-                      table},
-                     [data] { return figures::column_figure(data); },
-                     figures::kColumnImageLayout};
+    const QString summary = with_warning(column_summary(result), c, coldest);
+    page->set_status(summary, kWhite);
+    const QString caption = figures::column_caption(data);
+    remember(view, {{results::kColumnView, c.key, c.MVC, c.LVC,
+                     results::column_values(c.SysP, c.unit, column, result, c.MVC.toStdString()),
+                     thermo::stage_table(result.stages, c.MVC.toStdString())},
+                    [figure, caption] { return captioned(figure(), caption); },
+                    figures::kColumnImageLayout,
+                    summary,
+                    c.context_key});
 }
 
 thermo::ResultTable isothermal_table(const std::vector<thermo::IsothermalPoint>& points,
@@ -200,10 +240,10 @@ void draw_pxy() {
     const Context c = context();
     const double T = number(page->temperature, "Temperature");
     const int N = static_cast<int>(std::trunc(number(page->points, "Number of Data Points")));
-    const thermo::IsothermalResult result = thermo::compute_isothermal(c.key.toStdString(), T, N);
+    const thermo::IsothermalResult result = thermo::compute_isothermal(*c.mixture, T, N);
     if (!result.usable) {
         refuse(view, two_lines(thermo::temperature_refusal(c.key.toStdString(), T, result.critical,
-                                                           result.pole)));
+                                                           result.lowest)));
         return;
     }
     // Pressures in the page's unit, on screen, in the table and in the file alike.
@@ -214,31 +254,71 @@ void draw_pxy() {
     }
     const figures::IsothermalFigureData data{c.key, c.MVC, text(thermo::title_text(T)) + " °C",
                                              c.unit, points};
-    page->set_figure(view, figures::isothermal_figure(data, false));
+    const auto overlay = [T, per_unit](QCustomPlot* plot, const thermo::Mixture& mixture) {
+        figures::add_raoult_pxy(plot, mixture, T, per_unit);
+    };
+    page->set_figure(
+        view, on_screen(with_raoult([data] { return figures::isothermal_figure(data, false); },
+                                    overlay)()));
     // The lowest and highest bubble pressure: with an azeotrope, not those of the pure ends.
     const auto [low, high] =
         std::minmax_element(points.begin(), points.end(),
                             [](const thermo::IsothermalPoint& a, const thermo::IsothermalPoint& b) {
                                 return a.P < b.P;
                             });
-    page->set_status(
-        QString("P-X-Y Diagram at %1 °C: %2 Points\nBubble Pressures from %3 to %4 %5")
-            .arg(text(thermo::shortest_text(T)))
-            .arg(N)
-            .arg(text(thermo::fixed_text(low->P, 3)), text(thermo::fixed_text(high->P, 3)), c.unit),
-        kWhite);
-    drawn()[view] = {{results::kIsothermalView,
-                      c.key,
-                      c.MVC,
-                      c.LVC,
-                      {{"Temperature (°C)", T}, {"Number of Data Points", static_cast<double>(N)}},
-                      isothermal_table(points, c)},
-                     [data] { return figures::isothermal_figure(data, true); },
-                     figures::kTwoPanelImageLayout};
+    const QString found = QString("Bubble Pressures from %1 to %2 %3")
+                              .arg(number_text(low->P), number_text(high->P), c.unit);
+    const QString summary = with_warning(
+        QString("P-X-Y Diagram at %1 °C: %2 Points\n").arg(number_text(T)).arg(N) + found, c, T);
+    page->set_status(summary, kWhite);
+    const QString caption = figures::isothermal_caption(data);
+    const std::function<QCustomPlot*()> image =
+        with_raoult([data] { return figures::isothermal_figure(data, true); }, overlay);
+    remember(view, {{results::kIsothermalView,
+                     c.key,
+                     c.MVC,
+                     c.LVC,
+                     {{"Temperature (°C)", T}, {"Number of Data Points", static_cast<double>(N)}},
+                     isothermal_table(points, c)},
+                    [image, caption] { return captioned(image(), caption); },
+                    figures::kTwoPanelImageLayout,
+                    summary,
+                    c.context_key});
 }
 
-QString pressure_text(double value) {
-    return QString::number(value, 'g', 6);
+// The azeotrope where it leaves the composition range at `boundary` (mmHg): the one found just
+// on the side where it still exists, so that the curve reaches the pressure the status names.
+std::optional<thermo::Azeotrope> azeotrope_at_edge(const thermo::Mixture& mixture,
+                                                   double boundary) {
+    constexpr double kInside = 1e-6;
+    for (const double P : {boundary * (1 + kInside), boundary * (1 - kInside)}) {
+        const thermo::AzeotropeSearch search = thermo::find_azeotropes(mixture, P);
+        if (search.check.verdict == thermo::Verdict::Usable && !search.azeotropes.empty()) {
+            return search.azeotropes.front();
+        }
+    }
+    return std::nullopt;
+}
+
+// The swept azeotropes and those where the azeotrope leaves the range, in order of pressure.
+std::vector<figures::AzeotropeAtPressure>
+curve_points(const thermo::AzeotropeSweep& sweep, const thermo::Mixture& mixture, double per_unit) {
+    std::vector<figures::AzeotropeAtPressure> points;
+    for (std::size_t i = 0; i < sweep.pressures.size(); ++i) {
+        if (!sweep.found[i].empty()) {
+            points.push_back({sweep.pressures[i] / per_unit, sweep.found[i].front()});
+        }
+    }
+    for (double boundary : sweep.boundaries) {
+        if (const auto edge = azeotrope_at_edge(mixture, boundary)) {
+            points.push_back({boundary / per_unit, *edge});
+        }
+    }
+    std::sort(points.begin(), points.end(),
+              [](const figures::AzeotropeAtPressure& a, const figures::AzeotropeAtPressure& b) {
+                  return a.pressure < b.pressure;
+              });
+    return points;
 }
 
 void draw_azeotropes() {
@@ -250,13 +330,14 @@ void draw_azeotropes() {
     const int steps = static_cast<int>(std::trunc(number(page->pressure_steps, "Steps")));
     const double per_unit = thermo::det_sys_pressure(1, c.unit.toStdString());
     const thermo::AzeotropeSweep sweep =
-        thermo::sweep_azeotropes(c.key.toStdString(), from * per_unit, to * per_unit, steps);
+        thermo::sweep_azeotropes(*c.mixture, from * per_unit, to * per_unit, steps);
     if (sweep.refused) {
         refuse(view,
                no_bubble_point_message(c.key, sweep.refused_at / per_unit, c.unit, *sweep.refused));
         return;
     }
-    figures::AzeotropeFigureData data{c.key, c.MVC, c.unit, from, to, {}};
+    figures::AzeotropeFigureData data{c.key, c.MVC, c.unit,
+                                      from,  to,    curve_points(sweep, *c.mixture, per_unit)};
     thermo::ResultTable table;
     table.headers = {"Pressure (" + c.unit.toStdString() + ")", "x (" + c.MVC.toStdString() + ")",
                      "T (°C)", "Kind"};
@@ -268,88 +349,79 @@ void draw_azeotropes() {
             continue;
         }
         const thermo::Azeotrope& azeotrope = sweep.found[i].front();
-        data.points.push_back({P, azeotrope});
         table.rows.push_back({thermo::round_scaled(P, 3), thermo::round_scaled(azeotrope.x, 4),
                               thermo::round_scaled(azeotrope.T, 3),
                               thermo::azeotrope_kind(azeotrope)});
     }
-    const QString range = pressure_text(from) + " and " + pressure_text(to) + " " + c.unit;
+    const QString range = number_text(from) + " and " + number_text(to) + " " + c.unit;
     QString message;
     if (data.points.empty()) {
         message = "No Azeotrope of " + c.key + " Between " + range;
     } else if (!sweep.boundaries.empty()) {
         QStringList where;
         for (double P : sweep.boundaries) {
-            where << pressure_text(P / per_unit) + " " + c.unit;
+            where << number_text(P / per_unit) + " " + c.unit;
         }
         message = "Azeotrope Between " + range + "\nIt Leaves the Composition Range at " +
                   where.join(", ");
     } else {
         message = "Azeotrope at Every Pressure Between " + range;
     }
-    page->set_figure(view, figures::azeotrope_figure(data, false));
+    page->set_figure(view, on_screen(figures::azeotrope_figure(data, false)));
+    double coldest = std::numeric_limits<double>::infinity();
+    for (const figures::AzeotropeAtPressure& point : data.points) {
+        coldest = std::min(coldest, point.azeotrope.T);
+    }
+    message = with_warning(message, c, coldest);
     page->set_status(message, kWhite);
-    drawn()[view] = {{results::kAzeotropeView,
-                      c.key,
-                      c.MVC,
-                      c.LVC,
-                      {{"Pressure From (" + c.unit.toStdString() + ")", from},
-                       {"Pressure To (" + c.unit.toStdString() + ")", to},
-                       {"Steps", static_cast<double>(steps)},
-                       {"Leaves the Range at (" + c.unit.toStdString() + ")",
-                        sweep.boundaries.empty() ? thermo::Cell{std::string("-")}
-                                                 : thermo::Cell{thermo::round_scaled(
-                                                       sweep.boundaries.front() / per_unit, 3)}}},
-                      table},
-                     [data] { return figures::azeotrope_figure(data, true); },
-                     figures::kTwoPanelImageLayout};
-}
-
-QString save_message(const QString& view, const results::SaveReport& saved) {
-    const QString what = QString("%1 Save #%2").arg(view).arg(saved.run_number);
-    if (saved.workbook == results::SaveOutcome::Saved &&
-        saved.image == results::SaveOutcome::Saved) {
-        return what + " Saved";
-    }
-    switch (saved.workbook == results::SaveOutcome::Saved ? saved.image : saved.workbook) {
-    case results::SaveOutcome::Busy:
-        return what + " Not Saved!\nAnother Program Is Saving There; Please Save Again.";
-    case results::SaveOutcome::Unreadable:
-        return what + " Not Saved!\nPlease Close, Repair or Move the Workbook Before Saving!";
-    default:
-        break;
-    }
-    return what + (saved.workbook == results::SaveOutcome::Saved ? ": Image" : ": Workbook") +
-           " Not Saved!\nPlease Close the Files and Check the Folder Before Saving!";
-}
-
-void save_explore() {
-    ui::ExplorePage* page = ui::Explore_Page;
-    const QString view = page->current_view();
-    const auto found = drawn().find(view);
-    if (found == drawn().end()) {
-        page->set_status("Nothing to Save Yet!\nPlease Draw the " + view + " First.", kYellow);
-        return;
-    }
-    const std::optional<PreparedRun> run = prepare_run();
-    if (!run) {
-        // The preparation told the simulator page why; the user is looking at this one.
-        page->set_status(ui::Info_Label->text(), kYellow);
-        return;
-    }
-    const Drawn& last = found->second;
-    std::unique_ptr<QCustomPlot> figure(last.image_figure());
-    const results::SaveReport saved = results::save_view_results(
-        run->save_path, run->Sim_Name, std::nullopt, last.record, figure.get(), last.layout);
-    page->set_status(save_message(sheet_of(view), saved),
-                     saved.workbook == results::SaveOutcome::Saved &&
-                             saved.image == results::SaveOutcome::Saved
-                         ? kWhite
-                         : kYellow);
-    ++explore_savecounter;
+    const QString caption = QString("Inputs: %1, %2 steps\nResults: %3")
+                                .arg(c.key)
+                                .arg(steps)
+                                .arg(QString(message).replace('\n', "; "));
+    remember(view,
+             {{results::kAzeotropeView,
+               c.key,
+               c.MVC,
+               c.LVC,
+               {{"Pressure From (" + c.unit.toStdString() + ")", from},
+                {"Pressure To (" + c.unit.toStdString() + ")", to},
+                {"Steps", static_cast<double>(steps)},
+                {"Leaves the Range at (" + c.unit.toStdString() + ")",
+                 sweep.boundaries.empty()
+                     ? thermo::Cell{std::string("-")}
+                     : thermo::Cell{thermo::round_scaled(sweep.boundaries.front() / per_unit, 3)}}},
+               table},
+              [data, caption] { return captioned(figures::azeotrope_figure(data, true), caption); },
+              figures::kTwoPanelImageLayout,
+              message,
+              c.context_key});
 }
 
 } // namespace
+
+std::map<QString, DrawnView>& drawn() {
+    static std::map<QString, DrawnView> last;
+    return last;
+}
+
+// Runs one command of the page; a setting that is no number or anything unexpected ends it with
+// a yellow status line.
+void guarded(const std::function<void()>& command) {
+    try {
+        ui::Explore_Page->refresh_context();
+        command();
+    } catch (const NotANumber& problem) {
+        ui::Explore_Page->set_status(
+            problem.setting == "System Pressure"
+                ? "The Pressure on the Simulator Page Is Not a Valid Number!\nPlease Correct It "
+                  "There (F1)."
+                : invalid_setting_message(problem.setting),
+            kYellow);
+    } catch (const std::exception& error) {
+        ui::Explore_Page->set_status(unexpected_error_message(QString::fromLocal8Bit(error.what())),
+                                     kYellow);
+    }
+}
 
 void Step_Off_Stages() {
     guarded(step_off_stages);
@@ -361,10 +433,6 @@ void Draw_PXY() {
 
 void Draw_Azeotropes() {
     guarded(draw_azeotropes);
-}
-
-void Save_Explore() {
-    guarded(save_explore);
 }
 
 } // namespace runs

@@ -10,8 +10,10 @@ void Step_Off_Stages();
 void Draw_PXY();
 void Draw_Azeotropes();
 
-// "Save": the figure of the view on show as a 300 dpi PNG and a block in the view's sheet, through
-// the runs' save path (results name, the first write's overwrite question, lock, in-place edit).
+// "Save": the figure of the view on show, captioned with its inputs and results, as a 300 dpi PNG
+// and a block in the view's sheet, added to the results folder of the simulator's results name
+// as brevant-cli --append adds it (the folder made when missing). It never asks and never
+// removes anything; a view drawn for another system, pressure or unit is not saved.
 void Save_Explore();
 
 } // namespace runs

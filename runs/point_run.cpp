@@ -13,6 +13,7 @@
 #include "ui/dropdown.hpp"
 #include "ui/number_input.hpp"
 #include "ui/scaling.hpp"
+#include "ui/selected_system.hpp"
 #include "ui/simulation_page.hpp"
 #include "ui/startup_scaling.hpp"
 
@@ -35,10 +36,18 @@ QString q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// The inputs and the system they name, read once at the start of the run.
+struct PointSetup {
+    thermo::PointInputs inputs;
+    thermo::Mixture mixture;
+    bool own = false; // an opened mixture, whose saved row records its model
+};
+
 // Reads the six inputs once, in order. Empty, with the label set, when a number cannot be read.
-std::optional<thermo::PointInputs> read_inputs() {
-    thermo::PointInputs inputs{};
-    const QString first = ui::comp1_select->get();
+std::optional<PointSetup> read_inputs() {
+    PointSetup setup{{}, ui::selected_mixture(), ui::own_mixture_selected()};
+    thermo::PointInputs& inputs = setup.inputs;
+    const QString system_name = ui::selected_system_name();
     const QString second = ui::comp2_select->get();
     const std::optional<double> pressure = ui::P_set->get();
     if (!pressure) {
@@ -52,13 +61,13 @@ std::optional<thermo::PointInputs> read_inputs() {
         return std::nullopt;
     }
     inputs.composition_type = ui::CinUnit_set->get().toStdString();
-    inputs.Binary_Sys = (first + "-" + second).toStdString();
+    inputs.Binary_Sys = system_name.toStdString();
     inputs.second_component = second.toStdString();
-    inputs.MVC = thermo::system_dict.at(inputs.Binary_Sys).MVC;
+    inputs.MVC = setup.mixture.mvc.name;
     inputs.pressure = *pressure;
     inputs.composition = *composition;
     inputs.point_number = point_runcounter + 1;
-    return inputs;
+    return setup;
 }
 
 void print_run(const PointRecord& record) {
@@ -67,9 +76,10 @@ void print_run(const PointRecord& record) {
               << std::flush;
 }
 
-void save_and_report(const PreparedRun& run, const PointRecord& record) {
+void save_and_report(const PreparedRun& run, const PointRecord& record,
+                     const std::optional<thermo::ActivityModel>& model) {
     const results::SaveReport saved = results::save_point_results(
-        run.save_path, run.Sim_Name, point_runcounter, record.inputs, record.result);
+        run.save_path, run.Sim_Name, point_runcounter, record.inputs, record.result, model);
     if (saved.workbook == results::SaveOutcome::Saved) {
         ui::set_status(point_success_message(record.inputs.point_number, record.time_int), kWhite);
     } else {
@@ -83,21 +93,21 @@ void save_and_report(const PreparedRun& run, const PointRecord& record) {
 void run_point(const PreparedRun& run) {
     QElapsedTimer clock;
     clock.start();
-    const std::optional<thermo::PointInputs> inputs = read_inputs();
-    if (!inputs) {
+    const std::optional<PointSetup> setup = read_inputs();
+    if (!setup) {
         return;
     }
+    const thermo::PointInputs* inputs = &setup->inputs;
     const double P = thermo::det_sys_pressure(inputs->pressure, inputs->unit);
-    const thermo::PointResult result =
-        thermo::compute_point(inputs->Binary_Sys, inputs->second_component, P, inputs->composition,
-                              inputs->composition_type);
+    const thermo::PointResult result = thermo::compute_point(
+        setup->mixture, inputs->second_component, P, inputs->composition, inputs->composition_type);
     if (!result.trusted) {
         ui::set_status(no_bubble_point_message(q(inputs->Binary_Sys), inputs->pressure,
                                                q(inputs->unit), result.check),
                        kYellow);
         return;
     }
-    const PointRecord record{*inputs, result, q(thermo::system_dict.at(inputs->Binary_Sys).LVC),
+    const PointRecord record{*inputs, result, q(setup->mixture.lvc.name),
                              clock.nsecsElapsed() / 1e9};
     print_run(record);
 
@@ -114,7 +124,7 @@ void run_point(const PreparedRun& run) {
     }
     clear_previous_display();
     draw_overlay(record);
-    save_and_report(run, record);
+    save_and_report(run, record, setup->own ? std::optional(setup->mixture.model) : std::nullopt);
 }
 
 } // namespace

@@ -18,7 +18,7 @@ QString seconds_text(double seconds) {
 }
 
 QString number_text(double value) {
-    return QString::fromStdString(thermo::shortest_text(value));
+    return QString::fromStdString(thermo::message_number(value));
 }
 
 } // namespace
@@ -51,14 +51,14 @@ QString point_workbook_failure_message(int run_number) {
 QString no_bubble_point_message(const QString& Binary_Sys, double pressure, const QString& unit,
                                 const thermo::PressureCheck& check, int max_decimals) {
     const thermo::LimitMessage message =
-        thermo::pressure_refusal(Binary_Sys.toStdString(), thermo::entered_text(pressure),
+        thermo::pressure_refusal(Binary_Sys.toStdString(), thermo::message_number(pressure),
                                  unit.toStdString(), check, max_decimals);
     return QString::fromStdString(message.reason + "\n" + message.advice);
 }
 
-QString azeotrope_line(const QString& Binary_Sys, const QString& MVC, double P, double SysP,
-                       const QString& unit) {
-    const thermo::AzeotropeSearch search = thermo::find_azeotropes(Binary_Sys.toStdString(), P);
+QString azeotrope_line(const thermo::Mixture& mixture, double P, double SysP, const QString& unit) {
+    const QString MVC = QString::fromStdString(mixture.mvc.name);
+    const thermo::AzeotropeSearch search = thermo::find_azeotropes(mixture, P);
     if (search.azeotropes.empty()) {
         return "No azeotrope at " + number_text(SysP) + " " + unit;
     }
@@ -66,7 +66,7 @@ QString azeotrope_line(const QString& Binary_Sys, const QString& MVC, double P, 
     for (const thermo::Azeotrope& azeotrope : search.azeotropes) {
         parts << QString("x = %1 (%2), %3 °C, %4")
                      .arg(QString::fromStdString(thermo::fixed_text(azeotrope.x, 3)), MVC,
-                          QString::fromStdString(thermo::fixed_text(azeotrope.T, 2)),
+                          QString::fromStdString(thermo::message_number(azeotrope.T)),
                           QString::fromStdString(thermo::azeotrope_kind(azeotrope)));
     }
     return (parts.size() == 1 ? "Azeotrope: " : "Azeotropes: ") + parts.join("; ");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "results/results_saving.hpp"
+#include "thermo/mixture.hpp"
 #include "thermo/pressure_limits.hpp"
 
 #include <QString>
@@ -26,8 +27,7 @@ QString no_bubble_point_message(const QString& Binary_Sys, double pressure, cons
                                 const thermo::PressureCheck& check, int max_decimals = -1);
 // The line under a diagram: "Azeotrope: x = 0.912 (Ethanol), 78.17 °C, minimum-boiling", or
 // "No azeotrope at 760 mmHg". P in mmHg; SysP and unit as the titles show them.
-QString azeotrope_line(const QString& Binary_Sys, const QString& MVC, double P, double SysP,
-                       const QString& unit);
+QString azeotrope_line(const thermo::Mixture& mixture, double P, double SysP, const QString& unit);
 // The workbook of an earlier run exists but cannot be read; it was left untouched.
 QString unreadable_workbook_message(const QString& file);
 // A setting that could not be read as a number (never after a focus-out repair).

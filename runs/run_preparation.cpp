@@ -5,7 +5,7 @@
 #include "results/results_workbook.hpp"
 #include "runs/run_messages.hpp"
 #include "runs/run_state.hpp"
-#include "storage/results_folder_files.hpp"
+#include "storage/folder_replacement.hpp"
 #include "ui/diagram_canvas.hpp"
 #include "ui/filename_input.hpp"
 #include "ui/simulation_page.hpp"
@@ -36,12 +36,12 @@ bool ask(const QString& title, const QString& text) {
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-bool remove_folder(const QString& path) {
+bool removable(const QString& path) {
     if (folder_removal) {
         return folder_removal(path);
     }
     QString reason;
-    return storage::remove_folder_safely(path, reason);
+    return storage::folder_replaceable(path, reason);
 }
 
 } // namespace
@@ -67,10 +67,15 @@ std::optional<PreparedRun> prepare_run() {
         return std::nullopt;
     }
     const QString save_path = results::results_folder(main_path, Sim_Name);
+    results::replace_at_next_save({});
 
     if (first_write_of_process() && QFileInfo(save_path).isDir()) {
         if (ask("Warning", "Folder Already Exists, Overwrite?")) {
-            if (!remove_folder(save_path)) {
+            // The old folder goes only once the run's new files exist: its save writes them
+            // beside it and then puts them in its place, under the results name's lock.
+            if (removable(save_path)) {
+                results::replace_at_next_save(save_path);
+            } else {
                 overwrite_option = false;
                 delete_status = false;
             }

@@ -17,15 +17,16 @@ struct PreparedRun {
 
 // Asks a modal yes/no question; true for yes. Tests replace it to answer for the user.
 using AskYesNo = std::function<bool(const QString& title, const QString& text)>;
-// Removes a folder with everything below it, never following a symbolic link; false when that
-// fails.
+// Whether the folder may be removed once the run's new files exist (it and its parent can be
+// written); false stands for a removal that fails.
 using RemoveFolder = std::function<bool(const QString& path)>;
 
 void set_question_dialog(AskYesNo ask);       // empty: the real dialog
 void set_folder_removal(RemoveFolder remove); // empty: the real removal
 
-// Resolves the results name and folder; on the first run of the process asks before removing
-// an existing folder. Empty when the run must not take place (the label then says why).
+// Resolves the results name and folder; on the first run of the process asks before replacing
+// an existing folder. The answer "Yes" has the run's save replace the folder, which stays whole
+// until the new files exist. Empty when the run must not take place (the label then says why).
 std::optional<PreparedRun> prepare_run();
 
 // Removes what the last counted run showed: its point overlay or its diagram window.

@@ -10,9 +10,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -20,8 +20,6 @@
 namespace storage {
 
 namespace {
-
-constexpr int kStaleSeconds = 60;
 
 std::function<void(const QString&)> before_sync_hook;
 
@@ -37,14 +35,20 @@ FileWriteResult failure(const QString& what, int error) {
     return {false, true, what + ": " + system_reason(error)};
 }
 
-// A target given through a symbolic link is replaced where the link points.
-QString real_target(const QString& path) {
+// The file to replace: `path` itself, or for a followed link the existing regular file at the end
+// of its chain. Empty, with `reason` set, for a link that must not be followed.
+QString real_target(const QString& path, LinkPolicy links, QString& reason) {
     const QFileInfo info(path);
-    if (!info.isSymLink()) {
+    if (!info.isSymLink() || links == LinkPolicy::ReplaceLink) {
         return path;
     }
-    const QString canonical = info.canonicalFilePath(); // the end of a chain of links
-    return canonical.isEmpty() ? info.symLinkTarget() : canonical;
+    struct stat target {};
+    if (::stat(encoded(path).constData(), &target) != 0 || !S_ISREG(target.st_mode)) {
+        reason = path + " is a symbolic link to " + info.symLinkTarget() +
+                 ", which is not an existing file; it is not followed";
+        return {};
+    }
+    return info.canonicalFilePath();
 }
 
 QString temporary_name(const QString& target) {
@@ -99,7 +103,12 @@ int create_exclusively(const QString& target, QString& name) {
         name = temporary_name(target);
         const int fd = ::open(encoded(name).constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) {
+        if (fd >= 0) {
+            // Held until the descriptor closes: a later save sees the writer is still here.
+            ::flock(fd, LOCK_EX | LOCK_NB);
+            return fd;
+        }
+        if (errno != EEXIST) {
             return fd;
         }
     }
@@ -126,6 +135,23 @@ bool fill(int fd, const std::function<bool(QIODevice&)>& write) {
     return device.flush() && produced;
 }
 
+// Unlinks the temporary file `name` when no writer holds its lock any more, and only while the
+// name is still that file.
+void remove_if_abandoned(int dir_fd, const char* name) {
+    const int fd = ::openat(dir_fd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return;
+    }
+    struct stat opened {};
+    struct stat at_name {};
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 &&
+        S_ISREG(opened.st_mode) && ::fstatat(dir_fd, name, &at_name, AT_SYMLINK_NOFOLLOW) == 0 &&
+        at_name.st_dev == opened.st_dev && at_name.st_ino == opened.st_ino) {
+        ::unlinkat(dir_fd, name, 0);
+    }
+    ::close(fd);
+}
+
 } // namespace
 
 void set_before_sync_hook(std::function<void(const QString&)> hook) {
@@ -138,10 +164,16 @@ bool is_temporary_file_name(const QString& name) {
 }
 
 FileWriteResult write_file_atomically(const QString& path,
-                                      const std::function<bool(QIODevice&)>& write) {
-    const QString target = real_target(path);
+                                      const std::function<bool(QIODevice&)>& write,
+                                      LinkPolicy links) {
+    QString refused;
+    const QString target = real_target(path, links, refused);
+    if (target.isEmpty()) {
+        return {false, true, refused};
+    }
     struct stat previous {};
-    const bool replacing = ::stat(encoded(target).constData(), &previous) == 0;
+    const bool replacing =
+        ::lstat(encoded(target).constData(), &previous) == 0 && S_ISREG(previous.st_mode);
 
     QString name;
     Descriptor fd(create_exclusively(target, name));
@@ -200,15 +232,9 @@ void remove_stale_temporary_files(const QString& folder) {
         ::close(dir_fd);
         return;
     }
-    const std::time_t now = std::time(nullptr);
     while (const dirent* entry = ::readdir(dir)) {
-        if (!is_temporary_file_name(QFile::decodeName(entry->d_name))) {
-            continue;
-        }
-        struct stat info {};
-        if (::fstatat(dir_fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(info.st_mode) && now - info.st_mtime > kStaleSeconds) {
-            ::unlinkat(dir_fd, entry->d_name, 0);
+        if (is_temporary_file_name(QFile::decodeName(entry->d_name))) {
+            remove_if_abandoned(dir_fd, entry->d_name);
         }
     }
     ::closedir(dir);

@@ -83,13 +83,25 @@ QString aside_name(const QString& path) {
 
 } // namespace
 
-FolderLock::~FolderLock() {
+NameLock::~NameLock() {
     ::close(fd_); // closing releases the lock
 }
 
-std::unique_ptr<FolderLock>
-FolderLock::acquire(const QString& folder, std::chrono::milliseconds patience, QString& reason) {
-    const QString file = QDir(folder).filePath(kLockFileName);
+QString name_lock_file(const QString& folder) {
+    const QFileInfo info(without_trailing_separator(folder));
+    return info.dir().filePath("." + info.fileName() + ".lock");
+}
+
+std::unique_ptr<NameLock> NameLock::acquire(const QString& folder,
+                                            std::chrono::milliseconds patience, bool& busy,
+                                            QString& reason) {
+    busy = false;
+    const QString file = name_lock_file(folder);
+    const QString parent = QFileInfo(file).absolutePath();
+    if (!QDir().mkpath(parent)) {
+        reason = "cannot create " + parent;
+        return nullptr;
+    }
     const int fd =
         ::open(encoded(file).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
@@ -104,13 +116,14 @@ FolderLock::acquire(const QString& folder, std::chrono::milliseconds patience, Q
             return nullptr;
         }
         if (std::chrono::steady_clock::now() >= deadline) {
+            busy = true;
             reason = "another program is saving results in " + folder;
             ::close(fd);
             return nullptr;
         }
         std::this_thread::sleep_for(kLockPoll);
     }
-    return std::unique_ptr<FolderLock>(new FolderLock(fd));
+    return std::unique_ptr<NameLock>(new NameLock(fd));
 }
 
 bool remove_folder_safely(const QString& path, QString& reason) {
@@ -137,15 +150,23 @@ bool remove_folder_safely(const QString& path, QString& reason) {
         }
         return true;
     }
-    const int fd =
-        ::open(encoded(aside).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0 || !empty_folder(fd, reason) || ::rmdir(encoded(aside).constData()) != 0) {
-        if (reason.isEmpty()) {
-            reason = system_reason(errno);
-        }
+    if (!remove_private_folder(aside, reason)) {
         reason = "cannot remove everything in " + folder + ": " + reason;
         // The old folder keeps its name when it could not be removed: the user still finds it.
         std::rename(encoded(aside).constData(), encoded(folder).constData());
+        return false;
+    }
+    return true;
+}
+
+bool remove_private_folder(const QString& path, QString& reason) {
+    const QString folder = without_trailing_separator(path);
+    const int fd =
+        ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0 || !empty_folder(fd, reason) || ::rmdir(encoded(folder).constData()) != 0) {
+        if (reason.isEmpty()) {
+            reason = system_reason(errno);
+        }
         return false;
     }
     return true;

@@ -8,29 +8,32 @@
 
 namespace storage {
 
-// One writer per results folder at a time: an exclusive lock on a lock file of ours in it, held
-// from reading the workbook to putting the new one in place.
-class FolderLock {
+// One writer per results name at a time: an exclusive lock on a lock file of ours beside the
+// results folder ("Results/.VLE_Calculation_<name>.lock"), so that it guards the name even while
+// the folder itself is created, replaced or removed. Held from before anything is removed or
+// read to the last rename.
+class NameLock {
 public:
-    ~FolderLock();
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
+    ~NameLock();
+    NameLock(const NameLock&) = delete;
+    NameLock& operator=(const NameLock&) = delete;
 
-    // Waits up to `patience` for the lock; empty when another writer still holds it then (or
-    // the lock file cannot be opened: `reason` says which).
-    static std::unique_ptr<FolderLock> acquire(const QString& folder,
-                                               std::chrono::milliseconds patience, QString& reason);
+    // Waits up to `patience` for the lock of the results folder `folder`; empty when another
+    // writer still holds it then (`busy` set), or when the lock file cannot be opened (`reason`
+    // says which). The folder's parent is created when missing.
+    static std::unique_ptr<NameLock>
+    acquire(const QString& folder, std::chrono::milliseconds patience, bool& busy, QString& reason);
 
 private:
-    explicit FolderLock(int fd) : fd_(fd) {}
+    explicit NameLock(int fd) : fd_(fd) {}
     int fd_;
 };
 
 // How long a writer waits for another one to finish.
 inline constexpr std::chrono::milliseconds kLockPatience{5000};
 
-// The name of the lock file inside a results folder.
-inline const QString kLockFileName = QStringLiteral(".brevant.lock");
+// The lock file of the results folder `folder`: ".<folder name>.lock" in its parent.
+QString name_lock_file(const QString& folder);
 
 // Removes the folder at `path` with everything below it without following a symbolic link: a link
 // (at `path` or anywhere inside) is removed as a link, never what it points to. The folder is
@@ -42,5 +45,9 @@ bool remove_folder_safely(const QString& path, QString& reason);
 // existence and the creation are one step. False with `exists` set when something was already
 // there.
 bool create_new_folder(const QString& path, bool& exists, QString& reason);
+
+// Removes the folder at `path`, a name of ours that no one else uses, with everything below it,
+// links removed as links. True when nothing is left there.
+bool remove_private_folder(const QString& path, QString& reason);
 
 } // namespace storage

@@ -18,7 +18,30 @@ bool user_may_write(const QString& path) {
     return ::access(QFile::encodeName(path).constData(), W_OK | X_OK) == 0;
 }
 
+QString cleaned(const QString& path) {
+    return QDir::cleanPath(path);
+}
+
 } // namespace
+
+bool installed_program_dir(const QString& executable_dir) {
+    const QString dir = cleaned(executable_dir);
+#ifdef BREVANT_INSTALL_BINDIR
+    if (dir == cleaned(QStringLiteral(BREVANT_INSTALL_BINDIR))) {
+        return true;
+    }
+#endif
+    const QFileInfo info(dir);
+    if (info.fileName() != u"bin") {
+        return false;
+    }
+    const QString prefix = info.absolutePath();
+    static const QStringList standard = {QStringLiteral("/"), QStringLiteral("/usr"),
+                                         QStringLiteral("/usr/local")};
+    const QString parent_of_prefix = QFileInfo(prefix).absolutePath();
+    return standard.contains(prefix) || parent_of_prefix == u"/opt" ||
+           prefix == cleaned(QDir::homePath() + "/.local");
+}
 
 bool folder_writable(const QString& folder) {
     const QFileInfo info(folder);
@@ -46,7 +69,8 @@ QString program_results_root(const QString& executable_dir) {
 QString choose_results_root(const QString& executable_dir, const QString& documents_dir,
                             const FolderWritable& writable) {
     const QString beside_program = program_results_root(executable_dir);
-    if (writable(QDir(beside_program).filePath(QStringLiteral("Results")))) {
+    if (!installed_program_dir(executable_dir) &&
+        writable(QDir(beside_program).filePath(QStringLiteral("Results")))) {
         return beside_program;
     }
     // Without a documents folder (no home set up), its usual place rather than a path

@@ -21,9 +21,16 @@ QString executable_dir();
 // path) the folder holding the bundle, else the executable's folder itself.
 QString program_results_root(const QString& executable_dir);
 
-// The results root: beside the program when its "Results" folder can be created and written
-// there (a build tree, an unpacked folder), else `documents_dir` + "/Brevant" (an installed
-// program). Never anything else; the runs report a folder they then cannot write.
+// Whether a program in `executable_dir` is installed: it runs from the binary folder of the
+// install prefix this build was made for, or from a folder named "bin" directly below a standard
+// prefix ("/", "/usr", "/usr/local", "/opt/<name>", "~/.local").
+bool installed_program_dir(const QString& executable_dir);
+
+// The results root: beside the program when it is not installed (a build tree, an unpacked
+// folder) and its "Results" folder can be created and written there, else `documents_dir` +
+// "/Brevant". An installed program always uses the documents folder, whoever runs it (root, who
+// may write anywhere, included). Never anything else; the runs report a folder they then cannot
+// write.
 QString choose_results_root(const QString& executable_dir, const QString& documents_dir,
                             const FolderWritable& writable = folder_writable);
 

@@ -159,6 +159,14 @@ const OrderedDict<double> critical_temperature_dict = {
     {"Acetone", 508.2}, {"Water", 647.1},       {"Ethyl Acetate", 523.3},
 };
 
+// Normal melting points, °C, handbook values rounded to 1 °C. Below the lower of a pair's two
+// nothing can be liquid; below the higher one part of the mixture may freeze.
+const OrderedDict<double> melting_point_dict = {
+    {"Hexane", -95},   {"Cyclohexane", 7},   {"Heptane", -91},       {"Isooctane", -107},
+    {"Ethanol", -114}, {"1-Propanol", -126}, {"2-Propanol", -89},    {"Methanol", -98},
+    {"Acetone", -95},  {"Water", 0},         {"Ethyl Acetate", -84},
+};
+
 const OptionList& system_types() {
     static const OptionList types = [] {
         OptionList names;

@@ -38,6 +38,8 @@ extern const OrderedDict<std::string> fraction_type_dict;
 
 // Critical temperature of each component in K: above it no liquid exists, so no bubble point.
 extern const OrderedDict<double> critical_temperature_dict;
+// Normal melting point of each component in °C: the lowest temperature its liquid can have.
+extern const OrderedDict<double> melting_point_dict;
 
 // The five system types, in the order the type selector offers them.
 const OptionList& system_types();

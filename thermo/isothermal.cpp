@@ -10,7 +10,7 @@
 namespace thermo {
 
 bool is_liquid_temperature(const Mixture& mixture, double T) {
-    return std::isfinite(T) && T > higher_antoine_pole(mixture).celsius &&
+    return std::isfinite(T) && above_lower_bound(lowest_liquid_temperature(mixture), T) &&
            T <= round_scaled(lower_critical_temperature(mixture).celsius, 2);
 }
 
@@ -22,7 +22,7 @@ IsothermalResult compute_isothermal(const Mixture& mixture, double T, int N) {
     IsothermalResult result{{},
                             is_liquid_temperature(mixture, T),
                             lower_critical_temperature(mixture),
-                            higher_antoine_pole(mixture)};
+                            lowest_liquid_temperature(mixture)};
     if (!result.usable) {
         return result;
     }

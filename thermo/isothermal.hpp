@@ -21,14 +21,16 @@ struct IsothermalPoint {
 
 struct IsothermalResult {
     std::vector<IsothermalPoint> points;
-    bool usable; // T lies above the higher Antoine pole and at or below the critical bound
+    bool usable; // T lies at or above the lowest liquid temperature and at or below the critical
+                 // bound
     CriticalBound critical;
-    PoleBound pole;
+    LowerBound lowest;
 };
 
-// True for a temperature (°C) that liquid of this system can have in the model: above the
-// higher Antoine pole and at or below the lower critical temperature taken at 2 decimals, the
-// precision of the tables (0.1 K) and of the limit the user is shown.
+// True for a temperature (°C) that liquid of this system can have in the model: at or above
+// the lower melting point (above the higher Antoine pole without melting points) and at or below
+// the lower critical temperature taken at 2 decimals, the precision of the tables (0.1 K) and of
+// the limit the user is shown.
 bool is_liquid_temperature(const Mixture& mixture, double T);
 
 // The P-x-y diagram at T °C on the diagram grid (diagram_grid(N)): bubble_pressure and the vapour

@@ -13,7 +13,14 @@ namespace thermo {
 namespace {
 
 std::string celsius_text(double T) {
-    return fixed_text(T, 1) + " °C";
+    return message_number(T) + " °C";
+}
+
+// "Lies Below the Melting Point of Ethanol (-114 °C)!" or the Antoine pole's reach.
+std::string below_text(const LowerBound& low) {
+    return std::string(low.melting ? " Lies Below the Melting Point of "
+                                   : " Lies Below the Reach of the Antoine Equation of ") +
+           low.component + " (" + celsius_text(low.celsius) + ")!";
 }
 
 bool inside(double mmHg_shown, double limit, Rounding rounding) {
@@ -57,8 +64,8 @@ LimitMessage pressure_refusal(const std::string& Binary_Sys, const std::string& 
                     " (" + celsius_text(check.critical.celsius) + ")!",
                 "Please Enter a Pressure up to " + upper + " " + unit + "."};
     case Verdict::BelowAntoineReach:
-        return {point + at + " Lies Below the Reach of the Antoine Equation of " +
-                    check.pole.component + " (" + celsius_text(check.pole.celsius) + ")!",
+    case Verdict::BelowMeltingPoint:
+        return {point + at + below_text(check.lowest),
                 "Please Enter a Pressure of at Least " + lower + " " + unit + "."};
     case Verdict::NotPositive:
         return {"No " + point + " for " + Binary_Sys + " at " + entered + " " + unit + "!",
@@ -73,18 +80,27 @@ LimitMessage pressure_refusal(const std::string& Binary_Sys, const std::string& 
 }
 
 LimitMessage temperature_refusal(const std::string& Binary_Sys, double T,
-                                 const CriticalBound& critical, const PoleBound& pole) {
-    const std::string range = "Please Enter a Temperature Above " + shortest_text(pole.celsius) +
-                              " °C and up to " + fixed_text(critical.celsius, 2) + " °C.";
-    const std::string at = "Liquid of " + Binary_Sys + " at " + entered_text(T) + " °C";
+                                 const CriticalBound& critical, const LowerBound& lowest) {
+    const std::string from = lowest.melting ? "from " + celsius_text(lowest.celsius)
+                                            : "Above " + celsius_text(lowest.celsius);
+    const std::string range =
+        "Please Enter a Temperature " + from + " up to " + celsius_text(critical.celsius) + ".";
+    const std::string at = "Liquid of " + Binary_Sys + " at " + message_number(T) + " °C";
     if (T > critical.celsius) {
         return {at + " Lies Above the Critical Temperature of " + critical.component + " (" +
                     celsius_text(critical.celsius) + ")!",
                 range};
     }
-    return {at + " Lies Below the Reach of the Antoine Equation of " + pole.component + " (" +
-                celsius_text(pole.celsius) + ")!",
-            range};
+    return {at + below_text(lowest), range};
+}
+
+std::string melting_warning(const Mixture& mixture, double lowest_T, const std::string& what) {
+    const std::optional<LowerBound> highest = highest_melting_point(mixture);
+    if (!highest || !(lowest_T < highest->celsius)) {
+        return {};
+    }
+    return "below the melting point of " + highest->component + " (" +
+           celsius_text(highest->celsius) + "): " + what + " may be solid";
 }
 
 } // namespace thermo

@@ -29,9 +29,16 @@ LimitMessage pressure_refusal(const std::string& Binary_Sys, const std::string& 
 std::string limit_in_unit(double mmHg, const std::string& unit, Rounding rounding,
                           int max_decimals = -1);
 
-// A temperature of an isothermal diagram outside (pole, critical]: the reason and the range.
-// The critical bound is shown, and compared, at 2 decimals: the tables give it to 0.1 K.
+// A temperature of an isothermal diagram below the lowest liquid temperature or above the
+// critical bound: the reason and the range. Temperatures and pressures in every message follow
+// message_number: at most 6 significant digits, the same text wherever a number appears.
 LimitMessage temperature_refusal(const std::string& Binary_Sys, double T,
-                                 const CriticalBound& critical, const PoleBound& pole);
+                                 const CriticalBound& critical, const LowerBound& lowest);
+
+// A warning, not a refusal: "below the melting point of Water (0 °C): part of this diagram may
+// be solid" when `lowest_T` (°C, the lowest temperature of a result) lies below the pair's
+// higher melting point; "" otherwise. `what` names the part that may freeze.
+std::string melting_warning(const Mixture& mixture, double lowest_T,
+                            const std::string& what = "part of this diagram");
 
 } // namespace thermo

@@ -191,6 +191,12 @@ ColumnResult step_off_stages(const Mixture& mixture, double P, const ColumnSpec&
         return result;
     }
     result.Rmin = *Rmin;
+    // The feed's equilibrium vapour is already at least as rich as the distillate: no reflux is
+    // needed for the pinch, and any positive reflux ratio is a column.
+    if (*Rmin == 0 && column.spec == RefluxSpec::MultipleOfMinimum) {
+        result.refusal = ColumnRefusal::ZeroMinimum;
+        return result;
+    }
     result.R = column.spec == RefluxSpec::Ratio ? column.reflux : column.reflux * *Rmin;
     if (!(result.R > *Rmin) || !std::isfinite(result.R)) {
         result.refusal = ColumnRefusal::RefluxTooSmall;
@@ -237,7 +243,7 @@ LimitMessage column_refusal(const std::string& Binary_Sys, const ColumnSpec& col
     case ColumnRefusal::Azeotrope: {
         const Azeotrope& azeotrope = *result.azeotrope;
         const std::string at =
-            "x = " + composition_text(azeotrope.x) + " (" + fixed_text(azeotrope.T, 2) + " °C)";
+            "x = " + composition_text(azeotrope.x) + " (" + message_number(azeotrope.T) + " °C)";
         if (azeotrope.minimum_boiling) {
             return {"Distillate " + composition_text(column.xD) +
                         " Lies Above the Minimum-Boiling Azeotrope of " + Binary_Sys + " at " + at +
@@ -249,7 +255,16 @@ LimitMessage column_refusal(const std::string& Binary_Sys, const ColumnSpec& col
                     " Lies Between Bottoms and Distillate!",
                 "Ordinary Distillation Cannot Pass It; Please Keep xB and xD on One Side."};
     }
+    case ColumnRefusal::ZeroMinimum:
+        return {"Rmin Is 0 Here: the Vapour in Equilibrium With the Feed Is Already Richer Than "
+                "xD " +
+                    composition_text(column.xD) + ", So a Multiple of Rmin Means Nothing!",
+                "Please Give a Reflux Ratio R Instead; Any R Above 0 Works."};
     case ColumnRefusal::RefluxTooSmall:
+        if (result.Rmin == 0) {
+            return {"Reflux Ratio " + fixed_text(result.R, 3) + " Is Not Above 0!",
+                    "Please Enter a Reflux Ratio Above 0; Rmin Is 0 Here."};
+        }
         return {"Reflux Ratio " + fixed_text(result.R, 3) +
                     " Is at or Below the Minimum Reflux Ratio Rmin = " +
                     fixed_text(result.Rmin, 3) + "!",

@@ -44,7 +44,8 @@ enum class ColumnRefusal {
     CompositionOrder, // xB < zF < xD does not hold
     Pressure,         // check_pressure refuses P for the whole diagram
     Azeotrope,        // an azeotrope at or between xB and xD
-    RefluxTooSmall,   // R at or below Rmin
+    ZeroMinimum,      // a multiple of Rmin asked for where Rmin is 0: it means nothing there
+    RefluxTooSmall,   // R at or below Rmin (any R above 0 when Rmin is 0)
     TooManyStages,    // more than kMaxStages
     Untrusted,        // an equilibrium solve that is not trusted
 };

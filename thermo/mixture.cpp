@@ -17,8 +17,13 @@ constexpr double kNormalPressure = 760;
 
 Component built_in_component(const std::string& name, double density_25) {
     const ComponentPara& para = component_dict.at(name);
-    return {name,    para.Pvap,   para.MW, density_25, critical_temperature_dict.at(name),
-            para.Tb, std::nullopt};
+    return {name,
+            para.Pvap,
+            para.MW,
+            density_25,
+            critical_temperature_dict.at(name),
+            para.Tb,
+            melting_point_dict.at(name)};
 }
 
 OrderedDict<Mixture> built_in_mixtures() {

@@ -6,7 +6,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <locale.h>
 
 namespace thermo {
@@ -157,6 +159,31 @@ std::string limit_text(double v, Rounding rounding, int max_decimals) {
         return "0";
     }
     return plain_decimal(kept, scale);
+}
+
+std::string message_number(double v) {
+    v = without_negative_zero(v);
+    const double magnitude = std::fabs(v);
+    if (!std::isfinite(v) || v == 0) {
+        return v == 0 ? "0" : shortest_text(v);
+    }
+    std::array<char, 64> buffer{};
+    if (magnitude >= 1e15 || magnitude < 1e-9) {
+        std::snprintf(buffer.data(), buffer.size(), "%.6g", v);
+        return buffer.data();
+    }
+    // The exponent of the value as rounded to 6 digits (999999.7 rounds up to 1e6).
+    std::snprintf(buffer.data(), buffer.size(), "%.5e", v);
+    const int exponent = std::atoi(std::strchr(buffer.data(), 'e') + 1);
+    std::snprintf(buffer.data(), buffer.size(), "%.*f", std::max(0, 5 - exponent), v);
+    std::string text(buffer.data());
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') {
+            text.pop_back();
+        }
+    }
+    return text == "-0" ? "0" : text;
 }
 
 std::string entered_text(double v) {

@@ -35,6 +35,12 @@ enum class Rounding { Down, Up };
 // (22642.04 -> "22642", 0.00000130278 stays, 1.3e-6 with 3 decimals rounded up -> "0.001").
 std::string limit_text(double v, Rounding rounding, int max_decimals = -1);
 
+// A temperature or pressure in a message, the same rule everywhere: at most 6 significant
+// digits, rounded to nearest, trailing zeros trimmed, never -0 (240.75 -> "240.75",
+// -233.076427486302 -> "-233.076", 760 -> "760", 0.0001234567 -> "0.000123457"); the exponent
+// form only beyond 1e15 or below 1e-9, where digits would be unreadable.
+std::string message_number(double v);
+
 // An entered number for a message: shortest_text, or the shortest exponent form when that would
 // be longer than 24 characters (1e308 -> "1e+308"), so an extreme entry stays readable.
 std::string entered_text(double v);

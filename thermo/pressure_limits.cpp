@@ -55,20 +55,20 @@ struct RangeLimits {
 // Both limits of the whole composition range from one scan: the largest bubble pressure at the
 // pole and the smallest at the critical bound. The scan is most of a diagram's cost, and the
 // activity coefficients of each x serve both (no model's γ depends on T).
-RangeLimits whole_range_limits(const Mixture& mixture, double T_pole, double T_crit) {
-    const Pair at_pole = vapour_pressures(mixture, T_pole);
+RangeLimits whole_range_limits(const Mixture& mixture, double T_low, double T_crit) {
+    const Pair at_low = vapour_pressures(mixture, T_low);
     const Pair at_crit = vapour_pressures(mixture, T_crit);
     auto at = [&mixture](double T, const Pair& pressures) {
         return [&mixture, T, pressures](double x) {
             return bubble_pressure_of(mixture, x, T, pressures);
         };
     };
-    ScanBest low{0, -bubble_pressure_of(mixture, 0, T_pole, at_pole)};
+    ScanBest low{0, -bubble_pressure_of(mixture, 0, T_low, at_low)};
     ScanBest high{0, bubble_pressure_of(mixture, 0, T_crit, at_crit)};
     for (int i = 1; i <= kScanSteps; ++i) {
         const double x = static_cast<double>(i) / kScanSteps;
-        const auto [gamma1, gamma2] = gammas(mixture.model, x, T_pole);
-        const double low_value = -(x * gamma1 * at_pole.first + (1 - x) * gamma2 * at_pole.second);
+        const auto [gamma1, gamma2] = gammas(mixture.model, x, T_low);
+        const double low_value = -(x * gamma1 * at_low.first + (1 - x) * gamma2 * at_low.second);
         const double high_value = x * gamma1 * at_crit.first + (1 - x) * gamma2 * at_crit.second;
         if (low_value < low.value) {
             low = {i, low_value};
@@ -77,14 +77,14 @@ RangeLimits whole_range_limits(const Mixture& mixture, double T_pole, double T_c
             high = {i, high_value};
         }
     }
-    return {refined_extremum(at(T_pole, at_pole), -1, low),
+    return {refined_extremum(at(T_low, at_low), -1, low),
             refined_extremum(at(T_crit, at_crit), 1, high)};
 }
 
 // whole_range_limits remembered: the scan is most of a diagram's cost and depends only on the
 // mixture's coefficients, so repeated runs of a mixture (every run after the first) skip it. The
 // key is every number the limits are computed from, so equal keys give identical limits.
-RangeLimits remembered_whole_range_limits(const Mixture& mixture, double T_pole, double T_crit) {
+RangeLimits remembered_whole_range_limits(const Mixture& mixture, double T_low, double T_crit) {
     using Key = std::array<double, 13>;
     struct Entry {
         Key key;
@@ -97,18 +97,8 @@ RangeLimits remembered_whole_range_limits(const Mixture& mixture, double T_pole,
     const auto& [A1, B1, C1] = mixture.mvc.Pvap;
     const auto& [A2, B2, C2] = mixture.lvc.Pvap;
     const auto& [p1, p2, p3] = mixture.model.parameters;
-    const Key key{static_cast<double>(mixture.model.kind),
-                  p1,
-                  p2,
-                  p3,
-                  A1,
-                  B1,
-                  C1,
-                  A2,
-                  B2,
-                  C2,
-                  T_pole,
-                  T_crit};
+    const Key key{
+        static_cast<double>(mixture.model.kind), p1, p2, p3, A1, B1, C1, A2, B2, C2, T_low, T_crit};
     {
         const std::lock_guard lock(mutex);
         for (const Entry& entry : entries) {
@@ -117,7 +107,7 @@ RangeLimits remembered_whole_range_limits(const Mixture& mixture, double T_pole,
             }
         }
     }
-    const RangeLimits limits = whole_range_limits(mixture, T_pole, T_crit);
+    const RangeLimits limits = whole_range_limits(mixture, T_low, T_crit);
     const std::lock_guard lock(mutex);
     if (entries.size() >= kMaxEntries) {
         entries.erase(entries.begin());
@@ -141,17 +131,20 @@ double dew_pressure(const Mixture& mixture, double y, double T) {
 }
 
 // The lower limit of one liquid or vapour (the whole range has whole_range_limits).
-double lower_limit(const Mixture& mixture, Scope scope, double fraction, const PoleBound& pole) {
+double lower_limit(const Mixture& mixture, Scope scope, double fraction, const LowerBound& low) {
     switch (scope) {
     case Scope::WholeRange:
         break;
     case Scope::Liquid:
-        return bubble_pressure(mixture, fraction, pole.celsius);
+        return bubble_pressure(mixture, fraction, low.celsius);
     case Scope::Vapour: {
+        if (low.melting) {
+            return dew_pressure(mixture, fraction, low.celsius);
+        }
         // A vapour holding any of the pole's component condenses at pressures down to 0 as the
         // temperature approaches the pole; a pure vapour of the other component does not.
-        const double pure_other = pole.component == mixture.mvc.name ? 0.0 : 1.0;
-        return fraction == pure_other ? bubble_pressure(mixture, pure_other, pole.celsius) : 0;
+        const double pure_other = low.component == mixture.mvc.name ? 0.0 : 1.0;
+        return fraction == pure_other ? bubble_pressure(mixture, pure_other, low.celsius) : 0;
     }
     }
     return 0;
@@ -194,26 +187,54 @@ PoleBound higher_antoine_pole(const Mixture& mixture) {
     return pole1 >= pole2 ? PoleBound{mixture.mvc.name, pole1} : PoleBound{mixture.lvc.name, pole2};
 }
 
+LowerBound lowest_liquid_temperature(const Mixture& mixture) {
+    const PoleBound pole = higher_antoine_pole(mixture);
+    const std::optional<double> Tm1 = mixture.mvc.Tm;
+    const std::optional<double> Tm2 = mixture.lvc.Tm;
+    if (!Tm1 || !Tm2) {
+        return {pole.component, pole.celsius, false};
+    }
+    const LowerBound melting = *Tm1 <= *Tm2 ? LowerBound{mixture.mvc.name, *Tm1, true}
+                                            : LowerBound{mixture.lvc.name, *Tm2, true};
+    return melting.celsius > pole.celsius ? melting
+                                          : LowerBound{pole.component, pole.celsius, false};
+}
+
+bool above_lower_bound(const LowerBound& bound, double T) {
+    return bound.melting ? T >= bound.celsius : T > bound.celsius;
+}
+
+std::optional<LowerBound> highest_melting_point(const Mixture& mixture) {
+    std::optional<LowerBound> highest;
+    for (const Component* component : {&mixture.mvc, &mixture.lvc}) {
+        if (component->Tm && (!highest || *component->Tm > highest->celsius)) {
+            highest = LowerBound{component->name, *component->Tm, true};
+        }
+    }
+    return highest;
+}
+
 PressureCheck check_pressure(const Mixture& mixture, double P, Scope scope, double fraction) {
     PressureCheck check{Verdict::Usable,
                         scope,
                         0,
                         0,
                         lower_critical_temperature(mixture),
-                        higher_antoine_pole(mixture)};
+                        lowest_liquid_temperature(mixture)};
     if (scope == Scope::WholeRange) {
         const RangeLimits limits =
-            remembered_whole_range_limits(mixture, check.pole.celsius, check.critical.celsius);
+            remembered_whole_range_limits(mixture, check.lowest.celsius, check.critical.celsius);
         check.lower = limits.lower;
         check.upper = limits.upper;
     } else {
-        check.lower = lower_limit(mixture, scope, fraction, check.pole);
+        check.lower = lower_limit(mixture, scope, fraction, check.lowest);
         check.upper = upper_limit(mixture, scope, fraction, check.critical.celsius);
     }
     if (!(P > 0)) {
         check.verdict = Verdict::NotPositive;
     } else if (P <= check.lower) {
-        check.verdict = Verdict::BelowAntoineReach;
+        check.verdict =
+            check.lowest.melting ? Verdict::BelowMeltingPoint : Verdict::BelowAntoineReach;
     } else if (P > check.upper) {
         check.verdict = Verdict::AboveCritical;
     }

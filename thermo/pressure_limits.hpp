@@ -4,6 +4,7 @@
 
 #include "mixture.hpp"
 
+#include <optional>
 #include <string>
 
 namespace thermo {
@@ -32,6 +33,24 @@ struct PoleBound {
 };
 PoleBound higher_antoine_pole(const Mixture& mixture);
 
+// The lowest temperature liquid of the pair can have: the lower of the two melting points (below
+// it both components are solid; the melting point itself is still liquid), or the higher Antoine
+// pole (excluded) when a melting point is unknown or the pole lies higher. The pole is no
+// physical limit, only the end of the equations' reach.
+struct LowerBound {
+    std::string component;
+    double celsius;
+    bool melting; // a melting point; false: an Antoine pole
+};
+LowerBound lowest_liquid_temperature(const Mixture& mixture);
+
+// True for a temperature at or above a melting bound, or above a pole.
+bool above_lower_bound(const LowerBound& bound, double T);
+
+// The higher of the pair's known melting points: below it part of the mixture may be solid.
+// Empty when neither component has one.
+std::optional<LowerBound> highest_melting_point(const Mixture& mixture);
+
 // What the user asked for at a pressure, which decides the limits that apply.
 enum class Scope {
     WholeRange, // a diagram: every liquid composition from 0 to 1
@@ -43,21 +62,23 @@ enum class Verdict {
     Usable,            // a bubble (dew) point exists and lies at or below the critical bound
     NotPositive,       // the pressure is not a number above 0
     BelowAntoineReach, // at or below `lower`: the point would lie below the Antoine pole
+    BelowMeltingPoint, // at or below `lower`: the point would lie below both melting points
     AboveCritical,     // above `upper`: the point would lie above the critical bound
 };
 
 // The usable pressures for one request are lower < P <= upper (mmHg), exactly:
 //  - upper: the pressure at which the point reaches the lower critical temperature; for the
 //    whole range the smallest such pressure over x (a fine scan refined by golden section);
-//  - lower: the pressure the point tends to as its temperature falls to the higher Antoine
-//    pole; for the whole range the largest over x. 0 when every positive pressure has a point.
+//  - lower: the pressure at which the point reaches the lowest liquid temperature (the lower
+//    melting point, or the higher Antoine pole); for the whole range the largest over x. 0 when
+//    every positive pressure has a point (a vapour towards a pole).
 struct PressureCheck {
     Verdict verdict;
     Scope scope;
     double lower;
     double upper;
     CriticalBound critical;
-    PoleBound pole;
+    LowerBound lowest;
 };
 
 // The one place that decides whether a trustworthy result can exist at P mmHg, and if not why

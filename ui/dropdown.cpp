@@ -161,7 +161,13 @@ void Dropdown::pick(const QString& item) {
 }
 
 void Dropdown::show_value() {
-    option_menu_->setText(literal(value_));
+    // A value longer than the button's `width` characters (an own mixture's name) is cut with
+    // an ellipsis and shown whole in the tool tip; every built-in value fits.
+    const QFontMetrics metrics = device_metrics(option_menu_->font());
+    const int room = metrics.horizontalAdvance(QLatin1Char('0')) * width_;
+    const QString shown = metrics.elidedText(value_, Qt::ElideRight, room);
+    option_menu_->setText(literal(shown));
+    option_menu_->setToolTip(shown == value_ ? QString() : value_);
     for (QAction* action : menu_->actions()) {
         action->setChecked(action->data().toString() == value_);
     }

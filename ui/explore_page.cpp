@@ -2,24 +2,31 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "ui/explore_page.hpp"
 
-#include "thermo/component_data.hpp"
 #include "ui/dropdown.hpp"
+#include "ui/explore_model_line.hpp"
 #include "ui/grid_placement.hpp"
 #include "ui/number_input.hpp"
 #include "ui/run_button.hpp"
 #include "ui/scaling.hpp"
+#include "ui/selected_system.hpp"
 #include "ui/simulation_page.hpp"
 #include "ui/startup_scaling.hpp"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <stdexcept>
 
 namespace ui {
 
@@ -28,11 +35,16 @@ ExplorePage* Explore_Page = nullptr;
 const QStringList ExplorePage::kViews = {"McCabe-Thiele", "P-X-Y Diagram",
                                          "Azeotrope vs. Pressure"};
 const QStringList ExplorePage::kRefluxSpecs = {"Multiple of Minimum", "Reflux Ratio"};
+const QString ExplorePage::kIdleStatus = QStringLiteral("Choose a View and Its Settings");
 
 namespace {
 
-// Height of the stage table, in base pixels like the canvas.
+// Height of the stage table at most, in base pixels like the canvas; it takes what the window
+// leaves below the settings.
 constexpr int kTableHeight = 170;
+// Lines the status line always has room for, so that a longer or shorter message never moves
+// the settings below it.
+constexpr int kStatusLines = 4;
 // Entries as wide as the simulator page's narrower ones.
 constexpr int kEntryWidth = 22;
 
@@ -48,11 +60,16 @@ ExplorePage::ExplorePage(QWidget* parent) : QWidget(parent) {
     QGridLayout* grid = white_page_grid(this);
 
     heading = new QLabel(this);
+    // The pages' text size at every scale, whatever a style gives labels.
+    heading->setFont(QApplication::font());
     place(grid, heading, {0, 0, 1, 2, margins(10, 10, 10, 0), Qt::AlignLeft | Qt::AlignVCenter});
     build_figure_area();
     build_settings();
-    grid->setRowStretch(3, 1);
+    grid->setRowStretch(2, 1);
     grid->setColumnStretch(2, 1);
+    chain_tab_order();
+    enter_runs_main_button({feed, quality, distillate, bottoms, reflux, temperature, points,
+                            pressure_from, pressure_to, pressure_steps});
     show_view(kViews.front());
 }
 
@@ -82,23 +99,32 @@ void ExplorePage::build_settings() {
     place(grid_of(this), frame, {1, 1, 1, 1, margins(0, 20, 20, 10), Qt::AlignLeft | Qt::AlignTop});
 
     // Below the settings rather than below the figure: the figure already takes the canvas's
-    // height, and the page must fit the window the simulator page sizes.
+    // height, and the page must fit the window the simulator page sizes. The table takes the
+    // height left there (it scrolls), never more than it needs.
     stage_table = new QTableWidget(this);
-    stage_table->setFixedHeight(
+    stage_table->setMaximumHeight(
         logical_pixels(scaled_pixels(kTableHeight, picture_scaling_factor)));
+    stage_table->setMinimumHeight(stage_table->fontMetrics().height() * 4);
+    stage_table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     stage_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     stage_table->verticalHeader()->setVisible(false);
     stage_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    stage_table->horizontalHeader()->setMinimumSectionSize(1);
     stage_table->setAccessibleName("Stage Table");
-    place(grid_of(this), stage_table, {2, 1, 1, 1, margins(0, 20, 0, 10), Qt::AlignTop});
+    // As wide as the settings above it.
+    place(grid_of(this), stage_table, {2, 1, 1, 1, margins(0, 20, 0, 10), Qt::Alignment()});
     stage_table->hide();
 
     status = new QLabel(frame);
     status->setAlignment(Qt::AlignCenter);
-    // A long message wraps inside the panel rather than widening the window.
+    // A long message wraps inside the panel rather than widening the window, and every message
+    // has the same room, so that nothing below it moves.
     status->setWordWrap(true);
+    status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    status->setFixedHeight(status->fontMetrics().lineSpacing() * kStatusLines +
+                           2 * status->fontMetrics().descent());
     for (int i = 0; i < kViews.size(); ++i) {
-        statuses_.append(Status{"Choose a View and Its Settings", "white"});
+        statuses_.append(Status{kIdleStatus, "white"});
     }
     // The whole width of the panel, so that its lines wrap there.
     place(panel, status, {0, 0, 1, 1, QMargins(10, 10, 10, 0), Qt::Alignment()});
@@ -110,6 +136,8 @@ void ExplorePage::build_settings() {
     save_button = new RunButton("Save", 10, view_frame);
     place(grid_of(view_frame), save_button,
           {0, 1, 1, 1, margins(10, 10, 0, 5), Qt::AlignBottom | Qt::AlignRight});
+    raoult_check = new QCheckBox("Show Ideal Solution (Raoult's Law)", view_frame);
+    place(grid_of(view_frame), raoult_check, {1, 0, 1, 2, margins(10, 0, 0, 5), Qt::AlignLeft});
     place(panel, view_frame, {1, 0, 1, 1, QMargins(10, 10, 10, 10), Qt::AlignCenter});
 
     groups_ = {build_column_group(frame), build_isothermal_group(frame),
@@ -169,31 +197,6 @@ QGroupBox* ExplorePage::build_azeotrope_group(QWidget* parent) {
     return group;
 }
 
-QString ExplorePage::system_key() {
-    return comp1_select->get() + "-" + comp2_select->get();
-}
-
-QString ExplorePage::mvc() {
-    const auto& systems = thermo::system_dict;
-    const std::string key = system_key().toStdString();
-    return systems.contains(key) ? QString::fromStdString(systems.at(key).MVC) : QString();
-}
-
-void ExplorePage::refresh_context() {
-    if (!comp1_select || !P_set || !PUnit_set) {
-        return;
-    }
-    const QString unit = PUnit_set->get();
-    heading->setText(system_key() + " at " + P_set->entry_value() + " " + unit +
-                     "; change them on the Simulator page (F1)");
-    const QString of = " (" + mvc() + ")";
-    feed->change_label("Feed zF" + of);
-    distillate->change_label("Distillate xD" + of);
-    bottoms->change_label("Bottoms xB" + of);
-    pressure_from->change_label("Pressure From (" + unit + ")");
-    pressure_to->change_label("Pressure To (" + unit + ")");
-}
-
 void ExplorePage::show_view(const QString& view) {
     const int index = static_cast<int>(kViews.indexOf(view));
     if (index < 0) {
@@ -203,6 +206,8 @@ void ExplorePage::show_view(const QString& view) {
         view_select->set(view);
     }
     for (int i = 0; i < groups_.size(); ++i) {
+        // The holder too: its margins would leave a gap where a hidden view's settings were.
+        groups_[i]->parentWidget()->setVisible(i == index);
         groups_[i]->setVisible(i == index);
     }
     figures_->setCurrentIndex(index);
@@ -237,7 +242,8 @@ void ExplorePage::clear_figure(const QString& view) {
     }
 }
 
-void ExplorePage::set_stage_table(const QStringList& headers, const QList<QStringList>& rows) {
+void ExplorePage::set_stage_table(const QStringList& headers, const QList<QStringList>& rows,
+                                  const QList<int>& marked_rows) {
     stage_table->clear();
     stage_table->setColumnCount(static_cast<int>(headers.size()));
     stage_table->setHorizontalHeaderLabels(headers);
@@ -245,9 +251,18 @@ void ExplorePage::set_stage_table(const QStringList& headers, const QList<QStrin
     for (int r = 0; r < rows.size(); ++r) {
         for (int c = 0; c < rows[r].size(); ++c) {
             auto* item = new QTableWidgetItem(rows[r][c]);
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            item->setTextAlignment((c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+            if (marked_rows.contains(r)) {
+                QFont bold = item->font();
+                bold.setBold(true);
+                item->setFont(bold);
+            }
             stage_table->setItem(r, c, item);
         }
+    }
+    // The stage column as wide as its longest label, the numbers share the rest.
+    if (!headers.isEmpty()) {
+        stage_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     }
     stage_table->setVisible(!rows.isEmpty() && current_view() == kViews.front());
 }
@@ -259,13 +274,67 @@ void ExplorePage::set_status(const QString& text, const QString& background) {
 }
 
 void ExplorePage::show_status(int view) {
-    status->setText(statuses_[view].text);
+    status->setText(keep_quantities_together(statuses_[view].text));
+    // The whole text, should a message ever need more lines than the line has room for.
+    status->setToolTip(statuses_[view].text);
     status->setStyleSheet("QLabel { background-color: " + statuses_[view].background + "; }");
+}
+
+RunButton* ExplorePage::main_button(const QString& view) const {
+    const QList<RunButton*> buttons{step_button, pxy_button, azeotrope_button};
+    return buttons.value(static_cast<int>(kViews.indexOf(view)), nullptr);
+}
+
+void ExplorePage::chain_tab_order() {
+    const QList<QWidget*> order{
+        view_select->option_menu(), save_button,          feed->entry(),
+        quality->entry(),           distillate->entry(),  bottoms->entry(),
+        reflux_spec->option_menu(), reflux->entry(),      step_button,
+        temperature->entry(),       points->entry(),      pxy_button,
+        pressure_from->entry(),     pressure_to->entry(), pressure_steps->entry(),
+        azeotrope_button,           stage_table};
+    for (int i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+void ExplorePage::enter_runs_main_button(const QList<NumberInput*>& inputs) {
+    for (NumberInput* input : inputs) {
+        input->entry()->installEventFilter(this);
+    }
+}
+
+bool ExplorePage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+            qobject_cast<QLineEdit*>(watched) != nullptr) {
+            if (RunButton* button = main_button(current_view())) {
+                button->click();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ExplorePage::showEvent(QShowEvent* event) {
     refresh_context();
     QWidget::showEvent(event);
+}
+
+QString keep_quantities_together(const QString& text) {
+    static const QRegularExpression around_equals(QStringLiteral("(\\S) = (\\S)"));
+    static const QRegularExpression before_unit(
+        QStringLiteral("(\\d) (°C|K|mmHg|mbar|bar|kPa|atm|psi)\\b"));
+    static const QRegularExpression before_number(
+        QStringLiteral("\\b(x|y|xD|xB|zF|q|R|Rmin|Stage|Stages) (-?[0-9.])"));
+    const QString nbsp(QChar(0x00A0));
+    QString kept = text;
+    kept.replace(around_equals, "\\1" + nbsp + "=" + nbsp + "\\2");
+    kept.replace(before_unit, "\\1" + nbsp + "\\2");
+    kept.replace(before_number, "\\1" + nbsp + "\\2");
+    return kept;
 }
 
 } // namespace ui

@@ -5,7 +5,9 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QStackedWidget;
@@ -17,11 +19,22 @@ class Dropdown;
 class NumberInput;
 class RunButton;
 
+// What the Explore page works on: the simulator page's system, pressure and unit.
+struct ExploreContext {
+    QString system;                 // "Ethanol-Water"
+    std::optional<double> pressure; // as entered; empty when the text is no number in range
+    QString pressure_text;          // the entry's text
+    QString unit;
+    // One text per context: figures drawn under another key no longer match.
+    QString key() const { return system + '\n' + pressure_text + '\n' + unit; }
+};
+
 // The Explore page: the system, pressure and unit chosen on the simulator page, named at the
 // top; a live figure of the canvas's size on the left; on the right the status line, the view
 // selector, the chosen view's settings, the Save button and, for McCabe-Thiele, the stage table.
 // The page only shows and reads: the calculations are connected to its buttons where the program is
-// put together.
+// put together. When the simulator's system, pressure or unit change, every view drawn for the
+// old ones is cleared.
 class ExplorePage : public QWidget {
     Q_OBJECT
 public:
@@ -31,8 +44,15 @@ public:
     static const QStringList kViews; // "McCabe-Thiele", "P-X-Y Diagram", "Azeotrope vs. Pressure"
     // The reflux choices: "Multiple of Minimum" (the default), "Reflux Ratio".
     static const QStringList kRefluxSpecs;
+    // The status of a view with nothing drawn.
+    static const QString kIdleStatus;
 
-    // Names the simulator's system, pressure and unit at the top and in the labels.
+    // What the simulator page has selected now.
+    static ExploreContext current_context();
+
+    // Names the simulator's system, pressure and unit at the top and in the labels. When they
+    // differ from those the views were drawn for, clears every view and, when an azeotrope
+    // blocks the column's settings, proposes settings that work (and says so once).
     void refresh_context();
     // Shows the settings and the figure of a view (one of kViews).
     void show_view(const QString& view);
@@ -42,15 +62,17 @@ public:
     void set_figure(const QString& view, QWidget* figure);
     QWidget* figure(const QString& view) const;
     void clear_figure(const QString& view);
-    // The stage table: headings and rows of text; empty rows hide it.
-    void set_stage_table(const QStringList& headers, const QList<QStringList>& rows);
+    // The stage table: headings and rows of text; empty rows hide it. Rows listed in
+    // `marked_rows` are shown in bold (the feed stage, the reboiler).
+    void set_stage_table(const QStringList& headers, const QList<QStringList>& rows,
+                         const QList<int>& marked_rows = {});
 
-    // The status line of the view shown; each view keeps its own, shown again with the view.
+    // The status line of the view shown; each view keeps its own, shown again with the view. A
+    // number never parts from its quantity or unit where the line wraps.
     void set_status(const QString& text, const QString& background);
 
-    // What the simulator page has selected: "Ethanol-Water", its MVC, the pressure's text, unit.
-    static QString system_key();
-    static QString mvc();
+    // The main button of a view (its "Step Off Stages", "Draw ..." button).
+    RunButton* main_button(const QString& view) const;
 
     QLabel* heading = nullptr;
     QLabel* status = nullptr;
@@ -70,10 +92,17 @@ public:
     NumberInput* pressure_steps = nullptr;
     RunButton* azeotrope_button = nullptr;
     RunButton* save_button = nullptr;
+    // Draws the ideal-solution (Raoult) curves over the McCabe-Thiele and P-X-Y figures.
+    QCheckBox* raoult_check = nullptr;
     QTableWidget* stage_table = nullptr;
+
+signals:
+    // The simulator's system, pressure or unit changed; what was drawn before is gone.
+    void context_changed();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build_figure_area();
@@ -81,8 +110,12 @@ private:
     QGroupBox* build_column_group(QWidget* parent);
     QGroupBox* build_isothermal_group(QWidget* parent);
     QGroupBox* build_azeotrope_group(QWidget* parent);
+    void chain_tab_order();
+    void enter_runs_main_button(const QList<NumberInput*>& inputs);
 
     void show_status(int view);
+    void forget_views();
+    void propose_column(const ExploreContext& context);
 
     struct Status {
         QString text;
@@ -91,8 +124,13 @@ private:
 
     QStackedWidget* figures_ = nullptr;
     QList<QGroupBox*> groups_;
-    QList<Status> statuses_; // one per view
+    QList<Status> statuses_;             // one per view
+    std::optional<QString> context_key_; // of the views on show
 };
+
+// A status text whose numbers stay with their quantities and units where a line wraps: the
+// spaces in "x = 0.666", "58.26 °C", "760 mmHg", "Stage 5" become non-breaking.
+QString keep_quantities_together(const QString& text);
 
 // The page of the running program, valid from its construction on.
 extern ExplorePage* Explore_Page;

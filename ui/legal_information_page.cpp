@@ -3,11 +3,12 @@
 #include "ui/legal_information_page.hpp"
 
 #include "ui/assets.hpp"
+#include "ui/external_open.hpp"
 #include "ui/scaling.hpp"
 
+#include <QApplication>
 #include <QColor>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
@@ -48,8 +49,8 @@ void open_url(const QUrl& url) {
     if (url_opener()) {
         url_opener()(url);
     } else {
-        // Whether a browser could be started is of no interest to the page.
-        QDesktopServices::openUrl(url);
+        // Without a browser the address is shown, to be copied.
+        open_external(QApplication::activeWindow(), url, "the link");
     }
 }
 

@@ -4,8 +4,10 @@
 
 #include "ui/assets.hpp"
 #include "ui/explore_page.hpp"
+#include "ui/file_menu.hpp"
 #include "ui/lab_data_page.hpp"
 #include "ui/legal_information_page.hpp"
+#include "ui/mixture_opening.hpp"
 #include "ui/new_window.hpp"
 #include "ui/page_switch.hpp"
 #include "ui/scaling.hpp"
@@ -45,6 +47,34 @@ QString read_theme(const QString& path) {
 
 } // namespace
 
+// The cell of the pages. Once frozen its size is what its pages asked for then, whatever a
+// page asks for later: a view, a table or a long message never grows the window.
+class PageStack : public QStackedWidget {
+public:
+    using QStackedWidget::QStackedWidget;
+
+    void freeze() {
+        if (frozen_.isValid()) {
+            return;
+        }
+        QSize size = QStackedWidget::sizeHint().expandedTo(QStackedWidget::minimumSizeHint());
+        for (int i = 0; i < count(); ++i) {
+            size = size.expandedTo(widget(i)->minimumSizeHint());
+        }
+        frozen_ = size;
+        setMinimumSize(size); // the layout no longer raises it from the pages' minimum
+    }
+    QSize sizeHint() const override {
+        return frozen_.isValid() ? frozen_ : QStackedWidget::sizeHint();
+    }
+    QSize minimumSizeHint() const override {
+        return frozen_.isValid() ? frozen_ : QStackedWidget::minimumSizeHint();
+    }
+
+private:
+    QSize frozen_;
+};
+
 MainApp::MainApp(const AssetPaths& assets) {
     auto* container = new QWidget(this);
     auto* grid = new QGridLayout(container);
@@ -56,7 +86,7 @@ MainApp::MainApp(const AssetPaths& assets) {
     build_menus();
 
     // One cell holds both pages; its size is that of the larger page, whichever is raised.
-    pages_ = new QStackedWidget(container);
+    pages_ = new PageStack(container);
     grid->addWidget(pages_, 0, 0);
     frames[PageKind::SimulationPage] = new SimulationPage(pages_, this, assets.picture);
     frames[PageKind::LegalInformationPage] = new LegalInformationPage(pages_, this);
@@ -76,7 +106,29 @@ MainApp::MainApp(const AssetPaths& assets) {
     show_frame(PageKind::SimulationPage);
 }
 
+void MainApp::setVisible(bool visible) {
+    if (visible) {
+        // The sizes as the theme draws them, before the window takes its size from them.
+        ensurePolished();
+        pages_->freeze();
+    }
+    QMainWindow::setVisible(visible);
+}
+
+void MainApp::build_file_menu() {
+    file_menu_ = new FileMenu(menuBar(), this);
+    // Before "Open Results Folder": mixtures are what a session starts with.
+    file_menu_->add_command(
+        "Open Mixture\u2026",
+        [this] {
+            show_frame(PageKind::SimulationPage);
+            Open_Mixture(this);
+        },
+        QKeySequence(Qt::CTRL | Qt::Key_O), file_menu_->menu()->actions().value(0));
+}
+
 void MainApp::build_menus() {
+    build_file_menu();
     const auto add_cascade = [this](const QString& title, PageKind kind, Qt::Key key) {
         QMenu* menu = menuBar()->addMenu(title);
         menu->setTearOffEnabled(false);

@@ -11,6 +11,9 @@ class QStackedWidget;
 
 namespace ui {
 
+class FileMenu;
+class PageStack;
+
 enum class PageKind { SimulationPage, LegalInformationPage, ExplorePage, LabDataPage };
 
 // Where the main window finds its asset files.
@@ -20,7 +23,10 @@ struct AssetPaths {
     QString theme;   // the theme style sheet
 };
 
-// The program's one main window: the menu bar, F1/F2/F3, and the pages stacked in one cell.
+// The program's one main window: the menu bar ("File" first, then one cascade per page),
+// F1/F2/F3, and the pages stacked in one cell. The window's size is that of the largest page as
+// start-up scaling builds it, fixed when the window is first shown: no later view, table or
+// message of a page changes it.
 class MainApp : public QMainWindow {
     Q_OBJECT
 public:
@@ -33,10 +39,17 @@ public:
 
     std::map<PageKind, QWidget*> frames;
 
+    // The "File" cascade, for commands on files that other parts of the program add.
+    FileMenu* file_menu() const { return file_menu_; }
+
+    void setVisible(bool visible) override;
+
 private:
     void build_menus();
+    void build_file_menu();
 
-    QStackedWidget* pages_ = nullptr;
+    PageStack* pages_ = nullptr;
+    FileMenu* file_menu_ = nullptr;
     // The widget of each page that had the keyboard focus when another page was raised.
     std::map<QWidget*, QPointer<QWidget>> last_focus_;
 };

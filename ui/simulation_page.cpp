@@ -10,6 +10,7 @@
 #include "ui/filename_input.hpp"
 #include "ui/grid_placement.hpp"
 #include "ui/number_input.hpp"
+#include "ui/opened_mixtures.hpp"
 #include "ui/picture_cache.hpp"
 #include "ui/run_button.hpp"
 #include "ui/scaling.hpp"
@@ -22,6 +23,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 
 namespace ui {
 
@@ -86,6 +88,7 @@ SimulationPage::SimulationPage(QWidget* parent, QWidget* /*controller*/,
 
     build_canvas(grid, picture_path);
     build_settings(grid);
+    chain_tab_order();
     // Typing at start-up goes into the first entry instead of being lost; the window gives
     // it the focus once it is shown and active.
     P_set->entry()->setFocus(Qt::OtherFocusReason);
@@ -95,10 +98,31 @@ SimulationPage::SimulationPage(QWidget* parent, QWidget* /*controller*/,
     grid->setColumnStretch(6, 1);
 }
 
+void SimulationPage::chain_tab_order() {
+    // The visual order, top to bottom and left to right; Tab from the last goes round to the
+    // first.
+    const QList<QWidget*> order{sys_type_select->option_menu(),
+                                comp1_select->option_menu(),
+                                comp2_select->option_menu(),
+                                P_set->entry(),
+                                PUnit_set->option_menu(),
+                                var_sim_name->fileEntry(),
+                                Cin_slide->entry(),
+                                CinUnit_set->option_menu(),
+                                PointEstButton,
+                                DataPoints_slide->entry(),
+                                PlotButton};
+    for (int i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+}
+
 void SimulationPage::build_canvas(QGridLayout* grid, const QString& picture_path) {
     const double f = picture_scaling_factor;
     D_canvas =
         new DiagramCanvas(scaled_pixels(kCanvasWidth, f), scaled_pixels(kCanvasHeight, f), this);
+    // The picture has nothing to do with the keyboard: no Tab stop that shows no focus.
+    D_canvas->setFocusPolicy(Qt::NoFocus);
     place(grid, D_canvas, {1, 0, 3, 2, margins(0, 50, 10, 10), Qt::AlignCenter});
 
     D_canvas->create_image(0, 0,
@@ -146,7 +170,9 @@ void SimulationPage::build_system_group() {
     place(grid, sys_type_select, {0, 0, 1, 1, margins(10, 0, 0, 0), Qt::AlignCenter});
 
     comp1_options = first_components(sys_type_options.front());
-    comp1_select = new Dropdown(System_Frame, comp1_options, QString("Alkane"), 12);
+    // Its command acts only under "Own Mixture": the built-in types' selectors have none.
+    comp1_select = new Dropdown(System_Frame, comp1_options, QString("Alkane"), 12,
+                                &SimulationPage::Change_Mixture);
     place(grid, comp1_select, {0, 2, 1, 1, margins(10, 10, 0, 0), Qt::AlignCenter});
 
     comp2_options = second_components(sys_type_options.front());
@@ -193,6 +219,14 @@ void SimulationPage::build_plot_group() {
 }
 
 void SimulationPage::Change_System_Type(const QString& system_type) {
+    if (system_type == kOwnMixtureType) {
+        const QStringList names = opened_mixture_names();
+        comp1_select->update_options(names);
+        comp1_select->change_label("Mixture");
+        comp2_select->change_label("LVC");
+        Change_Mixture(names.front());
+        return;
+    }
     const QStringList firsts = first_components(system_type);
     const QStringList seconds = second_components(system_type);
     comp1_select->update_options(firsts);
@@ -201,6 +235,47 @@ void SimulationPage::Change_System_Type(const QString& system_type) {
     comp1_select->change_label(words.value(0));
     comp2_select->change_label(words.value(1));
     Cin_slide->change_label(composition_label(seconds.front()));
+}
+
+void SimulationPage::Change_Mixture(const QString& mixture_name) {
+    if (sys_type_select->get() != kOwnMixtureType) {
+        return;
+    }
+    const thermo::Mixture* mixture = opened_mixture(mixture_name);
+    if (mixture == nullptr) {
+        return;
+    }
+    const QString LVC = QString::fromStdString(mixture->lvc.name);
+    comp2_select->update_options({LVC});
+    Cin_slide->change_label(composition_label(LVC));
+}
+
+void SimulationPage::Mixtures_Changed() {
+    if (opened_mixtures().empty()) {
+        return;
+    }
+    if (!sys_type_options.contains(kOwnMixtureType)) {
+        const QString shown = sys_type_select->get();
+        sys_type_options.append(kOwnMixtureType);
+        sys_type_select->update_options(sys_type_options);
+        sys_type_select->set(shown);
+    }
+    if (sys_type_select->get() == kOwnMixtureType) {
+        const QString shown = comp1_select->get();
+        comp1_select->update_options(opened_mixture_names());
+        if (opened_mixture(shown) != nullptr) {
+            comp1_select->set(shown);
+        }
+        Change_Mixture(comp1_select->get());
+    }
+}
+
+void SimulationPage::Select_Mixture(const QString& mixture_name) {
+    Mixtures_Changed();
+    sys_type_select->set(kOwnMixtureType);
+    Change_System_Type(kOwnMixtureType);
+    comp1_select->set(mixture_name);
+    Change_Mixture(mixture_name);
 }
 
 } // namespace ui

@@ -28,8 +28,20 @@ public:
     // cannot be read.
     SimulationPage(QWidget* parent, QWidget* controller, const QString& picture_path);
 
-    // Refreshes the component choices and labels for a newly chosen system type.
+    // Refreshes the component choices and labels for a newly chosen system type. For "Own
+    // Mixture" the first selector ("Mixture") lists the opened mixtures by name and the second
+    // ("LVC") shows the chosen one's less volatile component, whose fraction a point run takes.
     static void Change_System_Type(const QString& system_type);
+
+    // Under "Own Mixture": shows the LVC of the mixture chosen in the first selector.
+    static void Change_Mixture(const QString& mixture_name);
+
+    // Offers "Own Mixture" as a sixth system type once a mixture is open (keeping the type on
+    // show), and refreshes the list of mixtures when that type is on show.
+    static void Mixtures_Changed();
+
+    // Shows this opened mixture: "Own Mixture", the mixture and its LVC.
+    static void Select_Mixture(const QString& mixture_name);
 
 private:
     void build_canvas(QGridLayout* grid, const QString& picture_path);
@@ -37,6 +49,7 @@ private:
     void build_system_group();
     void build_point_group();
     void build_plot_group();
+    void chain_tab_order();
 };
 
 // Process-wide handles of the page's widgets, valid from its construction to the end of the

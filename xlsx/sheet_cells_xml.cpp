@@ -2,147 +2,23 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "xlsx/sheet_cells_xml.hpp"
 
+#include "xlsx/sheet_layout.hpp"
+
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace xlsx {
 
 namespace {
 
-constexpr long kMaxRows = 1048576;
-constexpr long kMaxColumns = 16384;
-
-const QString kMainNamespace =
-    QStringLiteral("http://schemas.openxmlformats.org/spreadsheetml/2006/main");
-
-// Where an element stands in the text: its start tag begins at `start`, ends at `inner`, and the
-// element ends at `end` (inner == end for an empty element written as <x/>).
-struct Span {
-    qsizetype start = 0;
-    qsizetype inner = 0;
-    qsizetype end = 0;
-    bool empty() const { return inner == end; }
-};
-
-struct CellSpan {
-    Span span;
-    int column = 0;
-    bool has_reference = true;
-};
-
-struct RowSpan {
-    Span span;
-    int row = 0;
-    bool has_number = true;
-    std::vector<CellSpan> cells;
-};
-
-// What of a worksheet part an edit needs to know.
-struct SheetLayout {
-    QString prefix; // "x:" when the sheet writes its elements with a prefix
-    std::optional<Span> dimension;
-    std::optional<Span> sheet_data;
-    std::vector<RowSpan> rows;
-};
-
-// The character offset of the "<" that starts the tag ending at `tag_end`: attribute values
-// cannot hold a raw "<", so the last one before the end is the tag's own.
-qsizetype tag_start(const QString& text, qsizetype tag_end) {
-    return text.lastIndexOf(QLatin1Char('<'), tag_end - 1);
-}
-
 [[noreturn]] void refuse(const QString& reason) {
     throw WorkbookEditError(reason);
-}
-
-int row_number(const QXmlStreamAttributes& attributes, int previous) {
-    const QStringView number = attributes.value("r");
-    if (number.isEmpty()) {
-        return previous + 1;
-    }
-    bool ok = false;
-    const long parsed = number.toLong(&ok);
-    if (!ok || parsed < 1 || parsed > kMaxRows || parsed - 1 <= previous) {
-        refuse("bad or unordered row number " + number.toString());
-    }
-    return static_cast<int>(parsed - 1);
-}
-
-CellSpan cell_start(const QXmlStreamAttributes& attributes, int row, int previous_column) {
-    const QStringView reference = attributes.value("r");
-    if (reference.isEmpty()) {
-        return {{}, previous_column + 1, false};
-    }
-    const std::optional<CellPosition> position = parse_cell_reference(reference);
-    if (!position || position->first != row || position->second <= previous_column) {
-        refuse("bad or unordered cell reference " + reference.toString());
-    }
-    return {{}, position->second, true};
-}
-
-// Reads the tags of a worksheet. Rows and cells are only recorded inside <sheetData>.
-SheetLayout read_layout(const QString& text) {
-    SheetLayout layout;
-    QXmlStreamReader xml(text);
-    std::vector<QString> path;
-    std::vector<qsizetype> starts;
-    while (!xml.atEnd()) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::StartElement) {
-            const qsizetype inner = xml.characterOffset();
-            starts.push_back(tag_start(text, inner));
-            const QStringView name = xml.name();
-            const std::size_t depth = path.size();
-            path.push_back(name.toString());
-            if (depth == 0) {
-                if (name != u"worksheet" || xml.namespaceUri() != kMainNamespace) {
-                    refuse("not a worksheet");
-                }
-                layout.prefix = xml.prefix().isEmpty() ? QString() : xml.prefix().toString() + ":";
-            } else if (depth == 1 && name == u"dimension") {
-                layout.dimension = Span{starts.back(), inner, inner};
-            } else if (depth == 1 && name == u"sheetData") {
-                layout.sheet_data = Span{starts.back(), inner, inner};
-            } else if (depth == 2 && name == u"row" && path[1] == u"sheetData") {
-                const int previous = layout.rows.empty() ? -1 : layout.rows.back().row;
-                RowSpan row;
-                row.row = row_number(xml.attributes(), previous);
-                row.has_number = !xml.attributes().value("r").isEmpty();
-                row.span = Span{starts.back(), inner, inner};
-                layout.rows.push_back(row);
-            } else if (depth == 3 && name == u"c" && path[2] == u"row") {
-                RowSpan& row = layout.rows.back();
-                const int previous = row.cells.empty() ? -1 : row.cells.back().column;
-                CellSpan cell = cell_start(xml.attributes(), row.row, previous);
-                cell.span = Span{starts.back(), inner, inner};
-                row.cells.push_back(cell);
-            }
-        } else if (token == QXmlStreamReader::EndElement) {
-            const qsizetype end = xml.characterOffset();
-            const std::size_t depth = path.size() - 1;
-            const QString& name = path.back();
-            if (depth == 1 && name == u"sheetData") {
-                layout.sheet_data->end = end;
-            } else if (depth == 2 && name == u"row" && path[1] == u"sheetData") {
-                layout.rows.back().span.end = end;
-            } else if (depth == 3 && name == u"c" && path[2] == u"row") {
-                layout.rows.back().cells.back().span.end = end;
-            }
-            path.pop_back();
-            starts.pop_back();
-        }
-    }
-    if (xml.hasError()) {
-        refuse(xml.errorString());
-    }
-    if (!layout.sheet_data) {
-        refuse("worksheet without sheetData");
-    }
-    return layout;
 }
 
 QString number_text(double value) {
@@ -155,8 +31,8 @@ QString number_text(double value) {
     return text == u"-0" ? QStringLiteral("0") : text;
 }
 
-QString cell_xml(const QString& prefix, int row, int column, const CellValue& value,
-                 int header_style) {
+QString cell_text(const QString& prefix, int row, int column, const CellValue& value,
+                  int header_style) {
     if (!std::isfinite(value.number) && value.kind == CellValue::Number) {
         refuse("a number that is not finite");
     }
@@ -181,14 +57,23 @@ QString cell_xml(const QString& prefix, int row, int column, const CellValue& va
            prefix + "is></" + prefix + "c>";
 }
 
+QByteArray cell_xml(const QString& prefix, int row, int column, const CellValue& value,
+                    int header_style) {
+    return cell_text(prefix, row, column, value, header_style).toUtf8();
+}
+
 using RowCells = std::map<int, CellValue>; // by column
 using CellsByRow = std::map<int, RowCells>;
+
+bool inside_sheet(const CellPosition& position) {
+    return position.first >= 0 && position.first < kMaxRows && position.second >= 0 &&
+           position.second < kMaxColumns;
+}
 
 CellsByRow cells_by_row(const Sheet& cells) {
     CellsByRow rows;
     for (const auto& [position, value] : cells.cells) {
-        if (position.first < 0 || position.first >= kMaxRows || position.second < 0 ||
-            position.second >= kMaxColumns) {
+        if (!inside_sheet(position)) {
             refuse("cell outside the sheet");
         }
         rows[position.first][position.second] = value;
@@ -197,42 +82,47 @@ CellsByRow cells_by_row(const Sheet& cells) {
 }
 
 // A start tag with one more attribute, placed before its closing ">" or "/>".
-QString with_attribute(QString tag, const QString& attribute) {
+QByteArray with_attribute(QByteArray tag, const QString& attribute) {
     const qsizetype close = tag.endsWith("/>") ? tag.size() - 2 : tag.size() - 1;
-    tag.insert(close, " " + attribute);
+    tag.insert(close, (" " + attribute).toUtf8());
     return tag;
 }
 
-QString row_start_tag(const QString& text, const RowSpan& row) {
+QByteArrayView piece(const QByteArray& text, qsizetype from, qsizetype to) {
+    return QByteArrayView(text).sliced(from, to - from);
+}
+
+QByteArray row_start_tag(const QByteArray& text, const RowSpan& row) {
     // "spans" only hints at the row's cell range; a row that gains cells loses the hint.
     static const QRegularExpression spans(QStringLiteral("\\s+spans\\s*=\\s*(\"[^\"]*\"|'[^']*')"));
-    QString tag = text.mid(row.span.start, row.span.inner - row.span.start);
+    QString tag = QString::fromUtf8(piece(text, row.span.start, row.span.inner));
     tag.remove(spans);
+    QByteArray bytes = tag.toUtf8();
     if (!row.has_number) {
-        tag = with_attribute(tag, "r=\"" + QString::number(row.row + 1) + "\"");
+        bytes = with_attribute(bytes, "r=\"" + QString::number(row.row + 1) + "\"");
     }
     if (row.span.empty()) {
-        tag.chop(2);
-        tag += ">";
+        bytes.chop(2);
+        bytes += ">";
     }
-    return tag;
+    return bytes;
 }
 
-QString existing_cell(const QString& text, const CellSpan& cell, int row) {
-    const QString xml = text.mid(cell.span.start, cell.span.end - cell.span.start);
+void append_existing_cell(QByteArray& out, const QByteArray& text, const CellSpan& cell, int row) {
     if (cell.has_reference) {
-        return xml;
+        out += piece(text, cell.span.start, cell.span.end);
+        return;
     }
     // Its position was implied by the cell before it, which may no longer be there.
-    const QString start = text.mid(cell.span.start, cell.span.inner - cell.span.start);
-    return with_attribute(start, "r=\"" + cell_reference(row, cell.column) + "\"") +
-           xml.mid(start.size());
+    out += with_attribute(piece(text, cell.span.start, cell.span.inner).toByteArray(),
+                          "r=\"" + cell_reference(row, cell.column) + "\"");
+    out += piece(text, cell.span.inner, cell.span.end);
 }
 
 // A row that receives cells: its own cells keep their text unless one of ours takes their place.
-QString merged_row(const QString& text, const QString& prefix, const RowSpan& row,
-                   const RowCells& ours, int header_style) {
-    QString out = row_start_tag(text, row);
+void append_merged_row(QByteArray& out, const QByteArray& text, const QString& prefix,
+                       const RowSpan& row, const RowCells& ours, int header_style) {
+    out += row_start_tag(text, row);
     auto next = ours.begin();
     const auto emit_before = [&](int column) {
         for (; next != ours.end() && next->first < column; ++next) {
@@ -241,64 +131,66 @@ QString merged_row(const QString& text, const QString& prefix, const RowSpan& ro
     };
     qsizetype copied = row.span.inner;
     for (const CellSpan& cell : row.cells) {
-        out += text.mid(copied, cell.span.start - copied);
+        out += piece(text, copied, cell.span.start);
         emit_before(cell.column);
         if (next != ours.end() && next->first == cell.column) {
             out += cell_xml(prefix, row.row, next->first, next->second, header_style);
             ++next;
         } else {
-            out += existing_cell(text, cell, row.row);
+            append_existing_cell(out, text, cell, row.row);
         }
         copied = cell.span.end;
     }
     emit_before(kMaxColumns);
     if (row.span.empty()) {
-        return out + "</" + prefix + "row>";
+        out += ("</" + prefix + "row>").toUtf8();
+        return;
     }
-    return out + text.mid(copied, row.span.end - copied);
+    out += piece(text, copied, row.span.end);
 }
 
-QString new_row(const QString& prefix, int row, const RowCells& ours, int header_style) {
-    QString out = "<" + prefix + "row r=\"" + QString::number(row + 1) + "\">";
+QByteArray new_row(const QString& prefix, int row, const RowCells& ours, int header_style) {
+    QByteArray out = ("<" + prefix + "row r=\"" + QString::number(row + 1) + "\">").toUtf8();
     for (const auto& [column, value] : ours) {
         out += cell_xml(prefix, row, column, value, header_style);
     }
-    return out + "</" + prefix + "row>";
+    return out + ("</" + prefix + "row>").toUtf8();
 }
 
-// The rows of <sheetData> with ours merged in, in row order.
-QString sheet_data_content(const QString& text, const SheetLayout& layout, const CellsByRow& ours,
-                           int header_style) {
+// The rows of <sheetData> with ours merged in, in row order; what lies between the rows the
+// layout names is copied as it is.
+void append_sheet_data_content(QByteArray& out, const QByteArray& text, const SheetLayout& layout,
+                               const CellsByRow& ours, int header_style) {
     const Span& data = *layout.sheet_data;
-    QString out;
     auto next = ours.begin();
     qsizetype copied = data.inner;
     for (const RowSpan& row : layout.rows) {
-        out += text.mid(copied, row.span.start - copied);
+        out += piece(text, copied, row.span.start);
         for (; next != ours.end() && next->first < row.row; ++next) {
             out += new_row(layout.prefix, next->first, next->second, header_style);
         }
         const bool renumber = !row.has_number && next != ours.begin();
         if (next != ours.end() && next->first == row.row) {
-            out += merged_row(text, layout.prefix, row, next->second, header_style);
+            append_merged_row(out, text, layout.prefix, row, next->second, header_style);
             ++next;
         } else if (renumber) {
-            out += with_attribute(text.mid(row.span.start, row.span.inner - row.span.start),
-                                  "r=\"" + QString::number(row.row + 1) + "\"") +
-                   text.mid(row.span.inner, row.span.end - row.span.inner);
+            out += with_attribute(piece(text, row.span.start, row.span.inner).toByteArray(),
+                                  "r=\"" + QString::number(row.row + 1) + "\"");
+            out += piece(text, row.span.inner, row.span.end);
         } else {
-            out += text.mid(row.span.start, row.span.end - row.span.start);
+            out += piece(text, row.span.start, row.span.end);
         }
         copied = row.span.end;
     }
+    out += piece(text, copied, layout.rows_end);
+    copied = layout.rows_end;
     for (; next != ours.end(); ++next) {
         out += new_row(layout.prefix, next->first, next->second, header_style);
     }
-    if (data.empty()) {
-        return out;
+    if (!data.empty()) {
+        // What follows the last row up to </sheetData>, the end tag included.
+        out += piece(text, copied, data.end);
     }
-    // What follows the last row up to </sheetData>, the end tag included.
-    return out + text.mid(copied, data.end - copied);
 }
 
 // The used range "A1:F60" grown to take in our cells.
@@ -391,34 +283,47 @@ QString xml_cell_text(const QString& text) {
 
 QByteArray write_cells_into_sheet(const QByteArray& sheet_xml, const Sheet& cells,
                                   int header_style) {
-    const QString text = QString::fromUtf8(sheet_xml);
-    if (text.toUtf8() != sheet_xml) {
+    if (!sheet_xml.isValidUtf8()) {
         refuse("worksheet is not UTF-8");
     }
-    const SheetLayout layout = read_layout(text);
     const CellsByRow ours = cells_by_row(cells);
+    std::set<int> rows;
+    for (const auto& entry : ours) {
+        rows.insert(rows.end(), entry.first);
+    }
+    const SheetLayout layout = read_layout(sheet_xml, rows);
     const Span& data = *layout.sheet_data;
 
-    QString out;
+    // The sheet's own bytes are copied in pieces into one buffer of about the final size.
+    QByteArray out;
+    out.reserve(sheet_xml.size() + 4096 + static_cast<qsizetype>(cells.cells.size()) * 96);
     qsizetype copied = 0;
     if (layout.dimension) {
         const Span& dimension = *layout.dimension;
-        out += text.mid(0, dimension.start);
-        out += grown_dimension(text.mid(dimension.start, dimension.inner - dimension.start), ours);
+        out += piece(sheet_xml, 0, dimension.start);
+        out += grown_dimension(
+                   QString::fromUtf8(piece(sheet_xml, dimension.start, dimension.inner)), ours)
+                   .toUtf8();
         copied = dimension.inner;
     }
-    out += text.mid(copied, data.start - copied);
-    QString start_tag = text.mid(data.start, data.inner - data.start);
+    out += piece(sheet_xml, copied, data.start);
+    QByteArray start_tag = piece(sheet_xml, data.start, data.inner).toByteArray();
     if (data.empty()) {
         start_tag.chop(2);
         start_tag += ">";
     }
-    out += start_tag + sheet_data_content(text, layout, ours, header_style);
+    out += start_tag;
+    append_sheet_data_content(out, sheet_xml, layout, ours, header_style);
     if (data.empty()) {
-        out += "</" + layout.prefix + "sheetData>";
+        out += ("</" + layout.prefix + "sheetData>").toUtf8();
     }
-    out += text.mid(data.end);
-    return out.toUtf8();
+    out += piece(sheet_xml, data.end, sheet_xml.size());
+    return out;
+}
+
+bool cells_fit_in_sheet(const Sheet& cells) {
+    return std::all_of(cells.cells.begin(), cells.cells.end(),
+                       [](const auto& entry) { return inside_sheet(entry.first); });
 }
 
 QByteArray new_sheet_xml(const Sheet& cells, int header_style) {
@@ -429,7 +334,7 @@ QByteArray new_sheet_xml(const Sheet& cells, int header_style) {
         "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
         "<sheetData>");
     for (const auto& [row, row_cells] : ours) {
-        out += new_row(QString(), row, row_cells, header_style);
+        out += QString::fromUtf8(new_row(QString(), row, row_cells, header_style));
     }
     out += "</sheetData></worksheet>";
     return out.toUtf8();

@@ -24,6 +24,9 @@ struct WorkbookEditError : std::runtime_error {
 QByteArray write_cells_into_sheet(const QByteArray& sheet_xml, const Sheet& cells,
                                   int header_style);
 
+// Whether every cell lies inside a worksheet's 1048576 rows and 16384 columns.
+bool cells_fit_in_sheet(const Sheet& cells);
+
 // A worksheet part that holds only `cells`, for a sheet the workbook does not have yet.
 QByteArray new_sheet_xml(const Sheet& cells, int header_style);
 

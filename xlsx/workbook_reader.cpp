@@ -4,6 +4,7 @@
 
 #include "xlsx/sheet_cells_xml.hpp"
 
+#include <QBuffer>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <map>
@@ -14,6 +15,16 @@
 namespace xlsx {
 
 namespace {
+
+// A part read through a device: the reader then decodes it piece by piece rather than keeping
+// a decoded copy of the whole text, which for a large sheet is twice its size.
+class PartDevice : public QBuffer {
+public:
+    explicit PartDevice(const QByteArray& bytes) {
+        setData(bytes); // shared, not copied
+        open(QIODevice::ReadOnly);
+    }
+};
 
 constexpr long kMaxRows = 1048576;
 
@@ -97,7 +108,8 @@ std::vector<QString> read_shared_strings(const std::optional<PackagePart>& part)
     if (!part) {
         return strings;
     }
-    QXmlStreamReader xml(part->bytes);
+    PartDevice device(part->bytes);
+    QXmlStreamReader xml(&device);
     while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd()) {
         if (xml.isStartElement() && xml.name() == u"si") {
             strings.push_back(read_string_item(xml));
@@ -153,6 +165,7 @@ struct SheetContext {
     const PackagePart& part;
     const std::vector<QString>& shared_strings;
     const std::set<int>& header_styles;
+    const std::function<bool(const CellPosition&)>& wanted;
 };
 
 struct RawCell {
@@ -258,6 +271,10 @@ void read_cells(QXmlStreamReader& xml, Sheet& sheet, const SheetContext& context
                 position = *parsed_reference;
             }
             column = position.second;
+            if (context.wanted && !context.wanted(position)) {
+                xml.skipCurrentElement();
+                continue;
+            }
             const QStringView style = xml.attributes().value("s");
             const bool header = !style.isEmpty() && context.header_styles.count(style.toInt()) > 0;
             if (std::optional<CellValue> value = non_empty(value_of(read_raw_cell(xml), context))) {
@@ -270,7 +287,8 @@ void read_cells(QXmlStreamReader& xml, Sheet& sheet, const SheetContext& context
 
 Sheet read_sheet(const QString& name, const SheetContext& context) {
     Sheet sheet{name, {}};
-    QXmlStreamReader xml(context.part.bytes);
+    PartDevice device(context.part.bytes);
+    QXmlStreamReader xml(&device);
     while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd()) {
         if (xml.isStartElement() && xml.name() == u"sheetData") {
             read_cells(xml, sheet, context);
@@ -283,6 +301,10 @@ Sheet read_sheet(const QString& name, const SheetContext& context) {
 } // namespace
 
 Workbook read_workbook(const QString& file) {
+    return read_workbook(file, CellFilter{});
+}
+
+Workbook read_workbook(const QString& file, const CellFilter& filter) {
     const Package package(file);
     const PackagePart workbook_part = package.required(office_document(package));
     const auto relationships = read_relationships(package, workbook_part.name);
@@ -299,12 +321,14 @@ Workbook read_workbook(const QString& file) {
         if (relationship == relationships.end()) {
             workbook_part.fail("sheet \"" + entry.name + "\" has no part");
         }
-        if (!relationship->second.type.endsWith("/worksheet")) {
+        const bool left_out =
+            !filter.sheet.isEmpty() && entry.name.compare(filter.sheet, Qt::CaseInsensitive) != 0;
+        if (!relationship->second.type.endsWith("/worksheet") || left_out) {
             continue;
         }
         const PackagePart sheet_part = package.required(relationship->second.part);
-        workbook.sheets.push_back(
-            read_sheet(entry.name, SheetContext{sheet_part, shared_strings, header_styles}));
+        workbook.sheets.push_back(read_sheet(
+            entry.name, SheetContext{sheet_part, shared_strings, header_styles, filter.wanted}));
     }
     return workbook;
 }

@@ -6,6 +6,7 @@
 #include "xlsx/workbook_package.hpp"
 
 #include <QString>
+#include <functional>
 
 namespace xlsx {
 
@@ -15,5 +16,16 @@ namespace xlsx {
 // of their own (chart sheets). A cell counts as a header cell when its font is bold; no other
 // format is kept. Throws WorkbookReadError when the file cannot be read as an xlsx workbook.
 Workbook read_workbook(const QString& file);
+
+// Which cells to read: those of the sheet named `sheet` (matched without regard to case) at the
+// positions `wanted` accepts. Lets a caller look at a few cells of a very large sheet without
+// keeping all of them.
+struct CellFilter {
+    QString sheet;
+    std::function<bool(const CellPosition&)> wanted;
+};
+
+// read_workbook for the cells `filter` names only; other sheets are left out.
+Workbook read_workbook(const QString& file, const CellFilter& filter);
 
 } // namespace xlsx

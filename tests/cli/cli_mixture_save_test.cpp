@@ -93,7 +93,7 @@ TEST(CliMixture, RefusesBothOptionsABadPathAndABadFile) {
         with({"diagram", "--system", "Ethanol-Water", "--pressure", "760"}, kBenzeneToluene),
         "give either --system KEY or --mixture FILE, not both");
     expect_bad_input(with(diagram, "bad\xff.json"),
-                     "the path given to --mixture is not valid UTF-8");
+                     "the value of option --mixture (\"bad\\xff.json\") is not valid UTF-8");
     expect_bad_input(with(diagram, dir.filePath("bad.json").toStdString()),
                      "bad.json: version: 1 is needed, found 2.");
     expect_bad_input(with(diagram, dir.filePath("none.json").toStdString()),

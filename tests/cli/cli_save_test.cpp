@@ -6,10 +6,13 @@
 #include "xlsx/workbook_reader.hpp"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -237,7 +240,7 @@ TEST_F(CliSave, TwoProcessesAppendingTogetherLoseNoBlock) {
     }
     EXPECT_EQ(rows.find(300, 0), nullptr);
     EXPECT_EQ(QDir(folder("Shared")).entryList(QDir::Files | QDir::Hidden),
-              (QStringList{".brevant.lock", "VLE_Calculation_Shared_Results.xlsx"}));
+              QStringList{"VLE_Calculation_Shared_Results.xlsx"});
 }
 
 TEST_F(CliSave, IsothermalDiagramSavesItsFigureOnly) {
@@ -264,4 +267,138 @@ TEST_F(CliSave, IsothermalDiagramSavesItsFigureOnly) {
         (QStringList{"VLE_Calculation_Iso_PXY_Run1.png", "VLE_Calculation_Iso_PXY_Run2.png"}));
     QImageReader image(folder("Iso") + "VLE_Calculation_Iso_PXY_Run1.png");
     EXPECT_EQ(image.size(), QSize(3900, 1800));
+}
+
+// Paths are bytes on the command line: one that is not UTF-8 would be decoded lossily and could
+// name another folder, so it is refused as bad input before anything is computed.
+TEST_F(CliSave, PathsThatAreNotUtf8AreRefused) {
+    const std::string root_path = root.path().toStdString();
+    struct Case {
+        const char* name;
+        std::string value;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"a stray byte", root_path + "/\xff", false},
+        {"a cut sequence", root_path + "/caf\xc3", false},
+        {"an overlong slash", root_path + "/\xc0\xaf", false},
+        {"a surrogate", root_path + "/\xed\xa0\x80", false},
+        {"beyond U+10FFFF", root_path + "/\xf4\x90\x80\x80", false},
+        {"accents and symbols", root_path + "/caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x93\x88", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = {"point", "--system",       "Ethanol-Water", "--pressure",
+                                         "760",   "--composition",  "0.5",           "--save",
+                                         "Utf",   "--results-root", c.value};
+        if (c.valid) {
+            const Outcome r = run_cli(args);
+            EXPECT_EQ(r.code, 0) << r.err;
+            continue;
+        }
+        cli_test::expect_bad_input(args, "not valid UTF-8");
+        args[8] = "Utf\xff"; // --save, checked before the name's own rules
+        cli_test::expect_bad_input(args, "not valid UTF-8");
+    }
+    const QStringList made = QDir(root.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    EXPECT_EQ(made.size(), 1) << made.join(", ").toStdString(); // the valid root only
+}
+
+TEST_F(CliSave, OverwriteWaitsForAnotherWriterOfTheNameThenReportsBusy) {
+    ASSERT_EQ(run_cli(diagram("Held")).code, 0);
+    const QString lock = root.path() + "/Results/.VLE_Calculation_Held.lock";
+    ASSERT_TRUE(QFileInfo::exists(lock));
+    QProcess holder;
+    holder.start("/bin/sh", {"-c", "exec 9>>\"$0\" && flock --exclusive 9 && exec sleep 30", lock});
+    ASSERT_TRUE(holder.waitForStarted());
+    QThread::msleep(300);
+
+    auto args = diagram("Held");
+    args.push_back("--overwrite");
+    QElapsedTimer clock;
+    clock.start();
+    const Outcome r = run_cli(args);
+    const qint64 waited = clock.elapsed();
+    holder.kill();
+    holder.waitForFinished();
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(cli_test::count_lines(r.err), 1) << r.err;
+    EXPECT_NE(r.err.find("another program is saving results"), std::string::npos) << r.err;
+    EXPECT_GE(waited, 4900);
+    EXPECT_TRUE(QFileInfo::exists(folder("Held") + "VLE_Calculation_Held_Plot_Run1.png"));
+    EXPECT_EQ(QDir(root.path() + "/Results")
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{".VLE_Calculation_Held.lock", "VLE_Calculation_Held"}));
+}
+
+// Two loops of appends and an overwrite among them, as processes: every save that reports
+// success has its block and its picture afterwards, unless the overwrite came later.
+TEST_F(CliSave, OverwriteRacingAppendsKeepsEveryReportedSave) {
+    const QString cli = QStringLiteral(BREVANT_BIN_DIR "/brevant-cli");
+    const QString save = QStringLiteral("--system Ethanol-Water --unit bar --points 5 --save Race "
+                                        "--results-root \"%1\"")
+                             .arg(root.path());
+    // Each process's pressure tells its block; the times say which saves the overwrite may undo.
+    const QString loop = QStringLiteral("for i in 1 2 3 4 5 6; do s=$(date +%s%N); "
+                                        "\"%1\" diagram --pressure 1.%2$i %3 --append >/dev/null "
+                                        "2>&1; r=$?; echo \"$s $(date +%s%N) $r 1.%2$i\"; done")
+                             .arg(cli);
+    QProcess first;
+    QProcess second;
+    QProcess overwrite;
+    first.start("/bin/sh", {"-c", loop.arg("1", save)});
+    second.start("/bin/sh", {"-c", loop.arg("2", save)});
+    QThread::msleep(1500);
+    overwrite.start("/bin/sh",
+                    {"-c", QStringLiteral("s=$(date +%s%N); \"%1\" diagram --pressure "
+                                          "1.5 %2 --overwrite >/dev/null 2>&1; r=$?; echo "
+                                          "\"$s $(date +%s%N) $r 1.5\"")
+                               .arg(cli, save)});
+    for (QProcess* process : {&first, &second, &overwrite}) {
+        ASSERT_TRUE(process->waitForFinished(300000));
+    }
+    struct Save {
+        qint64 start;
+        qint64 end;
+        int code;
+        double pressure;
+    };
+    std::vector<Save> saves;
+    for (QProcess* process : {&first, &second, &overwrite}) {
+        for (const QByteArray& line : process->readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> f = line.split(' ');
+            if (f.size() == 4) {
+                saves.push_back(
+                    {f[0].toLongLong(), f[1].toLongLong(), f[2].toInt(), f[3].toDouble()});
+            }
+        }
+    }
+    ASSERT_EQ(saves.size(), 13u);
+    const Save& replaced = saves.back();
+    ASSERT_EQ(replaced.code, 0) << "the overwrite succeeded";
+
+    const QString file = folder("Race") + "VLE_Calculation_Race_Results.xlsx";
+    const xlsx::Sheet plot = *xlsx::read_workbook(file).find("VLE_PLot");
+    std::vector<double> blocks;
+    for (int k = 0; plot.find(0, 8 * k + 1); ++k) {
+        blocks.push_back(plot.find(7, 8 * k + 1)->number);
+        EXPECT_EQ(plot.find(1, 8 * k + 1)->number, k + 1);
+        EXPECT_TRUE(QFileInfo::exists(folder("Race") +
+                                      QString("VLE_Calculation_Race_Plot_Run%1.png").arg(k + 1)))
+            << "block " << k + 1 << " has its picture";
+    }
+    EXPECT_FALSE(QFileInfo::exists(
+        folder("Race") + QString("VLE_Calculation_Race_Plot_Run%1.png").arg(blocks.size() + 1)));
+    ASSERT_FALSE(blocks.empty());
+    EXPECT_EQ(blocks.front(), 1.5) << "the overwrite's block is the first";
+    for (const Save& s : saves) {
+        EXPECT_EQ(s.code, 0) << s.pressure;
+        const bool kept = std::find(blocks.begin(), blocks.end(), s.pressure) != blocks.end();
+        if (s.start > replaced.end) {
+            EXPECT_TRUE(kept) << s.pressure << " started after the overwrite ended";
+        }
+        if (s.end < replaced.start) {
+            EXPECT_FALSE(kept) << s.pressure << " ended before the overwrite started";
+        }
+    }
 }

@@ -65,7 +65,7 @@ TEST(Cli, DiagramCsvAndJsonUseTheRoundedPressure) {
     EXPECT_EQ(json.out.substr(0, prefix.size()), prefix);
     EXPECT_NE(json.out.find("\"rows\": [[0, 0, 98.422, 21.858, 1]"), std::string::npos) << json.out;
     EXPECT_TRUE(json.out.ends_with("]], \"azeotropes\": [{\"x\": 0.6454, \"T\": 70.874, \"kind\": "
-                                   "\"minimum-boiling\"}]}\n"))
+                                   "\"minimum-boiling\"}], \"warnings\": []}\n"))
         << json.out;
 }
 
@@ -145,26 +145,25 @@ TEST(Cli, RefusalNamesTheReasonAndTheUsableRangeWithExitCode3) {
     const Case cases[] = {
         {{"diagram", "--system", "Hexane-2-Propanol", "--pressure", "10000000"},
          "Bubble Point of Hexane-2-Propanol at 10000000 mmHg Lies Above the Critical Temperature "
-         "of Hexane (234.5 °C)! Please Enter a Pressure up to 22642.3 mmHg."},
+         "of Hexane (234.45 °C)! Please Enter a Pressure up to 22642.3 mmHg."},
         {{"point", "--system", "Hexane-2-Propanol", "--pressure", "1e-6", "--composition", "0.5"},
-         "Bubble Point of Hexane-2-Propanol at 0.000001 mmHg Lies Below the Reach of the Antoine "
-         "Equation of 2-Propanol (-132.9 °C)! Please Enter a Pressure of at Least 0.00000106511 "
-         "mmHg."},
+         "Bubble Point of Hexane-2-Propanol at 0.000001 mmHg Lies Below the Melting Point of "
+         "Hexane "
+         "(-95 °C)! Please Enter a Pressure of at Least 0.0051794 mmHg."},
         {{"point", "--system", "Hexane-2-Propanol", "--pressure", "1e308", "--unit", "psi",
           "--composition", "0.5"},
          "Bubble Point of Hexane-2-Propanol at 1e+308 psi Lies Above the Critical Temperature of "
-         "Hexane (234.5 °C)! Please Enter a Pressure up to 764.91 psi."},
+         "Hexane (234.45 °C)! Please Enter a Pressure up to 764.91 psi."},
         {{"dew", "--system", "Ethanol-Water", "--pressure", "100", "--unit", "bar", "--composition",
           "0.5"},
          "Dew Point of Ethanol-Water at 100 bar Lies Above the Critical Temperature of Ethanol "
-         "(240.8 °C)! Please Enter a Pressure up to "},
+         "(240.75 °C)! Please Enter a Pressure up to "},
         {{"azeotrope", "--system", "Ethanol-Water", "--pressure-range", "760:100000:3"},
          "Bubble Point of Ethanol-Water at 33840 mmHg Lies Above the Critical Temperature of "
-         "Ethanol (240.8 °C)! Please Enter a Pressure up to 26183 mmHg."},
+         "Ethanol (240.75 °C)! Please Enter a Pressure up to 26183 mmHg."},
         {{"pxy", "--system", "Methanol-2-Propanol", "--temperature", "-140"},
-         "Liquid of Methanol-2-Propanol at -140 °C Lies Below the Reach of the Antoine Equation of "
-         "2-Propanol (-132.9 °C)! Please Enter a Temperature Above -132.93 °C and up to 235.15 "
-         "°C."},
+         "Liquid of Methanol-2-Propanol at -140 °C Lies Below the Melting Point of Methanol (-98 "
+         "°C)! Please Enter a Temperature from -98 °C up to 235.15 °C."},
     };
     for (const Case& c : cases) {
         const Outcome r = run_cli(c.args);

@@ -30,8 +30,10 @@ TEST(CliMcCabeThiele, EveryFormatGivesTheSameColumn) {
                             "\"steps\": [{\"stage\": 1, \"x\": 0.7682, \"y\": 0.8, \"T\": 78.434}"),
               std::string::npos)
         << json.out;
-    EXPECT_NE(json.out.find("{\"stage\": 15, \"x\": 0.0011, \"y\": 0.0187, \"T\": 99.506}]}\n"),
-              std::string::npos)
+    EXPECT_NE(
+        json.out.find(
+            "{\"stage\": 15, \"x\": 0.0011, \"y\": 0.0187, \"T\": 99.506}], \"warnings\": []}\n"),
+        std::string::npos)
         << json.out;
 
     const Outcome table = run_cli(column_args({"--reflux-factor", "1.5"}));
@@ -81,12 +83,35 @@ TEST(CliMcCabeThiele, BadInputAndRefusalsAreOneLineWithTheirExitCodes) {
         run_cli({"mccabe-thiele", "--system", "Ethanol-Water", "--pressure", "1e7", "--feed", "0.1",
                  "--q", "1", "--distillate", "0.8", "--bottoms", "0.01", "--reflux", "2"});
     EXPECT_EQ(hot.code, 3);
-    EXPECT_EQ(hot.err, "brevant-cli: Bubble Point of Ethanol-Water at 10000000 mmHg Lies Above "
-                       "the Critical Temperature of Ethanol (240.8 °C)! Please Enter a Pressure up "
-                       "to 26183 mmHg.\n");
+    EXPECT_EQ(hot.err,
+              "brevant-cli: Bubble Point of Ethanol-Water at 10000000 mmHg Lies Above "
+              "the Critical Temperature of Ethanol (240.75 °C)! Please Enter a Pressure up "
+              "to 26183 mmHg.\n");
     const Outcome q =
         run_cli({"mccabe-thiele", "--system", "Ethanol-Water", "--pressure", "760", "--feed", "0.1",
                  "--q", "no", "--distillate", "0.8", "--bottoms", "0.01", "--reflux", "2"});
     EXPECT_EQ(q.code, 2);
     EXPECT_EQ(q.err, "brevant-cli: q \"no\" is not a number\n");
+}
+
+// Where the feed's vapour is already richer than xD, Rmin is 0: a multiple of it is refused
+// with the reason, and any reflux ratio above 0 is a column.
+TEST(CliMcCabeThiele, ZeroMinimumRefluxAsksForARatio) {
+    std::vector<std::string> args = {
+        "mccabe-thiele", "--system", "Hexane-Ethanol", "--pressure", "760",       "--feed", "0.3",
+        "--q",           "1",        "--distillate",   "0.6",        "--bottoms", "0.02"};
+    auto with = [&args](std::vector<std::string> extra) {
+        std::vector<std::string> all = args;
+        all.insert(all.end(), extra.begin(), extra.end());
+        return run_cli(all);
+    };
+    const Outcome factor = with({"--reflux-factor", "1.5"});
+    EXPECT_EQ(factor.code, 3);
+    EXPECT_EQ(factor.err, "brevant-cli: Rmin Is 0 Here: the Vapour in Equilibrium With the Feed "
+                          "Is Already Richer Than xD 0.600, So a Multiple of Rmin Means Nothing! "
+                          "Please Give a Reflux Ratio R Instead; Any R Above 0 Works.\n");
+    const Outcome ratio = with({"--reflux", "0.3", "--format", "json"});
+    ASSERT_EQ(ratio.code, 0) << ratio.err;
+    EXPECT_NE(ratio.out.find("\"rmin\": 0, \"R\": 0.3"), std::string::npos) << ratio.out;
+    EXPECT_NE(ratio.out.find("\"warnings\": []}"), std::string::npos) << ratio.out;
 }

@@ -22,7 +22,7 @@ TEST(CliAzeotrope, OnePressureInEveryFormat) {
     EXPECT_EQ(none.out, "{\"system\": \"Methanol-2-Propanol\", \"pressure\": 760, \"unit\": "
                         "\"mmHg\", \"MVC\": \"Methanol\", \"LVC\": \"2-Propanol\", "
                         "\"model\": {\"name\": \"wilson\", \"Lambda12\": 1.689, \"Lambda21\": "
-                        "0.5445}, \"azeotropes\": []}\n");
+                        "0.5445}, \"azeotropes\": [], \"warnings\": []}\n");
 }
 
 // The sweep shows the Ethanol-Water azeotrope leaving the range as the pressure falls.
@@ -119,4 +119,53 @@ TEST(CliPhysics, BadInputIsOneLineWithExitCode2) {
     for (const Case& c : cases) {
         expect_bad_input(c.args, c.mentions);
     }
+}
+
+// Below the higher melting point a result is still given, with a warning: in JSON a "warnings"
+// list, in table form one line on standard error; below the lower one nothing is liquid.
+TEST(CliMeltingPoints, WarnBetweenTheMeltingPointsAndRefuseBelowBoth) {
+    const std::string warning =
+        "below the melting point of Water (0 °C): part of this diagram may be solid";
+    const Outcome json = run_cli({"pxy", "--system", "Ethanol-Water", "--temperature", "-5",
+                                  "--points", "5", "--format", "json"});
+    ASSERT_EQ(json.code, 0) << json.err;
+    EXPECT_TRUE(json.out.ends_with("]], \"warnings\": [\"" + warning + "\"]}\n")) << json.out;
+    EXPECT_EQ(json.err, "");
+
+    const Outcome table =
+        run_cli({"pxy", "--system", "Ethanol-Water", "--temperature", "-5", "--points", "5"});
+    ASSERT_EQ(table.code, 0) << table.err;
+    EXPECT_EQ(table.err, "brevant-cli: warning: " + warning + "\n");
+    EXPECT_FALSE(table.out.empty());
+
+    const Outcome warm = run_cli({"pxy", "--system", "Ethanol-Water", "--temperature", "25",
+                                  "--points", "5", "--format", "json"});
+    EXPECT_TRUE(warm.out.ends_with("]], \"warnings\": []}\n")) << warm.out;
+    EXPECT_EQ(warm.err, "");
+
+    const Outcome cold =
+        run_cli({"pxy", "--system", "Ethanol-Water", "--temperature", "-120", "--points", "5"});
+    EXPECT_EQ(cold.code, 3);
+    EXPECT_EQ(cold.err, "brevant-cli: Liquid of Ethanol-Water at -120 °C Lies Below the Melting "
+                        "Point of Ethanol (-114 °C)! Please Enter a Temperature from -114 °C up "
+                        "to 240.75 °C.\n");
+
+    // A diagram at a pressure low enough that water's side is below 0 °C.
+    const Outcome diagram =
+        run_cli({"diagram", "--system", "Ethanol-Water", "--pressure", "2", "--points", "5"});
+    ASSERT_EQ(diagram.code, 0) << diagram.err;
+    EXPECT_EQ(diagram.err, "brevant-cli: warning: " + warning + "\n");
+    // Hexane-Ethanol at 0.001 mmHg boils near -105 °C: between the melting points of ethanol
+    // (-114 °C) and hexane (-95 °C).
+    const Outcome cold_diagram = run_cli(
+        {"diagram", "--system", "Hexane-Ethanol", "--pressure", "0.001", "--format", "json"});
+    ASSERT_EQ(cold_diagram.code, 0) << cold_diagram.err;
+    EXPECT_NE(cold_diagram.out.find("\"warnings\": [\"below the melting point of Hexane (-95 °C)"),
+              std::string::npos);
+    const Outcome too_low = run_cli(
+        {"point", "--system", "Hexane-Ethanol", "--pressure", "0.00001", "--composition", "0.5"});
+    EXPECT_EQ(too_low.code, 3);
+    EXPECT_NE(too_low.err.find("Lies Below the Melting Point of Ethanol (-114 °C)!"),
+              std::string::npos)
+        << too_low.err;
 }

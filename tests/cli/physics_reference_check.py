@@ -7,6 +7,7 @@ an independent implementation by bracketing (the model itself comes from referen
 Usage: physics_reference_check.py BREVANT_CLI
 """
 import json
+import math
 import os
 import re
 import subprocess
@@ -20,6 +21,11 @@ from reference_check import (SYSTEMS, UNITS, antoine, bubble_temperature, close,
 CRITICAL_K = {"Hexane": 507.6, "Cyclohexane": 553.5, "Heptane": 540.2, "Isooctane": 543.8,
               "Ethanol": 513.9, "1-Propanol": 536.8, "2-Propanol": 508.3, "Methanol": 512.6,
               "Acetone": 508.2, "Water": 647.1, "Ethyl Acetate": 523.3}
+
+# Normal melting points in °C, handbook values rounded to 1 °C.
+MELTING_C = {"Hexane": -95, "Cyclohexane": 7, "Heptane": -91, "Isooctane": -107, "Ethanol": -114,
+             "1-Propanol": -126, "2-Propanol": -89, "Methanol": -98, "Acetone": -95, "Water": 0,
+             "Ethyl Acetate": -84}
 
 
 def cli_json(cli, args):
@@ -127,6 +133,46 @@ def limit_in(message):
     return float(re.search(r"up to ([0-9.]+) ", message).group(1))
 
 
+def lower_limit_in(message):
+    return float(re.search(r"of at Least ([0-9.]+) ", message).group(1))
+
+
+def pressure_at_temperature(key, x, t):
+    """The pressure whose bubble temperature of liquid x is t, by bisection on log P."""
+    lo, hi = math.log(1e-12), math.log(1e7)
+    for _ in range(200):
+        mid = 0.5 * (lo + hi)
+        if bubble_temperature(key, x, math.exp(mid)) < t:
+            lo = mid
+        else:
+            hi = mid
+    return math.exp(0.5 * (lo + hi))
+
+
+def check_lower_limits(cli, failures):
+    """Below the lower melting point of the pair nothing is liquid: the lower pressure limit."""
+    for key in ("Hexane-Ethanol", "Ethanol-Water", "Cyclohexane-2-Propanol"):
+        _, _, mvc, lvc = SYSTEMS[key]
+        coldest = min((mvc, lvc), key=lambda name: MELTING_C[name])
+        tm = MELTING_C[coldest]
+        for x in (0.0, 0.37, 1.0):
+            exact = pressure_at_temperature(key, x, tm)
+            second_is_mvc = not key.startswith(mvc + "-")
+            c = x if second_is_mvc else 1 - x
+            message = refusal(cli, ["point", "--system", key, "--pressure", repr(exact * 0.5),
+                                    "--composition", repr(c)])
+            shown = lower_limit_in(message)
+            if f"Melting Point of {coldest} ({tm} °C)" not in message or not (
+                    shown >= exact and shown < exact * (1 + 1e-5)):
+                failures.append(f"point lower limit {key} x={x}: {message.strip()} vs {exact}")
+        # The whole composition range (azeotrope searches check it): the largest over x. A grid
+        # of 200 steps comes within a hair of the continuous largest; the shown limit rounds up.
+        highest = max(pressure_at_temperature(key, i / 200, tm) for i in range(201))
+        shown = lower_limit_in(refusal(cli, ["azeotrope", "--system", key, "--pressure", "1e-12"]))
+        if not (shown >= highest * (1 - 1e-6) and shown < highest * (1 + 1e-3)):
+            failures.append(f"whole-range lower limit {key}: {shown} vs {highest}")
+
+
 def check_limits(cli, failures):
     for key in ("Hexane-2-Propanol", "Ethanol-Water", "Acetone-Methanol", "Methanol-2-Propanol"):
         tc = lower_critical(key)
@@ -148,7 +194,7 @@ def check_limits(cli, failures):
 def main():
     cli = sys.argv[1]
     failures = []
-    for check in (check_azeotropes, check_dew, check_pxy, check_limits):
+    for check in (check_azeotropes, check_dew, check_pxy, check_limits, check_lower_limits):
         check(cli, failures)
     for failure in failures:
         print(failure)

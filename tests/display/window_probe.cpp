@@ -3,18 +3,25 @@
 // Starts the main window as the program does, on whatever screen the environment gives
 // (QT_QPA_PLATFORM, QT_SCALE_FACTOR), and prints what it measures, one "key value..." line
 // each, in device pixels. The display tests run it once per device-pixel ratio.
+#include "runs/explore_run.hpp"
+#include "runs/run_state.hpp"
 #include "ui/diagram_canvas.hpp"
+#include "ui/explore_page.hpp"
 #include "ui/lanczos.hpp"
 #include "ui/main_app.hpp"
+#include "ui/number_input.hpp"
 #include "ui/scaling.hpp"
 #include "ui/simulation_page.hpp"
 #include "ui/startup_scaling.hpp"
 
 #include <QApplication>
-#include <QStandardPaths>
+#include <QDir>
 #include <QFontInfo>
 #include <QGraphicsPixmapItem>
 #include <QImage>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <cstdio>
@@ -44,6 +51,40 @@ bool shown_unresampled(const QImage& resampled) {
         }
     }
     return true;
+}
+
+// The window's size in device pixels, printed as "<key> width height", and, when
+// BREVANT_PROBE_GRAB names a folder, the window as drawn then, as <key>.png.
+void report_window(QWidget& window, const char* key) {
+    QApplication::processEvents();
+    QTest::qWait(20);
+    std::printf("%s %d %d\n", key, device(window.width()), device(window.height()));
+    const QByteArray folder = qgetenv("BREVANT_PROBE_GRAB");
+    if (!folder.isEmpty()) {
+        window.grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QString(key) + ".png"));
+    }
+}
+
+// Every view of the Explore page drawn, a refusal and a long message shown: the window must
+// keep the size start-up gave it.
+void drive_explore_page(ui::MainApp& window) {
+    window.show_frame(ui::PageKind::ExplorePage);
+    report_window(window, "explore");
+    ui::ExplorePage* page = ui::Explore_Page;
+    runs::Step_Off_Stages();
+    report_window(window, "explore_column");
+    page->show_view(ui::ExplorePage::kViews[1]);
+    runs::Draw_PXY();
+    report_window(window, "explore_pxy");
+    page->show_view(ui::ExplorePage::kViews[2]);
+    runs::Draw_Azeotropes();
+    report_window(window, "explore_azeotrope");
+    page->set_status(QString("A Long Message That Has to Wrap Somewhere ").repeated(12), "yellow");
+    report_window(window, "explore_long_status");
+    page->show_view(ui::ExplorePage::kViews[0]);
+    page->bottoms->entry()->setText("0.5");
+    runs::Step_Off_Stages();
+    report_window(window, "explore_refused");
 }
 
 } // namespace
@@ -79,5 +120,9 @@ int main(int argc, char** argv) {
                                                 ui::scaled_pixels(ui::kPictureWidth, f),
                                                 ui::scaled_pixels(ui::kPictureHeight, f));
     std::printf("picture_as_resampled %d\n", shown_unresampled(resampled) ? 1 : 0);
+
+    QTemporaryDir results;
+    runs::main_path = results.path();
+    drive_explore_page(window);
     return 0;
 }

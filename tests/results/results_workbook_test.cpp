@@ -8,12 +8,12 @@
 #include "tests/support/workbook_test_support.hpp"
 #include "xlsx/workbook_reader.hpp"
 
-#include <QDateTime>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 
 using namespace xlsx;
 using namespace storage;
@@ -24,9 +24,12 @@ namespace {
 
 class ResultsWorkbookTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+    void SetUp() override {
+        ASSERT_TRUE(root.isValid());
+        ASSERT_TRUE(QDir().mkpath(save_path()));
+    }
 
-    QString save_path() const { return folder.path() + "/"; }
+    QString save_path() const { return root.path() + "/Results/VLE_Calculation_Demo/"; }
     QString file() const { return excel_file_name(save_path(), "Demo"); }
 
     void plot_run(int plot_runcounter, int points) {
@@ -44,15 +47,12 @@ protected:
         ASSERT_EQ(saved.workbook, SaveOutcome::Saved) << saved.workbook_reason.toStdString();
     }
 
-    // What the folder holds besides the lock file every save keeps there.
+    // What the folder holds; the lock of the results name lies beside it.
     QStringList folder_entries() const {
-        QStringList entries =
-            QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-        entries.removeAll(kLockFileName);
-        return entries;
+        return QDir(save_path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 
-    QTemporaryDir folder;
+    QTemporaryDir root;
 };
 
 std::vector<QString> sheet_names(const Workbook& workbook) {
@@ -270,9 +270,10 @@ TEST_F(ResultsWorkbookTest, FailedSaveKeepsThePreviousFileAndLeavesNoTemporary) 
     };
     for (const FailedSave& failure : cases) {
         SCOPED_TRACE(failure.name);
-        QTemporaryDir case_folder;
-        const QString path = case_folder.path() + "/";
-        failure.prepare(case_folder.path());
+        QTemporaryDir case_root;
+        const QString path = case_root.path() + "/Results/VLE_Calculation_Demo/";
+        ASSERT_TRUE(QDir().mkpath(path));
+        failure.prepare(path);
         QByteArray previous;
         if (failure.previous_file) {
             ASSERT_EQ(save_block(path, "Demo", point_block(0, point_run_table(1))).workbook,
@@ -280,8 +281,7 @@ TEST_F(ResultsWorkbookTest, FailedSaveKeepsThePreviousFileAndLeavesNoTemporary) 
             previous = file_bytes(excel_file_name(path, "Demo"));
         }
         const QStringList before =
-            QDir(case_folder.path())
-                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         int vanished = 0;
         if (failure.temporary_vanishes) {
             set_before_sync_hook([&](const QString& temporary) {
@@ -293,12 +293,8 @@ TEST_F(ResultsWorkbookTest, FailedSaveKeepsThePreviousFileAndLeavesNoTemporary) 
         set_before_sync_hook({});
         EXPECT_EQ(saved.workbook, SaveOutcome::FileSystemError);
         EXPECT_EQ(vanished, failure.temporary_vanishes ? 1 : 0);
-        QStringList after = QDir(case_folder.path())
-                                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-        after.removeAll(kLockFileName);
-        QStringList expected = before;
-        expected.removeAll(kLockFileName);
-        EXPECT_EQ(after, expected);
+        EXPECT_EQ(QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  before);
         if (failure.previous_file) {
             EXPECT_EQ(file_bytes(excel_file_name(path, "Demo")), previous);
         } else {
@@ -322,32 +318,32 @@ TEST_F(ResultsWorkbookTest, AWorkbookThatIsALinkIsSavedThroughItWithItsPermissio
               QStringList{"kept.xlsx"});
 }
 
-TEST_F(ResultsWorkbookTest, StaleTemporaryFilesOfOursAreRemovedOthersStay) {
-    const QString stale =
-        folder.path() + "/.VLE_Calculation_Demo_Results.xlsx.0123456789abcdef.tmp";
-    const QString fresh =
-        folder.path() + "/.VLE_Calculation_Demo_Results.xlsx.fedcba9876543210.tmp";
-    const QString foreign = folder.path() + "/.notes.tmp";
-    for (const QString& name : {stale, fresh, foreign}) {
+TEST_F(ResultsWorkbookTest, TemporaryFilesWhoseWriterIsGoneAreRemovedAtOnce) {
+    const QString abandoned =
+        save_path() + ".VLE_Calculation_Demo_Results.xlsx.0123456789abcdef.tmp";
+    const QString being_written =
+        save_path() + ".VLE_Calculation_Demo_Results.xlsx.fedcba9876543210.tmp";
+    const QString foreign = save_path() + ".notes.tmp";
+    for (const QString& name : {abandoned, being_written, foreign}) {
         ASSERT_TRUE(write_bytes(name, "partial"));
     }
-    QFile old(stale);
-    ASSERT_TRUE(old.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addSecs(-120),
-                                QFileDevice::FileModificationTime));
-    old.close();
+    // A writer that is still at work holds the lock of its temporary file.
+    QFile writer(being_written);
+    ASSERT_TRUE(writer.open(QIODevice::ReadWrite));
+    ASSERT_EQ(::flock(writer.handle(), LOCK_EX | LOCK_NB), 0);
     point_run(0);
-    EXPECT_FALSE(QFileInfo::exists(stale));
-    EXPECT_TRUE(QFileInfo::exists(fresh));
+    EXPECT_FALSE(QFileInfo::exists(abandoned));
+    EXPECT_TRUE(QFileInfo::exists(being_written));
     EXPECT_TRUE(QFileInfo::exists(foreign));
 }
 
 TEST_F(ResultsWorkbookTest, ABusyFolderIsReportedAndNothingIsWritten) {
     point_run(0);
     const QByteArray before = file_bytes(file());
+    bool busy = false;
     QString reason;
-    const std::unique_ptr<FolderLock> held =
-        FolderLock::acquire(folder.path(), std::chrono::milliseconds(0), reason);
+    const std::unique_ptr<NameLock> held =
+        NameLock::acquire(save_path(), std::chrono::milliseconds(0), busy, reason);
     ASSERT_TRUE(held) << reason.toStdString();
 
     ResultsToSave results;
@@ -370,9 +366,31 @@ TEST_F(ResultsWorkbookTest, FirstFreeBlockIsTheFirstWhoseHeadingCellIsEmpty) {
     EXPECT_EQ(first_free_block(file(), RunKind::Point), 1);
 }
 
-TEST_F(ResultsWorkbookTest, ContentTheFormatRefusesIsNotAFileSystemError) {
-    Sheet block{"VLE_PLot", {}};
-    block.set(0, 16384, CellValue::of_number(1)); // past the last column
-    EXPECT_EQ(save_block(save_path(), "Demo", block).workbook, SaveOutcome::Unreadable);
-    EXPECT_TRUE(folder_entries().isEmpty());
+TEST_F(ResultsWorkbookTest, ABlockPastTheSheetsEndIsRefusedBeforeAnythingIsWritten) {
+    plot_run(0, 3);
+    const QByteArray before = file_bytes(file());
+    ResultsToSave results;
+    results.save_path = save_path();
+    results.Sim_Name = "Demo";
+    results.kind = RunKind::Diagram;
+    results.block_index = 2048; // columns 16385 on: past the last column, XFD
+    results.cells = [](int index) {
+        return plot_block(index, run_info_table(index + 1), diagram_table(3));
+    };
+    int images = 0;
+    results.write_image = [&images](QIODevice& device) {
+        ++images;
+        return device.write("png") == 3;
+    };
+    const SaveReport saved = save_results(results);
+    EXPECT_EQ(saved.workbook, SaveOutcome::NotSaved);
+    EXPECT_EQ(saved.image, SaveOutcome::NotSaved);
+    EXPECT_TRUE(saved.workbook_reason.contains("is full")) << saved.workbook_reason.toStdString();
+    EXPECT_TRUE(saved.workbook_reason.contains("new results name"));
+    EXPECT_EQ(images, 0);
+    EXPECT_EQ(file_bytes(file()), before);
+    EXPECT_EQ(folder_entries(), QStringList{QFileInfo(file()).fileName()});
+
+    results.block_index = 2047; // the last block that fits: its last column is XFD
+    EXPECT_EQ(save_results(results).workbook, SaveOutcome::Saved);
 }

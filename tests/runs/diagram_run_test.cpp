@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
+#include "figures/hover_readout.hpp"
 #include "results/results_workbook.hpp"
 #include "run_fixture.hpp"
 #include "storage/atomic_file.hpp"
@@ -175,6 +176,27 @@ TEST_F(DiagramRun, OverwriteQuestionOnTheFirstRunOnly) {
     }
 }
 
+// "Yes" to the overwrite question: the earlier results go only once the new run's files exist.
+TEST_F(DiagramRun, OverwrittenFolderStaysWholeWhenTheNewFilesCannotBeWritten) {
+    QDir().mkpath(folder());
+    QFile old(folder() + "old.txt");
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.close();
+    answer_yes = true;
+    storage::set_before_sync_hook([](const QString& temporary) {
+        if (temporary.contains(".xlsx."))
+            QFile::remove(temporary);
+    });
+    click(ui::PlotButton);
+    storage::set_before_sync_hook({});
+    // The picture was written but is not kept without its workbook.
+    EXPECT_EQ(status().toStdString(), "Graphical Result for Plot Run 1 Not Saved!\n"
+                                      "Permission Denied, Numerical Result for Plot Run 1 Not "
+                                      "Saved!\nPlease Close the Excel File Before Running!");
+    EXPECT_EQ(runs::runcounter, 1);
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList{"old.txt"});
+}
+
 TEST_F(DiagramRun, EmptyNameBecomesOne) {
     ui::var_sim_name->set("");
     click(ui::PlotButton);
@@ -280,14 +302,14 @@ TEST_F(DiagramRun, PressuresAboveTheCriticalLimitAreRefusedWithTheLimit) {
         {"Alkane-Alcohol", "Hexane", "2-Propanol", "mmHg", "22642.3", ""},
         {"Alkane-Alcohol", "Hexane", "2-Propanol", "mmHg", "22642.4",
          "Bubble Point of Hexane-2-Propanol at 22642.4 mmHg Lies Above the Critical Temperature "
-         "of Hexane (234.5 °C)!\nPlease Enter a Pressure up to 22642.3 mmHg."},
+         "of Hexane (234.45 °C)!\nPlease Enter a Pressure up to 22642.3 mmHg."},
         {"Alkane-Alcohol", "Hexane", "2-Propanol", "mmHg", "10000000",
          "Bubble Point of Hexane-2-Propanol at 10000000 mmHg Lies Above the Critical Temperature "
-         "of Hexane (234.5 °C)!\nPlease Enter a Pressure up to 22642.3 mmHg."},
+         "of Hexane (234.45 °C)!\nPlease Enter a Pressure up to 22642.3 mmHg."},
         {"Alcohol-Water", "Ethanol", "Water", "kPa", "3490.79", ""},
         {"Alcohol-Water", "Ethanol", "Water", "kPa", "3490.8",
          "Bubble Point of Ethanol-Water at 3490.8 kPa Lies Above the Critical Temperature of "
-         "Ethanol (240.8 °C)!\nPlease Enter a Pressure up to 3490.79 kPa."},
+         "Ethanol (240.75 °C)!\nPlease Enter a Pressure up to 3490.79 kPa."},
     };
     int counted = 0;
     for (const Case& c : cases) {
@@ -317,7 +339,7 @@ TEST_F(DiagramRun, WindowNamesTheAzeotropeUnderTheFigure) {
     ASSERT_TRUE(runs::PlotWindow);
     auto* line = runs::PlotWindow->findChild<QLabel*>();
     ASSERT_NE(line, nullptr);
-    EXPECT_EQ(line->text(), "Azeotrope: x = 0.912 (Ethanol), 78.17 °C, minimum-boiling");
+    EXPECT_EQ(line->text(), "Azeotrope: x = 0.912 (Ethanol), 78.1704 °C, minimum-boiling");
     auto* grid = qobject_cast<QGridLayout*>(runs::PlotWindow->layout());
     ASSERT_NE(grid, nullptr);
     int row = 0, column = 0, rows = 0, columns = 0;
@@ -365,4 +387,34 @@ TEST_F(DiagramRun, ANameTheFieldWouldRefuseNeverBecomesAPath) {
     EXPECT_EQ(runs::runcounter, 0);
     EXPECT_FALSE(QFileInfo::exists(root.path() + "/Results"));
     EXPECT_FALSE(QFileInfo::exists(root.path() + "/outside"));
+}
+
+// Below water's melting point part of the diagram may be solid: the window says so under the
+// figure, and the figure reads out the nearest point under the mouse (nothing of it is saved).
+TEST_F(DiagramRun, WindowWarnsBelowAMeltingPointAndReadsOutPoints) {
+    choose_system("Alcohol-Water", "Ethanol", "Water");
+    type_into(ui::P_set->entry(), "2");
+    click(ui::PlotButton);
+    ASSERT_TRUE(runs::PlotWindow);
+    auto* line = runs::PlotWindow->findChild<QLabel*>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->text().endsWith(
+        "\nBelow the melting point of Water (0 °C): part of this diagram may be solid"))
+        << line->text().toStdString();
+    EXPECT_TRUE(status().startsWith("Plot Run #1")) << status().toStdString();
+
+    auto* plot = runs::PlotWindow->findChild<QCustomPlot*>();
+    ASSERT_NE(plot, nullptr);
+    plot->replot();
+    auto* xy = qobject_cast<QCPCurve*>(plot->plottable(0));
+    ASSERT_NE(xy, nullptr);
+    const auto point = xy->data()->at(10);
+    const QPointF at(xy->keyAxis()->coordToPixel(point->key),
+                     xy->valueAxis()->coordToPixel(point->value));
+    const QString text = figures::readout_at(plot, at + QPointF(2, 1));
+    EXPECT_TRUE(text.startsWith("x = " + QString::number(point->key, 'f', 4) +
+                                "\ny = " + QString::number(point->value, 'f', 4) + "\nT = "))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(" °C"));
+    EXPECT_EQ(figures::readout_at(plot, QPointF(1, 1)), "");
 }

@@ -1,66 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "results/results_workbook.hpp"
-#include "runs/explore_run.hpp"
-#include "tests/runs/run_fixture.hpp"
+#include "tests/runs/explore_fixture.hpp"
 #include "thermo/azeotrope_sweep.hpp"
 #include "thermo/isothermal.hpp"
 #include "thermo/mccabe_thiele.hpp"
+#include "thermo/numbers.hpp"
 #include "ui/explore_page.hpp"
 #include "xlsx/workbook_reader.hpp"
 
 #include <QImageReader>
 #include <QMenuBar>
 #include <QTableWidget>
+#include <algorithm>
 #include <qcustomplot.h>
 
 namespace {
 
-class ExploreRun : public run_test::RunFixture {
-protected:
-    void SetUp() override {
-        RunFixture::SetUp();
-        page = ui::Explore_Page;
-        QObject::connect(page->step_button, &QPushButton::clicked, [] { runs::Step_Off_Stages(); });
-        QObject::connect(page->pxy_button, &QPushButton::clicked, [] { runs::Draw_PXY(); });
-        QObject::connect(page->azeotrope_button, &QPushButton::clicked,
-                         [] { runs::Draw_Azeotropes(); });
-        QObject::connect(page->save_button, &QPushButton::clicked, [] { runs::Save_Explore(); });
-        choose_system("Alcohol-Water", "Ethanol", "Water");
-        window->show_frame(ui::PageKind::ExplorePage);
-    }
-
-    QCustomPlot* figure(int view) const {
-        return qobject_cast<QCustomPlot*>(page->figure(ui::ExplorePage::kViews[view]));
-    }
-
-    // The points of a figure's curve with that legend name (or the first unnamed one).
-    static std::vector<std::pair<double, double>> curve(QCustomPlot* plot, const QString& name,
-                                                        int index = 0) {
-        std::vector<std::pair<double, double>> points;
-        int seen = 0;
-        for (int i = 0; i < plot->plottableCount(); ++i) {
-            auto* c = qobject_cast<QCPCurve*>(plot->plottable(i));
-            if (c && c->name() == name && seen++ == index) {
-                for (auto it = c->data()->constBegin(); it != c->data()->constEnd(); ++it) {
-                    points.emplace_back(it->key, it->value);
-                }
-            }
-        }
-        return points;
-    }
-
-    void pick_view(int view) { page->show_view(ui::ExplorePage::kViews[view]); }
-
-    ui::ExplorePage* page = nullptr;
-};
+using explore_test::ExploreRun;
+using explore_test::plain;
 
 TEST_F(ExploreRun, F3AndTheMenuRaiseThePageWhichKeepsItsEntries) {
     const QList<QAction*> cascades = window->menuBar()->actions();
-    ASSERT_EQ(cascades.size(), 4);
-    EXPECT_EQ(cascades[2]->text(), "Explore");
-    ASSERT_EQ(cascades[2]->menu()->actions().size(), 1);
-    EXPECT_EQ(cascades[2]->menu()->actions().front()->text(), "Explore");
+    ASSERT_EQ(cascades.size(), 5); // "File", then the four pages
+    EXPECT_EQ(cascades[0]->text(), "File");
+    EXPECT_EQ(cascades[3]->text(), "Explore");
+    ASSERT_EQ(cascades[3]->menu()->actions().size(), 1);
+    EXPECT_EQ(cascades[3]->menu()->actions().front()->text(), "Explore");
 
     window->show_frame(ui::PageKind::SimulationPage);
     window->activateWindow();
@@ -73,7 +39,7 @@ TEST_F(ExploreRun, F3AndTheMenuRaiseThePageWhichKeepsItsEntries) {
     type_into(page->feed->entry(), "0.15");
     QTest::keyClick(window.get(), Qt::Key_F1);
     window->show_frame(ui::PageKind::SimulationPage);
-    cascades[2]->menu()->actions().front()->trigger();
+    cascades[3]->menu()->actions().front()->trigger();
     EXPECT_EQ(window->centralWidget()->findChild<QStackedWidget*>()->currentWidget(), page);
     EXPECT_EQ(page->feed->entry()->text(), "0.15");
 
@@ -104,8 +70,8 @@ TEST_F(ExploreRun, StepsOffStagesAndSavesThemBesideTheRuns) {
     const thermo::ColumnResult expected = thermo::step_off_stages(
         "Ethanol-Water", 760, {0.1, 1, 0.8, 0.01, thermo::RefluxSpec::MultipleOfMinimum, 1.5});
     ASSERT_EQ(expected.refusal, thermo::ColumnRefusal::None);
-    EXPECT_EQ(page->status->text(), "Rmin = 1.029, R = 1.543\n15 Theoretical Stages (14.19), "
-                                    "Feed Stage 12");
+    const QString summary = "Rmin = 1.029, R = 1.543\n15 Theoretical Stages (14.19), Feed Stage 12";
+    EXPECT_EQ(plain(page->status->text()), summary);
     QCustomPlot* plot = figure(0);
     ASSERT_NE(plot, nullptr);
     const auto steps = curve(plot, "Theoretical Stages");
@@ -114,11 +80,23 @@ TEST_F(ExploreRun, StepsOffStagesAndSavesThemBesideTheRuns) {
         EXPECT_DOUBLE_EQ(steps[1 + 2 * i].first, expected.stages[i].x);
         EXPECT_DOUBLE_EQ(steps[1 + 2 * i].second, expected.stages[i].y);
     }
+    // Fixed decimals (x and y 4, T 2), the feed stage and the reboiler named and in bold.
     EXPECT_EQ(page->stage_table->rowCount(), 15);
     EXPECT_EQ(page->stage_table->item(14, 1)->text(), "0.0011");
+    EXPECT_EQ(page->stage_table->item(0, 2)->text(), "0.8000");
+    EXPECT_EQ(page->stage_table->item(0, 3)->text(), "78.43");
+    EXPECT_EQ(page->stage_table->item(11, 0)->text(), "12 (Feed)");
+    EXPECT_EQ(page->stage_table->item(14, 0)->text(), "15 (Reboiler)");
+    EXPECT_TRUE(page->stage_table->item(11, 1)->font().bold());
+    EXPECT_FALSE(page->stage_table->item(10, 1)->font().bold());
+    EXPECT_EQ(curve(plot, "Feed Stage").size(), 1u);
+    EXPECT_DOUBLE_EQ(curve(plot, "Feed Stage")[0].first, expected.stages[11].x);
+    EXPECT_DOUBLE_EQ(curve(plot, "Reboiler")[0].first, expected.stages[14].x);
 
     click(page->save_button);
-    EXPECT_EQ(page->status->text(), "McCabe-Thiele Save #1 Saved");
+    EXPECT_EQ(plain(page->status->text()),
+              summary + "\nSaved to …/VLE_Calculation_VLE-Results_McCabe-Thiele_Run1.png and "
+                        "sheet McCabe-Thiele");
     const QString saved = folder() + "VLE_Calculation_VLE-Results_McCabe-Thiele_Run1.png";
     QImageReader image(saved);
     EXPECT_EQ(image.size(), QSize(2100, 1950));
@@ -131,7 +109,8 @@ TEST_F(ExploreRun, StepsOffStagesAndSavesThemBesideTheRuns) {
     EXPECT_EQ(runs::runcounter, 0);
     // A second save goes into the next block; a diagram run afterwards asks nothing and keeps it.
     click(page->save_button);
-    EXPECT_EQ(page->status->text(), "McCabe-Thiele Save #2 Saved");
+    EXPECT_TRUE(
+        plain(page->status->text()).endsWith("_McCabe-Thiele_Run2.png and sheet McCabe-Thiele"));
     click(ui::PlotButton);
     EXPECT_TRUE(questions.isEmpty());
     const xlsx::Workbook after =
@@ -146,17 +125,20 @@ TEST_F(ExploreRun, RefusalsClearTheFigureAndSayWhy) {
     type_into(page->bottoms->entry(), "0.5");
     click(page->step_button);
     EXPECT_EQ(figure(0), nullptr);
-    EXPECT_EQ(page->status->text(), "Bottoms 0.500, Feed 0.300 and Distillate 0.800 Are Out of "
-                                    "Order!\nPlease Enter xB < zF < xD.");
+    EXPECT_EQ(plain(page->status->text()),
+              "Bottoms 0.500, Feed 0.300 and Distillate 0.800 Are Out of Order!\nPlease Enter xB < "
+              "zF < xD.");
     EXPECT_TRUE(page->status->styleSheet().contains("yellow"));
     click(page->save_button);
-    EXPECT_EQ(page->status->text(), "Nothing to Save Yet!\nPlease Draw the McCabe-Thiele First.");
+    EXPECT_EQ(plain(page->status->text()),
+              "Nothing to Save Yet!\nPlease Draw the McCabe-Thiele First.");
 
     type_into(ui::P_set->entry(), "10000000");
     type_into(page->bottoms->entry(), "0.02");
     click(page->step_button);
-    EXPECT_TRUE(page->status->text().startsWith(
-        "Bubble Point of Ethanol-Water at 10000000 mmHg Lies Above the Critical Temperature"))
+    EXPECT_TRUE(plain(page->status->text())
+                    .startsWith("Bubble Point of Ethanol-Water at 10000000 mmHg Lies Above the "
+                                "Critical Temperature"))
         << page->status->text().toStdString();
 }
 
@@ -212,20 +194,36 @@ TEST_F(ExploreRun, PxyAndAzeotropeViewsDrawTheComputedPoints) {
     const thermo::AzeotropeSweep sweep =
         thermo::sweep_azeotropes("Ethanol-Water", 20 * 760 / 101.325, 120 * 760 / 101.325, 5);
     ASSERT_EQ(sweep.boundaries.size(), 1u);
-    EXPECT_EQ(page->status->text(),
+    const double boundary = sweep.boundaries[0] / (760 / 101.325);
+    EXPECT_EQ(plain(page->status->text()),
               "Azeotrope Between 20 and 120 kPa\nIt Leaves the Composition Range at " +
-                  QString::number(sweep.boundaries[0] / (760 / 101.325), 'g', 6) + " kPa");
+                  QString::fromStdString(thermo::message_number(boundary)) + " kPa");
+    // Every swept azeotrope, and the curve reaches the pressure the status names.
     const auto composition = curve(figure(2), "");
     std::size_t found = 0;
     for (std::size_t i = 0; i < sweep.pressures.size(); ++i) {
         if (!sweep.found[i].empty()) {
-            ASSERT_LT(found, composition.size());
-            EXPECT_DOUBLE_EQ(composition[found].second, sweep.found[i].front().x);
+            const auto at =
+                std::find_if(composition.begin(), composition.end(), [&](const auto& point) {
+                    return point.second == sweep.found[i].front().x;
+                });
+            EXPECT_NE(at, composition.end()) << i;
             ++found;
         }
     }
-    EXPECT_EQ(found, composition.size());
     EXPECT_GT(found, 0u);
+    ASSERT_EQ(composition.size(), found + 1);
+    const auto lowest = std::min_element(composition.begin(), composition.end());
+    EXPECT_NEAR(lowest->first, boundary, boundary * 1e-5);
+    EXPECT_GT(lowest->second, 0.99); // where the azeotrope reaches pure ethanol
+    // One pressure axis: the panels' axes span the same pressures at the same place.
+    QCustomPlot* sweep_plot = figure(2);
+    QCPAxisRect* top = sweep_plot->axisRects()[0];
+    QCPAxisRect* bottom = sweep_plot->axisRects()[1];
+    EXPECT_EQ(top->axis(QCPAxis::atBottom)->range(), bottom->axis(QCPAxis::atBottom)->range());
+    sweep_plot->replot();
+    EXPECT_EQ(top->left(), bottom->left());
+    EXPECT_EQ(top->right(), bottom->right());
 }
 
 } // namespace

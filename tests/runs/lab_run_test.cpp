@@ -73,8 +73,8 @@ protected:
 TEST_F(LabRun, F4RaisesThePageWithoutGrowingTheWindow) {
     const QSize before = window->size();
     const QList<QAction*> cascades = window->menuBar()->actions();
-    ASSERT_EQ(cascades.size(), 4);
-    EXPECT_EQ(cascades[3]->text(), "Lab Data");
+    ASSERT_EQ(cascades.size(), 5); // "File", then the four pages
+    EXPECT_EQ(cascades[4]->text(), "Lab Data");
     window->activateWindow();
     QTest::keyClick(window.get(), Qt::Key_F4);
     QApplication::processEvents();

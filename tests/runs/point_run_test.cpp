@@ -221,8 +221,8 @@ TEST_F(PointRun, InvalidNameIsRepairedWhenTheButtonTakesTheFocus) {
     EXPECT_TRUE(QFileInfo::exists(results::excel_file_name(folder(), "VLE-Results")));
 }
 
-// A bubble point above the lower critical temperature, or below the reach of the Antoine
-// equations, is no result: nothing is drawn, saved or counted, and the message gives the range.
+// A bubble point above the lower critical temperature, or below the lower melting point
+// of the pair, is no result: nothing is drawn, saved or counted, and the message gives the range.
 TEST_F(PointRun, PressuresOutsideTheUsableRangeAreRefusedWithTheLimit) {
     struct Case {
         const char* pressure;
@@ -230,16 +230,16 @@ TEST_F(PointRun, PressuresOutsideTheUsableRangeAreRefusedWithTheLimit) {
     };
     const Case cases[] = {
         {"10000000", "Bubble Point of Hexane-2-Propanol at 10000000 mmHg Lies Above the Critical "
-                     "Temperature of Hexane (234.5 °C)!\nPlease Enter a Pressure up to 39557.1 "
+                     "Temperature of Hexane (234.45 °C)!\nPlease Enter a Pressure up to 39557.1 "
                      "mmHg."},
         {"39557.2", "Bubble Point of Hexane-2-Propanol at 39557.2 mmHg Lies Above the Critical "
-                    "Temperature of Hexane (234.5 °C)!\nPlease Enter a Pressure up to 39557.1 "
+                    "Temperature of Hexane (234.45 °C)!\nPlease Enter a Pressure up to 39557.1 "
                     "mmHg."},
         {"39557.1", ""},
-        {"0.000001", "Bubble Point of Hexane-2-Propanol at 0.000001 mmHg Lies Below the Reach of "
-                     "the Antoine Equation of 2-Propanol (-132.9 °C)!\nPlease Enter a Pressure of "
-                     "at Least 0.00000106511 mmHg."},
-        {"0.00000106511", ""},
+        {"0.000001", "Bubble Point of Hexane-2-Propanol at 0.000001 mmHg Lies Below the Melting "
+                     "Point of Hexane (-95 °C)!\nPlease Enter a Pressure of at Least 0.0051794 "
+                     "mmHg."},
+        {"0.0051794", ""},
     };
     choose_system("Alkane-Alcohol", "Hexane", "2-Propanol");
     ui::CinUnit_set->set("mole fraction");

@@ -20,7 +20,8 @@ TEST(ResultsRoot, BesideTheProgramWhenWritableElseInTheDocumentsFolder) {
         const char* asked; // the folder whose writability decides
     } cases[] = {
         {"/home/ann/Brevant", true, "/home/ann/Brevant", "/home/ann/Brevant/Results"},
-        {"/usr/bin", false, "/home/ann/Documents/Brevant", "/usr/bin/Results"},
+        {"/home/ann/unpacked/bin", true, "/home/ann/unpacked/bin",
+         "/home/ann/unpacked/bin/Results"},
         {"/Applications/Brevant.app/Contents/MacOS", true, "/Applications/",
          "/Applications/Results"},
         {"/Applications/Brevant.app/Contents/MacOS", false, "/home/ann/Documents/Brevant",
@@ -39,6 +40,30 @@ TEST(ResultsRoot, BesideTheProgramWhenWritableElseInTheDocumentsFolder) {
                                                           });
         EXPECT_EQ(root.toStdString(), c.root) << c.program_folder << " writable " << c.writable;
         EXPECT_EQ(asked.toStdString(), c.asked) << c.program_folder;
+    }
+}
+
+// Installed programs write to the documents folder even where they could write beside themselves
+// (root may write into /usr/bin); the file system is not even asked.
+TEST(ResultsRoot, AnInstalledProgramAlwaysUsesTheDocumentsFolder) {
+    const QString home_local_bin = QDir::homePath() + "/.local/bin";
+    const QString installed_to = QStringLiteral(BREVANT_INSTALL_BINDIR);
+    for (const QString& dir : {QStringLiteral("/usr/bin"), QStringLiteral("/usr/local/bin"),
+                               QStringLiteral("/bin"), QStringLiteral("/opt/brevant/bin"),
+                               QStringLiteral("/usr/bin/"), home_local_bin, installed_to}) {
+        bool asked = false;
+        const QString root = storage::choose_results_root(dir, QStringLiteral("/root/Documents"),
+                                                          [&](const QString&) {
+                                                              asked = true;
+                                                              return true;
+                                                          });
+        EXPECT_EQ(root, "/root/Documents/Brevant") << dir.toStdString();
+        EXPECT_FALSE(asked) << dir.toStdString();
+        EXPECT_TRUE(storage::installed_program_dir(dir)) << dir.toStdString();
+    }
+    for (const char* dir : {"/usr/lib/brevant", "/home/ann/build/bin", "/opt/bin/tools",
+                            "/usr/share/bin/x", "/tmp/prefix/bin"}) {
+        EXPECT_FALSE(storage::installed_program_dir(QString::fromUtf8(dir))) << dir;
     }
 }
 

@@ -47,9 +47,10 @@ TEST(Isothermal, OnlyTemperaturesALiquidCanHave) {
         double T;
         bool usable;
     };
-    // Ethanol-Water: ethanol's critical temperature 240.75 °C, water's Antoine pole -233.08 °C.
-    const Case cases[] = {{240.75, true},   {240.76, false}, {-233.07, true},
-                          {-233.08, false}, {NAN, false},    {INFINITY, false}};
+    // Ethanol-Water: ethanol's critical temperature 240.75 °C, its melting point -114 °C (the
+    // lower of the two; below water's 0 °C the diagram is drawn with a warning).
+    const Case cases[] = {{240.75, true}, {240.76, false}, {-114, true},     {-114.01, false},
+                          {-80, true},    {NAN, false},    {INFINITY, false}};
     for (const Case& c : cases) {
         const IsothermalResult result = compute_isothermal("Ethanol-Water", c.T, 5);
         EXPECT_EQ(result.usable, c.usable) << c.T;

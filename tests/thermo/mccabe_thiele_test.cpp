@@ -137,7 +137,7 @@ TEST(McCabeThiele, EveryRefusalWithItsMessage) {
         {"Ethanol-Water", 760, column(0.1, 1, 0.95, 0.01, RefluxSpec::Ratio, 2),
          ColumnRefusal::Azeotrope,
          "Distillate 0.950 Lies Above the Minimum-Boiling Azeotrope of Ethanol-Water at x = "
-         "0.912 (78.17 °C)!",
+         "0.912 (78.1704 °C)!",
          "Ordinary Distillation Cannot Pass It; Please Enter xD Below 0.912."},
         {"Ethanol-Water", 760, column(0.1, 1, 0.8, 0.01, RefluxSpec::Ratio, 0.5),
          ColumnRefusal::RefluxTooSmall,
@@ -147,6 +147,15 @@ TEST(McCabeThiele, EveryRefusalWithItsMessage) {
          ColumnRefusal::RefluxTooSmall,
          "Reflux Ratio 1.029 Is at or Below the Minimum Reflux Ratio Rmin = 1.029!",
          "Please Enter a Reflux Ratio Above 1.029 or a Multiple of Minimum Above 1."},
+        // The feed's vapour is already richer than xD: Rmin is 0 and no multiple of it is a reflux.
+        {"Hexane-Ethanol", 760, column(0.3, 1, 0.6, 0.02, RefluxSpec::MultipleOfMinimum, 1.5),
+         ColumnRefusal::ZeroMinimum,
+         "Rmin Is 0 Here: the Vapour in Equilibrium With the Feed Is Already Richer Than xD 0.600, "
+         "So a Multiple of Rmin Means Nothing!",
+         "Please Give a Reflux Ratio R Instead; Any R Above 0 Works."},
+        {"Hexane-Ethanol", 760, column(0.3, 1, 0.6, 0.02, RefluxSpec::Ratio, 0),
+         ColumnRefusal::RefluxTooSmall, "Reflux Ratio 0.000 Is Not Above 0!",
+         "Please Enter a Reflux Ratio Above 0; Rmin Is 0 Here."},
         {"Acetone-Methanol", 760, column(0.3, 1, 0.7799, 0.01, RefluxSpec::MultipleOfMinimum, 1.01),
          ColumnRefusal::TooManyStages, "More Than 200 Theoretical Stages Are Needed at R = 3.872!",
          "Please Raise the Reflux or Ask for a Less Sharp Separation."},
@@ -158,6 +167,14 @@ TEST(McCabeThiele, EveryRefusalWithItsMessage) {
         const LimitMessage message = column_refusal(c.key, c.spec, result);
         EXPECT_EQ(message.reason, c.reason);
         EXPECT_EQ(message.advice, c.advice);
+    }
+    // Where Rmin is 0 any positive reflux ratio is a column.
+    for (const double R : {0.05, 1.5}) {
+        const ColumnResult any =
+            step_off_stages("Hexane-Ethanol", 760, column(0.3, 1, 0.6, 0.02, RefluxSpec::Ratio, R));
+        EXPECT_EQ(any.refusal, ColumnRefusal::None) << R;
+        EXPECT_EQ(any.Rmin, 0) << R;
+        EXPECT_FALSE(any.stages.empty()) << R;
     }
     // Above the critical temperature nothing is solved; the pressure check says why.
     const ColumnResult hot = step_off_stages(

@@ -35,9 +35,13 @@ Mixture retyped(const std::string& key) {
     const Pair density = Phys_properties(kFeedTemperature, key).LiqDensity();
     auto component = [](const std::string& name, double density_25) {
         const ComponentPara& para = component_dict.at(name);
-        return Component{
-            name,    para.Pvap,   para.MW, density_25, critical_temperature_dict.at(name),
-            para.Tb, std::nullopt};
+        return Component{name,
+                         para.Pvap,
+                         para.MW,
+                         density_25,
+                         critical_temperature_dict.at(name),
+                         para.Tb,
+                         melting_point_dict.at(name)};
     };
     const ActivityModel model{ModelKind::Wilson, {sys.Wilson[0], sys.Wilson[1], 0}};
     Component mvc = component(sys.MVC, density.first);

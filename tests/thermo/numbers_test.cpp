@@ -49,6 +49,26 @@ TEST(Numbers, Texts) {
     EXPECT_EQ(fixed_text(-0.5, 1), "-0.5");
 }
 
+// One rule for every temperature and pressure in a message: 6 significant digits at most,
+// trailing zeros trimmed.
+TEST(Numbers, MessageNumbers) {
+    const std::pair<double, const char*> cases[] = {{240.75, "240.75"},
+                                                    {243.10000000000002, "243.1"},
+                                                    {-233.076427486302, "-233.076"},
+                                                    {760, "760"},
+                                                    {10000000, "10000000"},
+                                                    {183.6123456, "183.612"},
+                                                    {999999.7, "1000000"},
+                                                    {0.0001234567, "0.000123457"},
+                                                    {-0.0, "0"},
+                                                    {0, "0"},
+                                                    {-114, "-114"},
+                                                    {1e308, "1e+308"}};
+    for (const auto& [v, text] : cases) {
+        EXPECT_EQ(message_number(v), text) << v;
+    }
+}
+
 TEST(Numbers, DecimalGrammar) {
     const std::pair<const char*, double> numbers[] = {
         {"760", 760},  {"-5", -5},     {"0.5", 0.5}, {".5", 0.5},    {"5.", 5},

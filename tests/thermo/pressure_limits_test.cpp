@@ -3,6 +3,7 @@
 #include "thermo/component_data.hpp"
 #include "thermo/conversions.hpp"
 #include "thermo/equilibrium.hpp"
+#include "thermo/isothermal.hpp"
 #include "thermo/limit_messages.hpp"
 #include "thermo/pressure_limits.hpp"
 #include "thermo/vle_tables.hpp"
@@ -125,9 +126,12 @@ TEST(PressureLimits, PointLimitsAreTheBubblePressuresAtTheBounds) {
 }
 
 // Towards the higher Antoine pole that component's vapour pressure vanishes: the bubble pressure
-// left is the other component's share there, the lowest pressure with a bubble point.
-TEST(PressureLimits, LowerLimitIsWhereTheBubblePointReachesTheAntoinePole) {
-    const Mixture& records = resolve_system("Hexane-2-Propanol");
+// left is the other component's share there, the lowest pressure with a bubble point. This is
+// the lower limit of a mixture whose melting points are not known.
+TEST(PressureLimits, WithoutMeltingPointsTheLowerLimitIsWhereTheBubblePointReachesThePole) {
+    Mixture records = resolve_system("Hexane-2-Propanol");
+    records.mvc.Tm.reset();
+    EXPECT_FALSE(lowest_liquid_temperature(records).melting);
     const PressureCheck check = check_pressure(records, 760, Scope::Liquid, 0.5);
     const double pole = -records.lvc.Pvap[2];
     const auto [gamma1, gamma2] = gammas(records.model, 0.5, pole);
@@ -150,7 +154,7 @@ TEST(PressureLimits, VerdictsForPressuresThatAreNotUsable) {
                                                 {-760, Verdict::NotPositive},
                                                 {NAN, Verdict::NotPositive},
                                                 {INFINITY, Verdict::AboveCritical},
-                                                {1e-6, Verdict::BelowAntoineReach},
+                                                {1e-6, Verdict::BelowMeltingPoint},
                                                 {1e7, Verdict::AboveCritical},
                                                 {760, Verdict::Usable}};
     for (const auto& [P, verdict] : cases) {
@@ -172,19 +176,19 @@ TEST(LimitMessages, ReasonsAndRanges) {
     const Case cases[] = {
         {1e7, Scope::WholeRange, 0, "10000000", "mmHg", 3,
          "Bubble Point of Hexane-2-Propanol at 10000000 mmHg Lies Above the Critical "
-         "Temperature of Hexane (234.5 °C)!",
+         "Temperature of Hexane (234.45 °C)!",
          "Please Enter a Pressure up to 22642.3 mmHg."},
         {1e-6, Scope::Liquid, 0.5, "0.000001", "mmHg", -1,
-         "Bubble Point of Hexane-2-Propanol at 0.000001 mmHg Lies Below the Reach of the Antoine "
-         "Equation of 2-Propanol (-132.9 °C)!",
-         "Please Enter a Pressure of at Least 0.00000106511 mmHg."},
+         "Bubble Point of Hexane-2-Propanol at 0.000001 mmHg Lies Below the Melting Point of "
+         "Hexane (-95 °C)!",
+         "Please Enter a Pressure of at Least 0."},
         {0, Scope::WholeRange, 0, "0", "bar", 3, "No Bubble Point for Hexane-2-Propanol at 0 bar!",
          "Please Enter a Pressure of at Least 0.001 and up to 30.187 bar."},
         {0, Scope::Liquid, 0, "0", "mmHg", -1, "No Bubble Point for Hexane-2-Propanol at 0 mmHg!",
-         "Please Enter a Pressure Above 0 and up to 28008 mmHg."},
+         "Please Enter a Pressure of at Least 0."},
         {1e7, Scope::Vapour, 0.5, "10000000", "mmHg", -1,
          "Dew Point of Hexane-2-Propanol at 10000000 mmHg Lies Above the Critical Temperature of "
-         "Hexane (234.5 °C)!",
+         "Hexane (234.45 °C)!",
          "Please Enter a Pressure up to "},
     };
     for (const Case& c : cases) {
@@ -217,4 +221,68 @@ TEST(LimitMessages, ShownLimitsAreInsideTheRangeInEveryUnit) {
             }
         }
     }
+}
+
+// Nothing is liquid below the lower of the two melting points: for a pressure that is the
+// pressure at which the point reaches it, exactly as the upper limit reaches the critical
+// temperature.
+TEST(PressureLimits, LowerLimitIsWhereThePointReachesTheLowerMeltingPoint) {
+    struct Case {
+        const char* key;
+        const char* component;
+        double celsius;
+    };
+    const Case cases[] = {{"Hexane-Ethanol", "Ethanol", -114},
+                          {"Ethanol-Water", "Ethanol", -114},
+                          {"Cyclohexane-2-Propanol", "2-Propanol", -89},
+                          {"Hexane-1-Propanol", "1-Propanol", -126}};
+    for (const Case& c : cases) {
+        const Mixture& mixture = resolve_system(c.key);
+        const LowerBound lowest = lowest_liquid_temperature(mixture);
+        EXPECT_TRUE(lowest.melting) << c.key;
+        EXPECT_EQ(lowest.component, c.component) << c.key;
+        EXPECT_EQ(lowest.celsius, c.celsius) << c.key;
+        const PressureCheck liquid = check_pressure(mixture, 760, Scope::Liquid, 0.4);
+        EXPECT_DOUBLE_EQ(liquid.lower, bubble_pressure(mixture, 0.4, c.celsius)) << c.key;
+        EXPECT_EQ(check_pressure(mixture, liquid.lower * (1 - 1e-9), Scope::Liquid, 0.4).verdict,
+                  Verdict::BelowMeltingPoint)
+            << c.key;
+        const auto above = BP_checked(0.4, liquid.lower * (1 + 1e-6), 20, mixture);
+        EXPECT_TRUE(above.trusted) << c.key;
+        EXPECT_NEAR(above.value, c.celsius, 1e-3) << c.key;
+        // The whole range: the largest of the compositions' limits.
+        const PressureCheck range = check_pressure(mixture, 760, Scope::WholeRange);
+        for (double x = 0; x <= 1; x += 0.05) {
+            EXPECT_LE(bubble_pressure(mixture, x, c.celsius), range.lower * (1 + 1e-12)) << c.key;
+        }
+        // A vapour condenses at the melting point at its dew pressure there.
+        const PressureCheck vapour = check_pressure(mixture, 760, Scope::Vapour, 0.5);
+        EXPECT_GT(vapour.lower, 0) << c.key;
+    }
+}
+
+TEST(LimitMessages, MeltingPointsBoundTemperaturesAndWarn) {
+    const IsothermalResult cold = compute_isothermal("Ethanol-Water", -120, 5);
+    EXPECT_FALSE(cold.usable);
+    const LimitMessage refused =
+        temperature_refusal("Ethanol-Water", -120, cold.critical, cold.lowest);
+    EXPECT_EQ(
+        refused.reason,
+        "Liquid of Ethanol-Water at -120 °C Lies Below the Melting Point of Ethanol (-114 °C)!");
+    EXPECT_EQ(refused.advice, "Please Enter a Temperature from -114 °C up to 240.75 °C.");
+    const LimitMessage hot = temperature_refusal("Ethanol-Water", 300, cold.critical, cold.lowest);
+    EXPECT_EQ(hot.reason, "Liquid of Ethanol-Water at 300 °C Lies Above the Critical Temperature "
+                          "of Ethanol (240.75 °C)!");
+    EXPECT_EQ(hot.advice, refused.advice);
+
+    const Mixture& ethanol_water = resolve_system("Ethanol-Water");
+    EXPECT_EQ(melting_warning(ethanol_water, -0.5),
+              "below the melting point of Water (0 °C): part of this diagram may be solid");
+    EXPECT_EQ(melting_warning(ethanol_water, 0), "");
+    EXPECT_EQ(melting_warning(resolve_system("Hexane-Ethanol"), -100, "this point"),
+              "below the melting point of Hexane (-95 °C): this point may be solid");
+    Mixture unknown = ethanol_water;
+    unknown.mvc.Tm.reset();
+    unknown.lvc.Tm.reset();
+    EXPECT_EQ(melting_warning(unknown, -50), "");
 }

@@ -15,14 +15,17 @@ namespace {
 
 using Measures = QMap<QString, QStringList>;
 
-// Runs the probe on one 3840 x 2160 screen at the given ratio; its lines as key -> values.
-Measures probe(const QString& ratio) {
+// Runs the probe on one screen of that size at the given ratio; its lines as key -> values.
+Measures probe(const QString& ratio, int screen_width = 3840, int screen_height = 2160) {
     QTemporaryDir dir;
     EXPECT_TRUE(dir.isValid());
     QFile config(dir.filePath("screen.json"));
     EXPECT_TRUE(config.open(QIODevice::WriteOnly));
-    config.write(R"({"screens": [{"name": "4K", "x": 0, "y": 0, "width": 3840,
-                     "height": 2160, "logicalDpi": 96}]})");
+    config.write(QString(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": %1,
+                     "height": %2, "logicalDpi": 96}]})")
+                     .arg(screen_width)
+                     .arg(screen_height)
+                     .toUtf8());
     config.close();
 
     QProcess process;
@@ -31,7 +34,7 @@ Measures probe(const QString& ratio) {
     env.insert("QT_SCALE_FACTOR", ratio);
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(BREVANT_BIN_DIR "/brevant-window-probe"), {});
-    EXPECT_TRUE(process.waitForFinished(60000));
+    EXPECT_TRUE(process.waitForFinished(180000));
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     Measures measures;
     for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n')) {
@@ -78,6 +81,30 @@ TEST(DisplayScale, PictureIsResampledOnceToItsDeviceSize) {
         const Measures m = probe(ratio);
         EXPECT_EQ(m.value("picture"), (QStringList{"984", "1300", ratio}));
         EXPECT_EQ(m.value("picture_as_resampled"), QStringList{"1"});
+    }
+}
+
+// The window's size is what start-up scaling gave it: no view of the Explore page, no stage
+// table, no refusal and no long message changes it, and it fits the screen.
+TEST(DisplayScale, ExplorePageNeverChangesTheWindowSize) {
+    struct Screen {
+        int width;
+        int height;
+        const char* ratio;
+    };
+    const Screen screens[] = {
+        {1920, 1080, "1"}, {1366, 768, "1"}, {1280, 720, "1"}, {3840, 2160, "2"}};
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        const Measures m = probe(screen.ratio, screen.width, screen.height);
+        const QStringList started = m.value("window");
+        ASSERT_EQ(started.size(), 2);
+        EXPECT_LE(started[0].toInt(), screen.width);
+        EXPECT_LE(started[1].toInt(), screen.height);
+        for (const char* key : {"explore", "explore_column", "explore_pxy", "explore_azeotrope",
+                                "explore_long_status", "explore_refused"}) {
+            EXPECT_EQ(m.value(key), started) << key;
+        }
     }
 }
 

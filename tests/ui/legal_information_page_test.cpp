@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "ui/assets.hpp"
+#include "ui/external_open.hpp"
 #include "ui/legal_information_page.hpp"
 #include "ui/scaling.hpp"
 
@@ -187,6 +188,21 @@ TEST_F(LegalInformationPageTest, ClicksOpenTheAddressOfALinkWithTheLeftButtonOnl
                           point_at(find(c.text) + c.offset));
         EXPECT_EQ(opened_, c.expected);
     }
+}
+
+// Without a browser a click on a link is not lost: the address is shown to be copied.
+TEST_F(LegalInformationPageTest, ALinkWithNoBrowserShowsItsAddress) {
+    ui::LegalInformationPage::set_url_opener({});
+    QStringList messages;
+    ui::set_external_opener([](const QUrl&) { return false; });
+    ui::set_message_shower(
+        [&messages](QWidget*, const QString&, const QString& text) { messages << text; });
+    QTest::mouseClick(box_->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      point_at(find(kGplName) + 5));
+    ui::set_external_opener({});
+    ui::set_message_shower({});
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(kGplUrl)) << messages[0].toStdString();
 }
 
 TEST_F(LegalInformationPageTest, ThemeReferenceIsPlainText) {

@@ -3,6 +3,8 @@
 #include "tests/ui/main_window_fixture.hpp"
 #include "ui/assets.hpp"
 #include "ui/dropdown.hpp"
+#include "ui/external_open.hpp"
+#include "ui/file_menu.hpp"
 #include "ui/filename_input.hpp"
 #include "ui/legal_information_page.hpp"
 #include "ui/main_app.hpp"
@@ -125,8 +127,11 @@ TEST_F(MainAppTest, F2ThenF1SwitchPagesAndKeepWhatWasTyped) {
 }
 
 TEST_F(MainAppTest, MenuCommandsSwitchPagesAsTheKeysDo) {
-    const QList<QAction*> cascades = window->menuBar()->actions();
-    ASSERT_EQ(cascades.size(), 4);
+    const QList<QAction*> all = window->menuBar()->actions();
+    // "File" comes first; the page cascades follow it.
+    ASSERT_EQ(all.size(), 5);
+    EXPECT_EQ(all.front()->text(), "File");
+    const QList<QAction*> cascades = all.mid(1);
     const QStringList titles = {"Simulator", "Legal Information", "Explore", "Lab Data"};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(cascades[i]->text(), titles[i]);
@@ -145,8 +150,59 @@ TEST_F(MainAppTest, MenuCommandsSwitchPagesAsTheKeysDo) {
     EXPECT_EQ(typed_values(), expected);
 }
 
+// "Open Results Folder" opens the folder the results name names in the file manager, says
+// when it does not exist yet, and shows its address when nothing can open it.
+TEST_F(MainAppTest, FileCascadeOpensTheResultsFolder) {
+    QMenu* file = window->menuBar()->actions().front()->menu();
+    ASSERT_EQ(file, window->file_menu()->menu());
+    QAction* open_folder = nullptr;
+    for (QAction* action : file->actions()) {
+        if (action->text() == "Open Results Folder") {
+            open_folder = action;
+        }
+    }
+    ASSERT_NE(open_folder, nullptr);
+
+    QTemporaryDir root;
+    QStringList opened;
+    QStringList messages;
+    bool can_open = true;
+    ui::set_external_opener([&](const QUrl& url) {
+        opened << url.toLocalFile();
+        return can_open;
+    });
+    ui::set_message_shower(
+        [&](QWidget*, const QString&, const QString& text) { messages << text; });
+    const QString folder = root.filePath("Results/VLE_Calculation_X");
+    window->file_menu()->set_results_folder([&folder] { return folder; });
+
+    open_folder->trigger();
+    EXPECT_TRUE(opened.isEmpty());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("The results folder does not exist yet:"));
+    EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(folder)));
+
+    ASSERT_TRUE(QDir().mkpath(folder));
+    open_folder->trigger();
+    EXPECT_EQ(opened, QStringList{folder});
+    EXPECT_EQ(messages.size(), 1);
+
+    can_open = false;
+    open_folder->trigger();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[1].contains(folder)) << messages[1].toStdString();
+
+    // Others add their commands to the same cascade.
+    bool added = false;
+    window->file_menu()->add_command("Another Command", [&added] { added = true; });
+    file->actions().back()->trigger();
+    EXPECT_TRUE(added);
+    ui::set_external_opener({});
+    ui::set_message_shower({});
+}
+
 TEST_F(MainAppTest, MenusHighlightTheActiveCommandOnBlue) {
-    QMenu* menu = window->menuBar()->actions().front()->menu();
+    QMenu* menu = window->menuBar()->actions()[1]->menu();
     ASSERT_NE(menu, nullptr);
     menu->popup(window->mapToGlobal(QPoint(0, 0)));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));

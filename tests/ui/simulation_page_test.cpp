@@ -402,4 +402,30 @@ TEST_F(SimulationPageTest, PressingARunButtonRepairsTheEntryBeingEditedBeforeThe
     }
 }
 
+// Tab goes through the settings in the order they are seen, top to bottom and left to right,
+// and round again; the picture is no stop (it could show no focus).
+TEST_F(SimulationPageTest, TabFollowsTheVisualOrder) {
+    EXPECT_EQ(ui::D_canvas->focusPolicy(), Qt::NoFocus);
+    const QList<QWidget*> order{ui::sys_type_select->option_menu(),
+                                ui::comp1_select->option_menu(),
+                                ui::comp2_select->option_menu(),
+                                ui::P_set->entry(),
+                                ui::PUnit_set->option_menu(),
+                                ui::var_sim_name->fileEntry(),
+                                ui::Cin_slide->entry(),
+                                ui::CinUnit_set->option_menu(),
+                                ui::PointEstButton,
+                                ui::DataPoints_slide->entry(),
+                                ui::PlotButton,
+                                ui::sys_type_select->option_menu()};
+    ASSERT_TRUE(app_test::activate(window.get()));
+    order.front()->setFocus(Qt::TabFocusReason);
+    for (int i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), order[i]) << i;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), ui::PlotButton);
+}
+
 } // namespace

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+// The Explore page's Save: the view last drawn, added to the results folder, never removing.
+#include "results/results_workbook.hpp"
+#include "runs/explore_run.hpp"
+#include "runs/explore_views.hpp"
+#include "runs/run_messages.hpp"
+#include "runs/run_state.hpp"
+#include "ui/explore_page.hpp"
+#include "ui/filename_input.hpp"
+#include "ui/simulation_page.hpp"
+
+#include <QFileInfo>
+#include <memory>
+#include <optional>
+#include <qcustomplot.h>
+
+namespace runs {
+
+namespace {
+
+// The page view's name -> its sheet's name.
+QString sheet_of(const QString& view) {
+    const QStringList& views = ui::ExplorePage::kViews;
+    return view == views[0]   ? results::kColumnView
+           : view == views[1] ? results::kIsothermalView
+                              : results::kAzeotropeView;
+}
+
+QString save_message(const QString& view, const results::SaveReport& saved) {
+    const QString what = QString("%1 Save #%2").arg(view).arg(saved.run_number);
+    switch (saved.workbook == results::SaveOutcome::Saved ? saved.image : saved.workbook) {
+    case results::SaveOutcome::Saved:
+        return "Saved to …/" + QFileInfo(saved.image_file).fileName() + " and sheet " + view;
+    case results::SaveOutcome::Busy:
+        return what + " Not Saved!\nAnother Program Is Saving There; Please Save Again.";
+    case results::SaveOutcome::Unreadable:
+        return what + " Not Saved!\nPlease Close, Repair or Move the Workbook Before Saving!";
+    default:
+        break;
+    }
+    return what + (saved.workbook == results::SaveOutcome::Saved ? ": Image" : ": Workbook") +
+           " Not Saved!\nPlease Close the Files and Check the Folder Before Saving!";
+}
+
+// The results name of the simulator page, as a run takes it ("1" for an empty field); empty,
+// with the reason, when it cannot become a folder name.
+std::optional<QString> results_name() {
+    QString name = ui::var_sim_name->get();
+    if (name.isEmpty()) {
+        name = "1";
+        ui::var_sim_name->set(name);
+    } else if (!ui::var_sim_name->fileName_validation()) {
+        return std::nullopt;
+    }
+    return name;
+}
+
+// Adds the view's block to the results folder of the simulator's results name, as --append
+// does: creates the folder when missing, never asks and never removes anything.
+void save_explore() {
+    ui::ExplorePage* page = ui::Explore_Page;
+    const QString view = page->current_view();
+    const auto found = drawn().find(view);
+    if (found == drawn().end() ||
+        found->second.context_key != ui::ExplorePage::current_context().key()) {
+        page->set_status("Nothing to Save Yet!\nPlease Draw the " + view + " First.", kYellow);
+        return;
+    }
+    const DrawnView& last = found->second;
+    const std::optional<QString> name = results_name();
+    if (!name) {
+        page->set_status("Invalid Simulation File Name!\nPlease Correct It on the Simulator Page "
+                         "(F1) Before Saving!",
+                         kYellow);
+        return;
+    }
+    std::unique_ptr<QCustomPlot> figure(last.image_figure());
+    const results::SaveReport saved =
+        results::save_view_results(results::results_folder(main_path, *name), *name, std::nullopt,
+                                   last.record, figure.get(), last.layout);
+    const bool complete =
+        saved.workbook == results::SaveOutcome::Saved && saved.image == results::SaveOutcome::Saved;
+    page->set_status(last.summary + "\n" + save_message(sheet_of(view), saved),
+                     complete ? kWhite : kYellow);
+    ++explore_savecounter;
+}
+
+} // namespace
+
+void Save_Explore() {
+    guarded(save_explore);
+}
+
+} // namespace runs

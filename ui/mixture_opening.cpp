@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+#include "ui/mixture_opening.hpp"
+
+#include "inputs/mixture_file.hpp"
+#include "ui/opened_mixtures.hpp"
+#include "ui/simulation_page.hpp"
+
+#include <QDir>
+#include <QFileDialog>
+
+namespace ui {
+
+MixtureFileChooser& mixture_file_chooser() {
+    static MixtureFileChooser chooser = [](QWidget* parent) {
+        const QString folder = mixtures_folder();
+        return QFileDialog::getOpenFileName(parent, "Open Mixture",
+                                            QDir(folder).exists() ? folder : QDir::homePath(),
+                                            "Mixture files (*.json);;All files (*)");
+    };
+    return chooser;
+}
+
+bool open_mixture_file(const QString& path) {
+    const inputs::MixtureFileResult result = inputs::read_mixture_file(path);
+    if (!result.ok()) {
+        set_status(result.error, "yellow");
+        return false;
+    }
+    add_opened_mixture(*result.mixture, path);
+    SimulationPage::Select_Mixture(QString::fromStdString(result.mixture->name));
+    return true;
+}
+
+void Open_Mixture(QWidget* parent) {
+    const QString path = mixture_file_chooser()(parent);
+    if (!path.isEmpty()) {
+        open_mixture_file(path);
+    }
+}
+
+void open_start_up_mixtures() {
+    const QStringList refusals = open_mixtures_folder(mixtures_folder());
+    SimulationPage::Mixtures_Changed();
+    if (!refusals.isEmpty()) {
+        set_status(refusals.front(), "yellow");
+    }
+}
+
+} // namespace ui
