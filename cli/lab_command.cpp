@@ -164,13 +164,13 @@ int save_lab(const SaveRequest& save, const LabRequest& request, const results::
         q(thermo::title_text(request.pressure.shown) + " " + request.pressure.unit);
     return save_through(
         save,
-        [&](const QString& save_path, std::optional<int> block_index) {
+        [&](const QString& save_path, std::optional<int> block_index, results::FolderUse folder) {
             const std::unique_ptr<QCustomPlot> figure(figures::lab_figure(
                 figures::lab_figure_data(record.Binary_Sys, request.mixture, condition,
                                          record.points, record.analysis, shown_fit),
                 true));
             return results::save_lab_results(save_path, q(save.name), block_index, record,
-                                             figure.get());
+                                             figure.get(), folder);
         },
         err);
 }

@@ -25,6 +25,26 @@ std::string member(const std::string& key, const std::string& value) {
     return json_string(key) + ": " + value;
 }
 
+// Items joined by `separator`. Built by appending only: GCC 12 warns (-Wrestrict, wrongly) about
+// a literal prepended to a temporary string at -O3.
+std::string joined(const std::vector<std::string>& items, const char* separator) {
+    std::string text;
+    for (const std::string& item : items) {
+        if (!text.empty()) {
+            text += separator;
+        }
+        text += item;
+    }
+    return text;
+}
+
+std::string object(const std::vector<std::string>& members) {
+    std::string text = "{";
+    text += joined(members, ", ");
+    text += '}';
+    return text;
+}
+
 // {"Lambda12": 0.15, "Lambda21": 0.9} of the parameters (or, with `errors`, their standard
 // errors, which a fixed α has none of).
 std::string parameters_json(const thermo::LabModelResult& model, bool errors) {
@@ -37,43 +57,46 @@ std::string parameters_json(const thermo::LabModelResult& model, bool errors) {
             members.push_back(member(std::string(names[j].key), number(model.standard_errors[j])));
         }
     }
-    std::string text = "{";
-    for (const std::string& m : members) {
-        text += (text.size() > 1 ? ", " : "") + m;
-    }
-    return text + "}";
+    return object(members);
 }
 
 std::string model_json(const thermo::LabModelResult& model) {
     const thermo::DeviationStats& s = model.deviations.stats;
     const bool has_y = s.n_y > 0;
-    return "{" + member("model", json_string(model.name)) + ", " +
-           member("parameters", parameters_json(model, false)) + ", " +
-           member("standard_errors", parameters_json(model, true)) + ", " +
-           member("objective", number(model.S)) + ", " + member("aad_T", number(s.mean_abs_dT)) +
-           ", " + member("max_T", number(s.max_abs_dT)) + ", " +
-           member("bias_T", number(s.mean_dT)) + ", " +
-           member("aad_y", has_y ? number(s.mean_abs_dy) : "null") + ", " +
-           member("max_y", has_y ? number(s.max_abs_dy) : "null") + "}";
+    return object({member("model", json_string(model.name)),
+                   member("parameters", parameters_json(model, false)),
+                   member("standard_errors", parameters_json(model, true)),
+                   member("objective", number(model.S)), member("aad_T", number(s.mean_abs_dT)),
+                   member("max_T", number(s.max_abs_dT)), member("bias_T", number(s.mean_dT)),
+                   member("aad_y", has_y ? number(s.mean_abs_dy) : "null"),
+                   member("max_y", has_y ? number(s.max_abs_dy) : "null")});
 }
 
 std::string herington_json(const thermo::HeringtonTest& h) {
     if (!h.ok) {
         return "null";
     }
-    return "{" + member("D", number(h.D)) + ", " + member("J", number(h.J)) + ", " +
-           member("consistent", boolean(h.consistent)) + "}";
+    return object({member("D", number(h.D)), member("J", number(h.J)),
+                   member("consistent", boolean(h.consistent))});
+}
+
+std::vector<std::string> row_texts(const std::vector<int>& rows) {
+    std::vector<std::string> texts;
+    for (const int row : rows) {
+        texts.push_back(std::to_string(row));
+    }
+    return texts;
 }
 
 std::string point_test_json(const thermo::PointTest& t, const std::vector<int>& rows) {
     if (!t.ok) {
         return "null";
     }
-    return "{" + member("mean_dy", number(t.stats.mean_abs_dy)) + ", " +
-           member("consistent", boolean(t.consistent)) + ", " +
-           member("flagged_rows", json_array(thermo::flagged_rows(t, rows),
-                                             [](int row) { return std::to_string(row); })) +
-           "}";
+    std::string flagged = "[";
+    flagged += joined(row_texts(thermo::flagged_rows(t, rows)), ", ");
+    flagged += ']';
+    return object({member("mean_dy", number(t.stats.mean_abs_dy)),
+                   member("consistent", boolean(t.consistent)), member("flagged_rows", flagged)});
 }
 
 std::string lab_json(const LabHeader& header, const thermo::LabAnalysis& analysis) {
@@ -90,22 +113,23 @@ std::string lab_json(const LabHeader& header, const thermo::LabAnalysis& analysi
 
 std::string csv_model_row(const thermo::LabModelResult& model) {
     const auto names = thermo::descriptor(model.model.kind).parameters;
-    std::string line = model.name;
+    std::vector<std::string> cells{model.name};
     for (std::size_t j = 0; j < 2; ++j) {
         const bool has = j < names.size();
-        line += "," + (has ? std::string(names[j].key) : "") + "," +
-                (has ? number(model.model.parameters[j]) : "") + "," +
-                (j < model.standard_errors.size() ? number(model.standard_errors[j]) : "");
+        cells.push_back(has ? std::string(names[j].key) : "");
+        cells.push_back(has ? number(model.model.parameters[j]) : "");
+        cells.push_back(j < model.standard_errors.size() ? number(model.standard_errors[j]) : "");
     }
     const thermo::DeviationStats& s = model.deviations.stats;
     const bool has_y = s.n_y > 0;
-    line += "," +
-            (model.model.kind == thermo::ModelKind::Nrtl ? number(model.model.parameters[2]) : "");
+    cells.push_back(model.model.kind == thermo::ModelKind::Nrtl ? number(model.model.parameters[2])
+                                                                 : "");
     for (const double v : {model.S, s.mean_abs_dT, s.max_abs_dT, s.mean_dT}) {
-        line += "," + number(v);
+        cells.push_back(number(v));
     }
-    line += "," + (has_y ? number(s.mean_abs_dy) : "") + "," + (has_y ? number(s.max_abs_dy) : "");
-    return line + "\n";
+    cells.push_back(has_y ? number(s.mean_abs_dy) : "");
+    cells.push_back(has_y ? number(s.max_abs_dy) : "");
+    return joined(cells, ",") + "\n";
 }
 
 std::string lab_csv(const LabHeader& header, const thermo::LabAnalysis& analysis) {
@@ -116,16 +140,17 @@ std::string lab_csv(const LabHeader& header, const thermo::LabAnalysis& analysis
     }
     const thermo::HeringtonTest& h = analysis.herington;
     const thermo::PointTest& t = analysis.point_test;
-    std::string flagged;
-    for (const int row : thermo::flagged_rows(t, header.rows)) {
-        flagged += (flagged.empty() ? "" : " ") + std::to_string(row);
-    }
     text += "\nherington_D,herington_J,herington_consistent,point_test_mean_dy,"
             "point_test_consistent,flagged_rows\n";
-    text +=
-        (h.ok ? number(h.D) + "," + number(h.J) + "," + boolean(h.consistent) : ",,") + "," +
-        (t.ok ? number(t.stats.mean_abs_dy) + "," + boolean(t.consistent) + "," + flagged : ",,") +
-        "\n";
+    const std::vector<std::string> tests = {
+        h.ok ? number(h.D) : "",
+        h.ok ? number(h.J) : "",
+        h.ok ? boolean(h.consistent) : "",
+        t.ok ? number(t.stats.mean_abs_dy) : "",
+        t.ok ? boolean(t.consistent) : "",
+        t.ok ? joined(row_texts(thermo::flagged_rows(t, header.rows)), " ") : ""};
+    text += joined(tests, ",");
+    text += '\n';
     return text;
 }
 
@@ -148,10 +173,7 @@ std::string lab_table(const LabHeader& header, const thermo::LabAnalysis& analys
     const thermo::PointTest& t = analysis.point_test;
     out << "Point test: " << thermo::point_test_verdict(t);
     if (t.ok) {
-        std::string flagged;
-        for (const int row : thermo::flagged_rows(t, header.rows)) {
-            flagged += (flagged.empty() ? "" : ", ") + std::to_string(row);
-        }
+        const std::string flagged = joined(row_texts(thermo::flagged_rows(t, header.rows)), ", ");
         out << "; rows with |Δy| > 0.02: " << (flagged.empty() ? "none" : flagged);
     }
     out << '\n';

@@ -245,11 +245,8 @@ namespace cli {
 
 int save_through(const SaveRequest& request, const FolderSave& save, std::ostream& err) {
     ensure_application();
-    const QString save_path = prepare_folder(request, err);
-    if (save_path.isEmpty()) {
-        return kExitNotSaved;
-    }
-    return report(save(save_path, block_index_of(request)), err);
+    return report(save(results_folder_of(request), block_index_of(request), folder_use(request)),
+                  err);
 }
 
 } // namespace cli

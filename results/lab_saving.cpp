@@ -58,13 +58,14 @@ xlsx::Sheet lab_block(const LabRecord& record, int block_index) {
 
 SaveReport save_lab_results(const QString& save_path, const QString& Sim_Name,
                             std::optional<int> block_index, const LabRecord& record,
-                            QCustomPlot* figure) {
+                            QCustomPlot* figure, FolderUse folder) {
     ResultsToSave results;
     results.save_path = save_path;
     results.Sim_Name = Sim_Name;
     results.kind = RunKind::Diagram;
     results.view = kLabView;
     results.block_index = block_index;
+    results.folder = folder;
     results.cells = [&record](int index) { return lab_block(record, index); };
     results.write_image = [figure](QIODevice& device) {
         return figures::write_figure_png(figure, device, figures::kTwoPanelImageLayout);

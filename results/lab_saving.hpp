@@ -42,10 +42,10 @@ struct LabRecord {
 xlsx::Sheet lab_block(const LabRecord& record, int block_index);
 
 // The figure as a PNG (two panels side by side) and the block, through save_results.
-// `block_index` empty: the first free block of the sheet.
+// `block_index` empty: the first free block of the sheet. The desktop page only adds.
 SaveReport save_lab_results(const QString& save_path, const QString& Sim_Name,
                             std::optional<int> block_index, const LabRecord& record,
-                            QCustomPlot* figure);
+                            QCustomPlot* figure, FolderUse folder = FolderUse::Add);
 
 // The mixture file of the system's components with one fitted model ("Save as Mixture...",
 // `brevant-cli lab --write-mixture`): named "<system> (<Model> Fit)", cut to the 40 characters a
