@@ -123,7 +123,7 @@ std::string csv_model_row(const thermo::LabModelResult& model) {
     const thermo::DeviationStats& s = model.deviations.stats;
     const bool has_y = s.n_y > 0;
     cells.push_back(model.model.kind == thermo::ModelKind::Nrtl ? number(model.model.parameters[2])
-                                                                 : "");
+                                                                : "");
     for (const double v : {model.S, s.mean_abs_dT, s.max_abs_dT, s.mean_dT}) {
         cells.push_back(number(v));
     }

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "cli/save_results.hpp"
-#include "cli/save_through.hpp"
 
 #include "cli/cli_app.hpp"
 #include "cli/cli_options.hpp"
+#include "cli/save_through.hpp"
 #include "figures/explore_figure.hpp"
 #include "figures/figure_style.hpp"
 #include "results/diagram_results.hpp"

@@ -26,22 +26,6 @@ QVector<double> values(const std::vector<Point>& points, double Point::*field) {
     return list;
 }
 
-QCustomPlot* new_figure(QWidget* parent) {
-    auto* plot = new QCustomPlot(parent);
-    plot->legend->setVisible(false);
-    plot->plotLayout()->clear();
-    plot->setBackground(Qt::white);
-    return plot;
-}
-
-QCPLegend* add_legend(QCPAxisRect* rect, Qt::Alignment where) {
-    auto* legend = new QCPLegend;
-    legend->setFont(figure_font(9));
-    rect->insetLayout()->addElement(legend, where);
-    legend->setLayer("legend");
-    return legend;
-}
-
 QCPCurve* legend_curve(QCPLegend* legend, QCPCurve* curve) {
     curve->addToLegend(legend);
     return curve;
@@ -145,11 +129,11 @@ void draw_steps(QCPAxisRect* rect, QCPLegend* legend, const thermo::ColumnResult
 } // namespace
 
 QCustomPlot* column_figure(const ColumnFigureData& data, QWidget* parent) {
-    QCustomPlot* plot = new_figure(parent);
+    QCustomPlot* plot = blank_figure(parent);
     QCPAxisRect* rect =
         xy_panel(plot, {0, 0}, data.Binary_Sys + " McCabe-Thiele Diagram (" + data.condition + ")",
                  data.MVC);
-    QCPLegend* legend = add_legend(rect, Qt::AlignBottom | Qt::AlignRight);
+    QCPLegend* legend = inset_legend(rect, Qt::AlignBottom | Qt::AlignRight);
     QCPCurve* equilibrium =
         add_curve(rect, values(data.curve, &thermo::DiagramPoint::x),
                   values(data.curve, &thermo::DiagramPoint::y), QPen(kPureRed, 1.5),
@@ -208,7 +192,7 @@ QString isothermal_caption(const IsothermalFigureData& data) {
 
 QCustomPlot* isothermal_figure(const IsothermalFigureData& data, bool side_by_side,
                                QWidget* parent) {
-    QCustomPlot* plot = new_figure(parent);
+    QCustomPlot* plot = blank_figure(parent);
     QCPAxisRect* pxy =
         add_panel(plot, 0, data.Binary_Sys + " P-X-Y Diagram (" + data.condition + ")", 0);
     style_axis(pxy->axis(QCPAxis::atBottom), "Mol Fraction of " + data.MVC + " (MVC)");
@@ -216,7 +200,7 @@ QCustomPlot* isothermal_figure(const IsothermalFigureData& data, bool side_by_si
     fixed_unit_ticks(pxy->axis(QCPAxis::atBottom));
     const QVector<double> P = values(data.points, &thermo::IsothermalPoint::P);
     range_with_margin(pxy->axis(QCPAxis::atLeft), P);
-    QCPLegend* legend = add_legend(pxy, Qt::AlignBottom | Qt::AlignRight);
+    QCPLegend* legend = inset_legend(pxy, Qt::AlignBottom | Qt::AlignRight);
     QStringList texts;
     for (const thermo::IsothermalPoint& point : data.points) {
         texts << fraction_readout("x", point.x) + "\n" + fraction_readout("y", point.y) + "\n" +
@@ -245,7 +229,7 @@ QCustomPlot* isothermal_figure(const IsothermalFigureData& data, bool side_by_si
 }
 
 QCustomPlot* azeotrope_figure(const AzeotropeFigureData& data, bool side_by_side, QWidget* parent) {
-    QCustomPlot* plot = new_figure(parent);
+    QCustomPlot* plot = blank_figure(parent);
     QVector<double> P;
     QVector<double> x;
     QVector<double> T;

@@ -41,6 +41,22 @@ QCPCurve* add_curve(QCPAxisRect* rect, const QVector<double>& xs, const QVector<
     return curve;
 }
 
+QCustomPlot* blank_figure(QWidget* parent) {
+    auto* plot = new QCustomPlot(parent);
+    plot->legend->setVisible(false);
+    plot->plotLayout()->clear();
+    plot->setBackground(Qt::white);
+    return plot;
+}
+
+QCPLegend* inset_legend(QCPAxisRect* rect, Qt::Alignment where) {
+    auto* legend = new QCPLegend;
+    legend->setFont(figure_font(9));
+    rect->insetLayout()->addElement(legend, where);
+    legend->setLayer("legend");
+    return legend;
+}
+
 void style_axis(QCPAxis* axis, const QString& label) {
     // Grids below the curves, axes above them, as on QCustomPlot's own first panel: otherwise
     // the dashed grid line at a limit is drawn over the solid frame.

@@ -11,8 +11,10 @@
 class QCPAxis;
 class QCPAxisRect;
 class QCPCurve;
+class QCPLegend;
 class QCPScatterStyle;
 class QCustomPlot;
+class QWidget;
 
 namespace figures {
 
@@ -31,6 +33,12 @@ QFont figure_font(double points);
 // A curve through the points on the panel's bottom and left axes, not in any legend.
 QCPCurve* add_curve(QCPAxisRect* rect, const QVector<double>& xs, const QVector<double>& ys,
                     const QPen& pen, const QCPScatterStyle& markers, const QString& name);
+
+// An empty figure on white, without QCustomPlot's own panel and legend, for a builder's panels.
+QCustomPlot* blank_figure(QWidget* parent);
+
+// A legend inside a panel at `where`, in the figures' 9 pt font.
+QCPLegend* inset_legend(QCPAxisRect* rect, Qt::Alignment where);
 
 // Label, fonts, inward ticks and the dashed grid of one axis.
 void style_axis(QCPAxis* axis, const QString& label);

@@ -20,22 +20,6 @@ QColor model_colour(std::size_t n) {
     return n == 0 ? kPureRed : kPureBlue;
 }
 
-QCustomPlot* new_lab_figure(QWidget* parent) {
-    auto* plot = new QCustomPlot(parent);
-    plot->legend->setVisible(false);
-    plot->plotLayout()->clear();
-    plot->setBackground(Qt::white);
-    return plot;
-}
-
-QCPLegend* legend_in(QCPAxisRect* rect, Qt::Alignment where) {
-    auto* legend = new QCPLegend;
-    legend->setFont(figure_font(9));
-    rect->insetLayout()->addElement(legend, where);
-    legend->setLayer("legend");
-    return legend;
-}
-
 QCPScatterStyle markers(QCPScatterStyle::ScatterShape shape) {
     return QCPScatterStyle(shape, kBlack, Qt::white, 6);
 }
@@ -93,7 +77,7 @@ void draw_txy(QCPAxisRect* rect, const LabFigureData& data) {
     style_axis(rect->axis(QCPAxis::atLeft), "Temperature (°C)");
     fixed_unit_ticks(rect->axis(QCPAxis::atBottom));
     temperature_range(rect->axis(QCPAxis::atLeft), data);
-    QCPLegend* legend = legend_in(rect, Qt::AlignTop | Qt::AlignRight);
+    QCPLegend* legend = inset_legend(rect, Qt::AlignTop | Qt::AlignRight);
     for (std::size_t n = 0; n < data.models.size(); ++n) {
         const LabModelCurve& model = data.models[n];
         QVector<double> x, y, T;
@@ -143,7 +127,7 @@ void draw_residuals(QCPAxisRect* rect, const LabFigureData& data,
     fixed_unit_ticks(rect->axis(QCPAxis::atBottom));
     add_curve(rect, {0.0, 1.0}, {0.0, 0.0}, QPen(kBlack, 1, Qt::DashLine), QCPScatterStyle::ssNone,
               "");
-    QCPLegend* legend = legend_in(rect, Qt::AlignTop | Qt::AlignRight);
+    QCPLegend* legend = inset_legend(rect, Qt::AlignTop | Qt::AlignRight);
     double largest = 0;
     for (std::size_t n = 0; n < data.models.size(); ++n) {
         QVector<double> x, r;
@@ -191,7 +175,7 @@ LabFigureData lab_figure_data(const QString& Binary_Sys, const thermo::Mixture& 
 }
 
 QCustomPlot* lab_figure(const LabFigureData& data, bool side_by_side, QWidget* parent) {
-    QCustomPlot* plot = new_lab_figure(parent);
+    QCustomPlot* plot = blank_figure(parent);
     const QString at = " (" + data.condition + ")";
     draw_txy(add_panel(plot, 0, data.Binary_Sys + " T-X-Y Diagram" + at, 0), data);
     draw_xy(side_by_side ? add_panel(plot, 1, data.Binary_Sys + " X-Y Diagram" + at, 0)
@@ -201,7 +185,7 @@ QCustomPlot* lab_figure(const LabFigureData& data, bool side_by_side, QWidget* p
 }
 
 QCustomPlot* lab_residual_figure(const LabFigureData& data, QWidget* parent) {
-    QCustomPlot* plot = new_lab_figure(parent);
+    QCustomPlot* plot = blank_figure(parent);
     draw_residuals(add_panel(plot, 0, data.Binary_Sys + " Residuals ΔT = T calc − T exp", 0), data,
                    &thermo::PointDeviation::dT, "ΔT (K)");
     draw_residuals(add_panel(plot, 0, data.Binary_Sys + " Residuals Δy = y calc − y exp", 2), data,

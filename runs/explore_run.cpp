@@ -8,6 +8,7 @@
 #include "figures/raoult_overlay.hpp"
 #include "results/explore_saving.hpp"
 #include "runs/explore_views.hpp"
+#include "runs/page_settings.hpp"
 #include "runs/run_messages.hpp"
 #include "runs/run_state.hpp"
 #include "thermo/azeotrope_sweep.hpp"
@@ -37,18 +38,6 @@ namespace {
 
 QString text(const std::string& s) {
     return QString::fromStdString(s);
-}
-
-struct NotANumber {
-    QString setting;
-};
-
-double number(ui::NumberInput* input, const QString& setting) {
-    const std::optional<double> value = input->get();
-    if (!value) {
-        throw NotANumber{setting};
-    }
-    return *value;
 }
 
 // The simulator's system, MVC, LVC, pressure as entered (3 decimals) and unit.

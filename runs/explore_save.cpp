@@ -27,22 +27,6 @@ QString sheet_of(const QString& view) {
                               : results::kAzeotropeView;
 }
 
-QString save_message(const QString& view, const results::SaveReport& saved) {
-    const QString what = QString("%1 Save #%2").arg(view).arg(saved.run_number);
-    switch (saved.workbook == results::SaveOutcome::Saved ? saved.image : saved.workbook) {
-    case results::SaveOutcome::Saved:
-        return "Saved to …/" + QFileInfo(saved.image_file).fileName() + " and sheet " + view;
-    case results::SaveOutcome::Busy:
-        return what + " Not Saved!\nAnother Program Is Saving There; Please Save Again.";
-    case results::SaveOutcome::Unreadable:
-        return what + " Not Saved!\nPlease Close, Repair or Move the Workbook Before Saving!";
-    default:
-        break;
-    }
-    return what + (saved.workbook == results::SaveOutcome::Saved ? ": Image" : ": Workbook") +
-           " Not Saved!\nPlease Close the Files and Check the Folder Before Saving!";
-}
-
 // The results name of the simulator page, as a run takes it ("1" for an empty field); empty,
 // with the reason, when it cannot become a folder name.
 std::optional<QString> results_name() {
@@ -81,7 +65,7 @@ void save_explore() {
                                    last.record, figure.get(), last.layout);
     const bool complete =
         saved.workbook == results::SaveOutcome::Saved && saved.image == results::SaveOutcome::Saved;
-    page->set_status(last.summary + "\n" + save_message(sheet_of(view), saved),
+    page->set_status(last.summary + "\n" + view_save_message(sheet_of(view), saved),
                      complete ? kWhite : kYellow);
     ++explore_savecounter;
 }

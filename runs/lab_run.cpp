@@ -6,6 +6,7 @@
 #include "inputs/lab_data.hpp"
 #include "results/lab_saving.hpp"
 #include "results/results_workbook.hpp"
+#include "runs/page_settings.hpp"
 #include "runs/run_messages.hpp"
 #include "runs/run_state.hpp"
 #include "thermo/conversions.hpp"
@@ -55,18 +56,6 @@ std::optional<LabFitted>& last_fit() {
 
 QString text(const std::string& s) {
     return QString::fromStdString(s);
-}
-
-struct NotANumber {
-    QString setting;
-};
-
-double number(ui::NumberInput* input, const QString& setting) {
-    const std::optional<double> value = input->get();
-    if (!value) {
-        throw NotANumber{setting};
-    }
-    return *value;
 }
 
 void guarded(const std::function<void()>& command) {
@@ -274,26 +263,6 @@ QString results_name() {
     return name;
 }
 
-QString save_message(const results::SaveReport& saved) {
-    const QString what = QString("Lab Data Save #%1").arg(saved.run_number);
-    const bool image = saved.image == results::SaveOutcome::Saved;
-    const bool workbook = saved.workbook == results::SaveOutcome::Saved;
-    if (image && workbook) {
-        return what + " Saved\n" + QFileInfo(saved.workbook_file).fileName() + ", Sheet " +
-               results::kLabView;
-    }
-    switch (workbook ? saved.image : saved.workbook) {
-    case results::SaveOutcome::Busy:
-        return what + " Not Saved!\nAnother Program Is Saving There; Please Save Again.";
-    case results::SaveOutcome::Unreadable:
-        return what + " Not Saved!\nPlease Close, Repair or Move the Workbook Before Saving!";
-    default:
-        break;
-    }
-    return what + (workbook ? ": Image" : ": Workbook") +
-           " Not Saved!\nPlease Close the Files and Check the Folder Before Saving!";
-}
-
 void save_lab_data() {
     ui::LabDataPage* page = ui::Lab_Data_Page;
     if (!last_fit()) {
@@ -313,7 +282,7 @@ void save_lab_data() {
         results::results_folder(main_path, name), name, std::nullopt, fitted.record, figure.get());
     const bool ok =
         saved.workbook == results::SaveOutcome::Saved && saved.image == results::SaveOutcome::Saved;
-    page->set_status(save_message(saved), ok ? kWhite : kYellow);
+    page->set_status(view_save_message(results::kLabView, saved), ok ? kWhite : kYellow);
 }
 
 void save_lab_mixture() {

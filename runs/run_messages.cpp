@@ -116,4 +116,20 @@ QString unexpected_error_message(const QString& what) {
     return QString("Run Stopped by an Unexpected Error:\n%1").arg(what);
 }
 
+QString view_save_message(const QString& view, const results::SaveReport& saved) {
+    const QString what = QString("%1 Save #%2").arg(view).arg(saved.run_number);
+    switch (saved.workbook == results::SaveOutcome::Saved ? saved.image : saved.workbook) {
+    case results::SaveOutcome::Saved:
+        return "Saved to …/" + QFileInfo(saved.image_file).fileName() + " and sheet " + view;
+    case results::SaveOutcome::Busy:
+        return what + " Not Saved!\nAnother Program Is Saving There; Please Save Again.";
+    case results::SaveOutcome::Unreadable:
+        return what + " Not Saved!\nPlease Close, Repair or Move the Workbook Before Saving!";
+    default:
+        break;
+    }
+    return what + (saved.workbook == results::SaveOutcome::Saved ? ": Image" : ": Workbook") +
+           " Not Saved!\nPlease Close the Files and Check the Folder Before Saving!";
+}
+
 } // namespace runs

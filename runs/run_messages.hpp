@@ -37,6 +37,9 @@ QString invalid_setting_message(const QString& setting);
 QString workbook_failure_message(results::RunKind kind, int run_number,
                                  results::SaveOutcome outcome, const QString& file);
 QString image_failure_message(int run_number, results::SaveOutcome outcome);
+// A page's Save of a view (an Explore view, the Lab Data page) into the sheet `view`: where it
+// went, or what stopped it.
+QString view_save_message(const QString& view, const results::SaveReport& saved);
 // Anything else that went wrong inside a run.
 QString unexpected_error_message(const QString& what);
 

@@ -4,6 +4,7 @@
 #include "cli_run.hpp"
 #include "results/results_workbook.hpp"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -48,9 +49,8 @@ TEST(CliLabSave, FigureAndSheetAndASecondSaveBesideTheFirst) {
     append.push_back("--append");
     const Outcome second = run_cli(append);
     ASSERT_EQ(second.code, 0) << second.err;
-    EXPECT_NE(second.err.find("_Lab Data_Run2.png"), std::string::npos) << second.err;
-
     const QString folder = results::results_folder(root.path(), "Still");
+    EXPECT_TRUE(QFileInfo::exists(results::view_image_file_name(folder, "Still", "Lab Data", 2)));
     QImageReader png(results::view_image_file_name(folder, "Still", "Lab Data", 1));
     EXPECT_EQ(png.size(), QSize(3900, 1800));
     const QJsonObject sheet = lab_sheet(results::excel_file_name(folder, "Still"));

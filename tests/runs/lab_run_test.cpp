@@ -118,10 +118,11 @@ TEST_F(LabRun, PasteFitAndSave) {
     EXPECT_NE(page->diagram_figure(), nullptr);
 
     click(page->save_button);
-    EXPECT_TRUE(page->status->text().startsWith("Lab Data Save #1 Saved"))
-        << page->status->text().toStdString();
+    EXPECT_EQ(page->status->text(),
+              "Saved to …/VLE_Calculation_Lab-Group-3_Lab Data_Run1.png and sheet Lab Data");
     click(page->save_button);
-    EXPECT_TRUE(page->status->text().startsWith("Lab Data Save #2 Saved"));
+    EXPECT_EQ(page->status->text(),
+              "Saved to …/VLE_Calculation_Lab-Group-3_Lab Data_Run2.png and sheet Lab Data");
     const QString folder = results::results_folder(root.path(), "Lab-Group-3");
     const QString image = results::view_image_file_name(folder, "Lab-Group-3", "Lab Data", 2);
     QImageReader png(image);
