@@ -4,6 +4,7 @@
 #include "results/results_workbook.hpp"
 #include "runs/diagram_run.hpp"
 #include "runs/explore_run.hpp"
+#include "runs/lab_run.hpp"
 #include "runs/point_run.hpp"
 #include "runs/run_preparation.hpp"
 #include "runs/run_state.hpp"
@@ -13,6 +14,7 @@
 #include "ui/file_menu.hpp"
 #include "ui/filename_input.hpp"
 #include "ui/first_paint_exit.hpp"
+#include "ui/lab_data_page.hpp"
 #include "ui/main_app.hpp"
 #include "ui/mixture_opening.hpp"
 #include "ui/run_button.hpp"
@@ -94,6 +96,13 @@ int main(int argc, char** argv) {
                 runs::Draw_PXY();
             }
         });
+        ui::LabDataPage* lab = ui::Lab_Data_Page;
+        QObject::connect(lab->open_button, &QPushButton::clicked, [] { runs::Open_Lab_Data(); });
+        QObject::connect(lab->fit_button, &QPushButton::clicked, [] { runs::Fit_Lab_Data(); });
+        QObject::connect(lab->save_button, &QPushButton::clicked, [] { runs::Save_Lab_Data(); });
+        QObject::connect(lab->mixture_button, &QPushButton::clicked,
+                         [] { runs::Save_Lab_Mixture(); });
+        lab->on_model_chosen = [](const QString& model) { runs::Show_Lab_Model(model); };
         ui::exit_after_first_paint_if_asked(window);
         window.show();
         return app.exec();

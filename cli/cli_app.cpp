@@ -3,6 +3,7 @@
 #include "cli_app.hpp"
 
 #include "cli_options.hpp"
+#include "lab_command.hpp"
 #include "mccabe_thiele_command.hpp"
 #include "output_format.hpp"
 #include "physics_commands.hpp"
@@ -42,12 +43,16 @@ const char* const kUsage =
     "  brevant-cli mccabe-thiele SYSTEM --pressure P [--unit UNIT] --feed ZF --q Q\n"
     "                  --distillate XD --bottoms XB (--reflux R | --reflux-factor F)\n"
     "                  [--format table|csv|json]\n"
+    "  brevant-cli lab SYSTEM --data FILE [--pressure P] [--unit UNIT] [--component NAME]\n"
+    "                  [--alpha A] [--format table|csv|json]\n"
+    "                  [--write-mixture FILE --model wilson|nrtl|vanlaar|margules]\n"
     "  brevant-cli --help | --version\n"
     "SYSTEM is --system KEY, a built-in pair as \"systems\" lists them, or --mixture FILE,\n"
     "a mixture file of the user's own (see docs/mixture-files.md); one of the two.\n"
     "Add --save NAME [--results-root DIR] [--overwrite | --append] to diagram, point,\n"
-    "pxy or mccabe-thiele to write the results folder, PNG and workbook as the desktop\n"
-    "program's first run (or its Explore page's Save) does (pxy: its PNG only);\n"
+    "pxy, mccabe-thiele or lab to write the results folder, PNG and workbook as the\n"
+    "desktop program's first run (or its Explore or Lab Data page's Save) does (pxy: its\n"
+    "PNG only);\n"
     "--overwrite replaces an existing results folder, --append adds the run to it as the\n"
     "desktop program's next run does (block and image numbered after those already there).\n"
     "The default results root is the folder of brevant-cli when this user can write its\n"
@@ -67,6 +72,12 @@ const char* const kUsage =
     "  mccabe-thiele  minimum reflux, theoretical stages and feed stage of a column with a\n"
     "           total condenser and a partial reboiler (a stage); compositions are mole\n"
     "           fractions of the MVC, Q the feed quality, F the reflux as a multiple of Rmin\n"
+    "  lab      measured isobaric T-x-y data (CSV, TSV or semicolon table with T/K or T/°C,\n"
+    "           x1, y1 and optionally p/UNIT) against the system's model and the Wilson,\n"
+    "           NRTL (alpha A, default 0.3), van Laar and Margules fits, with Herington's\n"
+    "           area test and the point test; x and y are of NAME (default the MVC); P is\n"
+    "           needed when the data have no pressure column (saved: \"Lab Data\" sheet);\n"
+    "           --write-mixture writes a mixture file with the fitted MODEL\n"
     "Defaults: --unit mmHg, --points 50, --type \"mole fraction\", --format table.\n"
     "Exit codes: 0 done, 1 a result file could not be written, 2 bad input,\n"
     "3 no trustworthy solution at these inputs (the reason and the usable range on\n"
@@ -195,7 +206,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     try {
         if (args.empty()) {
             throw BadInput("missing command; valid commands: systems, diagram, point, azeotrope, "
-                           "dew, pxy, mccabe-thiele, --help, --version");
+                           "dew, pxy, mccabe-thiele, lab, --help, --version");
         }
         const std::string& command = args.front();
         const std::vector<std::string> rest(args.begin() + 1, args.end());
@@ -228,9 +239,16 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         if (command == "mccabe-thiele") {
             return mccabe_thiele(rest, out, err);
         }
+        if (command == "lab") {
+#ifdef BREVANT_WITH_LAB
+            return lab_command(rest, out, err);
+#else
+            throw BadInput("this build of brevant-cli cannot read lab data");
+#endif
+        }
         throw BadInput("unknown command \"" + echoed(command) +
                        "\"; valid commands: systems, diagram, point, azeotrope, dew, pxy, "
-                       "mccabe-thiele, --help, --version");
+                       "mccabe-thiele, lab, --help, --version");
     } catch (const BadInput& problem) {
         err << "brevant-cli: " << one_line(problem.what()) << '\n';
         return kExitBadInput;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "cli/save_results.hpp"
+#include "cli/save_through.hpp"
 
 #include "cli/cli_app.hpp"
 #include "cli/cli_options.hpp"
@@ -235,6 +236,16 @@ int save_mccabe_thiele(const SaveRequest& request, const ColumnRequest& column,
     return report(results::save_view_results(save_path, q(request.name), block_index_of(request),
                                              record, figure.get(), figures::kColumnImageLayout,
                                              folder_use(request)),
+                  err);
+}
+
+} // namespace cli
+
+namespace cli {
+
+int save_through(const SaveRequest& request, const FolderSave& save, std::ostream& err) {
+    ensure_application();
+    return report(save(results_folder_of(request), block_index_of(request), folder_use(request)),
                   err);
 }
 

@@ -123,14 +123,16 @@ LayoutReading read_layout(const QStringList& cells, int row) {
         const QString where = QStringLiteral("row %1, column %2: ").arg(row).arg(i + 1);
         const ColumnReading reading = read_column_header(cells[i]);
         if (!reading.column) {
-            return {std::nullopt, where + reading.problem};
+            return {std::nullopt, where + reading.problem, i};
         }
         const int slot = static_cast<int>(reading.column->quantity);
         if (layout.index[slot] >= 0) {
-            return {std::nullopt, where + QStringLiteral("\"%1\" repeats column %2 (\"%3\")")
-                                              .arg(cells[i].trimmed())
-                                              .arg(layout.index[slot] + 1)
-                                              .arg(layout.columns[slot].label)};
+            return {std::nullopt,
+                    where + QStringLiteral("\"%1\" repeats column %2 (\"%3\")")
+                                .arg(cells[i].trimmed())
+                                .arg(layout.index[slot] + 1)
+                                .arg(layout.columns[slot].label),
+                    i};
         }
         layout.index[slot] = i;
         layout.columns[slot] = *reading.column;

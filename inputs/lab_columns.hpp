@@ -43,6 +43,7 @@ struct ColumnLayout {
 struct LayoutReading {
     std::optional<ColumnLayout> layout;
     QString problem;
+    int column = -1; // the faulty header cell, 0-based; -1 for the whole row
 };
 LayoutReading read_layout(const QStringList& cells, int row);
 

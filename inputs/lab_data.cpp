@@ -34,8 +34,11 @@ public:
     std::optional<QString> read_line(const QString& line, int row);
     std::optional<QString> finish() const;
     LabData take();
+    // Where the last problem is: its row and column (-1: the whole row).
+    int problem_column() const { return problem_column_; }
 
 private:
+    QString where(int row, LabQuantity q) const;
     std::optional<QString> read_header(const QString& line, int row);
     std::optional<QString> read_row(const QStringList& cells, int row);
     std::optional<QString> read_extra_cells(const QStringList& cells, int row) const;
@@ -47,11 +50,13 @@ private:
     std::optional<ColumnLayout> layout_;
     PressureSpread spread_;
     int data_rows_ = 0;
+    mutable int problem_column_ = -1;
     LabData data_;
 };
 
-QString where(int row, const LabColumn& column) {
-    return QStringLiteral("row %1, column %2: ").arg(row).arg(column.label);
+QString TableReader::where(int row, LabQuantity q) const {
+    problem_column_ = layout_->at(q);
+    return QStringLiteral("row %1, column %2: ").arg(row).arg(layout_->column(q).label);
 }
 
 std::optional<QString> TableReader::read_line(const QString& line, int row) {
@@ -89,6 +94,7 @@ std::optional<QString> TableReader::read_header(const QString& line, int row) {
     }
     LayoutReading reading = read_layout(*cells, row);
     if (!reading.layout) {
+        problem_column_ = reading.column;
         return reading.problem;
     }
     layout_ = reading.layout;
@@ -106,6 +112,7 @@ std::optional<QString> TableReader::read_extra_cells(const QStringList& cells, i
         std::count_if(layout_->index.begin(), layout_->index.end(), [](int i) { return i >= 0; }));
     for (int i = columns; i < cells.size(); ++i) {
         if (!cells[i].trimmed().isEmpty()) {
+            problem_column_ = i;
             return QStringLiteral(
                        "row %1, column %2: a value beyond the %3 columns the header names")
                 .arg(row)
@@ -121,11 +128,11 @@ std::optional<QString> TableReader::read_temperature(const QString& text, int ro
     const LabColumn& column = layout_->column(LabQuantity::Temperature);
     const Cell T = read_cell(text);
     if (auto problem = number_problem(T, /*required=*/true)) {
-        return where(row, column) + *problem;
+        return where(row, LabQuantity::Temperature) + *problem;
     }
     T_celsius = column.kelvin ? T.value + kAbsoluteZeroCelsius : T.value;
     if (T_celsius < kAbsoluteZeroCelsius) {
-        return where(row, column) +
+        return where(row, LabQuantity::Temperature) +
                QStringLiteral("%1 is below absolute zero (0 K, -273.15 °C)").arg(T.text);
     }
     return std::nullopt;
@@ -141,11 +148,11 @@ std::optional<QString> TableReader::read_row(const QStringList& cells, int row) 
     }
     const Cell x = read_cell(cell_at(cells, LabQuantity::Liquid));
     if (auto problem = fraction_problem(x, /*required=*/true)) {
-        return where(row, layout_->column(LabQuantity::Liquid)) + *problem;
+        return where(row, LabQuantity::Liquid) + *problem;
     }
     const Cell y = read_cell(cell_at(cells, LabQuantity::Vapour));
     if (auto problem = fraction_problem(y, /*required=*/false)) {
-        return where(row, layout_->column(LabQuantity::Vapour)) + *problem;
+        return where(row, LabQuantity::Vapour) + *problem;
     }
     if (layout_->at(LabQuantity::Pressure) >= 0) {
         if (auto problem = read_pressure(read_cell(cell_at(cells, LabQuantity::Pressure)), row)) {
@@ -165,10 +172,11 @@ std::optional<QString> TableReader::read_pressure(const Cell& cell, int row) {
         return std::nullopt; // a pressure written once for the table leaves the other cells empty
     }
     if (auto problem = number_problem(cell, /*required=*/true)) {
-        return where(row, column) + *problem;
+        return where(row, LabQuantity::Pressure) + *problem;
     }
     if (!(cell.value > 0)) {
-        return where(row, column) + QStringLiteral("%1 is not a positive pressure").arg(cell.text);
+        return where(row, LabQuantity::Pressure) +
+               QStringLiteral("%1 is not a positive pressure").arg(cell.text);
     }
     const double P = thermo::det_sys_pressure(cell.value, column.pressure_unit);
     PressureSpread& s = spread_;
@@ -182,7 +190,7 @@ std::optional<QString> TableReader::read_pressure(const Cell& cell, int row) {
     ++s.count;
     if (s.high > s.low * (1 + kPressureAgreement)) {
         const bool is_high = s.high_row == row;
-        return where(row, column) +
+        return where(row, LabQuantity::Pressure) +
                QStringLiteral("%1 differs by more than 0.5 % from %2 in row %3; an isobaric table "
                               "has one pressure")
                    .arg(cell.text, is_high ? s.low_text : s.high_text)
@@ -207,6 +215,7 @@ std::optional<QString> TableReader::finish() const {
 LabData TableReader::take() {
     if (spread_.count > 0) {
         data_.P_mmHg = spread_.sum / spread_.count;
+        data_.P_unit = layout_->column(LabQuantity::Pressure).pressure_unit;
     }
     return std::move(data_);
 }
@@ -244,7 +253,10 @@ LabDataResult parse_lab_data(const QString& text, const QString& source_name) {
             line.chop(1);
         }
         if (auto problem = reader.read_line(line, i + 1)) {
-            return failure(source_name, *problem);
+            LabDataResult refused = failure(source_name, *problem);
+            refused.error_row = i + 1;
+            refused.error_column = reader.problem_column();
+            return refused;
         }
     }
     if (auto problem = reader.finish()) {

@@ -4,7 +4,9 @@
 
 #include "thermo/lab_points.hpp"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -23,6 +25,7 @@ struct LabData {
     std::vector<int> source_rows;      // 1-based line of each point in the text, as a spreadsheet
                                        // numbers its rows (comments and the header count)
     std::optional<double> P_mmHg;      // the mean of the pressure column, when there is one
+    std::string P_unit;                // that column's unit ("kPa"), one of thermo's units
     std::vector<std::string> citation; // the comment lines, without their "#", in order
 
     std::size_t size() const { return x.size(); }
@@ -34,6 +37,10 @@ struct LabData {
 struct LabDataResult {
     std::optional<LabData> data;
     QString error;
+    // Where the fault is, for a table that shows it on the cell: the 1-based row of the text
+    // and the 0-based column of its cells (-1: the whole row); row 0 when the fault is no row's.
+    int error_row = 0;
+    int error_column = -1;
 
     bool ok() const { return data.has_value(); }
 };
@@ -46,6 +53,27 @@ inline constexpr double kPressureAgreement = 0.005; // relative spread allowed i
 // The points in thermo's terms at pressure P (mmHg): component 1 is the MVC, so when the
 // table's x and y are those of the LVC (`columns_name_the_mvc` false) they become 1 − x, 1 − y.
 thermo::LabPoints to_lab_points(const LabData& data, double P_mmHg, bool columns_name_the_mvc);
+
+// The text of a lab data file with the checks below (size, UTF-16, binary, UTF-8), or the
+// sentence that refuses it.
+struct LabTextResult {
+    std::optional<QString> text;
+    QString error;
+};
+LabTextResult read_lab_text_file(const QString& path);
+
+// The cells of a table's text as a spreadsheet would show them: the comment lines ("#" and the
+// rest of the line) apart, every other line split at the separator its first line uses. A quote
+// left open keeps the line as one cell, so that parsing it names the row.
+struct LabGrid {
+    QStringList comments;
+    QList<QStringList> rows;
+};
+LabGrid split_lab_text(const QString& text);
+
+// Rows of cells as tab-separated text that parse_lab_data reads back cell for cell (a cell
+// holding a tab or a quotation mark is quoted); row i of `rows` is line i + 1 of the text.
+QString join_lab_grid(const QList<QStringList>& rows);
 
 // Reads a CSV, TSV or semicolon-separated file (UTF-8, with or without a byte-order mark,
 // LF or CRLF). Refuses files larger than kMaxLabFileBytes before reading them. Errors name the

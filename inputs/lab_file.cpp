@@ -12,8 +12,13 @@ namespace inputs {
 
 namespace {
 
-LabDataResult refused(const QString& name, const QString& problem) {
+LabTextResult refused(const QString& name, const QString& problem) {
     return {std::nullopt, QStringLiteral("%1: %2.").arg(name, problem)};
+}
+
+QString file_name_of(const QString& path) {
+    const QFileInfo info(QDir::cleanPath(path)); // "data/" is named "data"
+    return info.fileName().isEmpty() ? path : info.fileName();
 }
 
 bool starts_as_utf16(const QByteArray& bytes) {
@@ -22,9 +27,9 @@ bool starts_as_utf16(const QByteArray& bytes) {
 
 } // namespace
 
-LabDataResult read_lab_data_file(const QString& path) {
-    const QFileInfo info(QDir::cleanPath(path)); // "data/" is named "data"
-    const QString name = info.fileName().isEmpty() ? path : info.fileName();
+LabTextResult read_lab_text_file(const QString& path) {
+    const QFileInfo info(QDir::cleanPath(path));
+    const QString name = file_name_of(path);
     if (!info.exists()) {
         return refused(name, QStringLiteral("there is no such file"));
     }
@@ -63,7 +68,15 @@ LabDataResult read_lab_data_file(const QString& path) {
         return refused(name, QStringLiteral("the file is not UTF-8 text; save it as UTF-8 "
                                             "(CSV UTF-8)"));
     }
-    return parse_lab_data(text, name);
+    return {text, {}};
+}
+
+LabDataResult read_lab_data_file(const QString& path) {
+    const LabTextResult text = read_lab_text_file(path);
+    if (!text.text) {
+        return {std::nullopt, text.error};
+    }
+    return parse_lab_data(*text.text, file_name_of(path));
 }
 
 } // namespace inputs

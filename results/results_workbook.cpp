@@ -88,13 +88,25 @@ xlsx::Sheet plot_block(int plot_runcounter, const thermo::ResultTable& run_info,
 
 xlsx::Sheet view_block(const QString& view, int block_index, const thermo::ResultTable& run_info,
                        const thermo::ResultTable& point_table) {
+    return stacked_view_block(view, block_index, run_info, {{"", point_table}});
+}
+
+xlsx::Sheet stacked_view_block(const QString& view, int block_index,
+                               const thermo::ResultTable& run_info,
+                               const std::vector<TitledTable>& tables) {
     xlsx::Sheet sheet{view, {}};
     const int column = kPlotBlockColumns * block_index;
     write_run_info(sheet, column, run_info);
-    // Below the run-info table's heading and rows, after one empty row.
-    const int heading_row = static_cast<int>(run_info.rows.size()) + 2;
-    write_headings(sheet, heading_row, column + 1, point_table);
-    write_rows(sheet, heading_row + 1, column, point_table);
+    // Each table below the one before, after one empty row; its title in the corner cell.
+    int heading_row = static_cast<int>(run_info.rows.size()) + 2;
+    for (const auto& [title, table] : tables) {
+        if (!title.empty()) {
+            sheet.set(heading_row, column, xlsx::CellValue::of_text(text_of(title), true));
+        }
+        write_headings(sheet, heading_row, column + 1, table);
+        write_rows(sheet, heading_row + 1, column, table);
+        heading_row += static_cast<int>(table.rows.size()) + 2;
+    }
     return sheet;
 }
 

@@ -7,6 +7,9 @@
 #include "xlsx/workbook_package.hpp"
 
 #include <QString>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace results {
 
@@ -36,6 +39,15 @@ xlsx::Sheet plot_block(int plot_runcounter, const thermo::ResultTable& run_info,
 // its inputs and results as a labelled table, below them its table.
 xlsx::Sheet view_block(const QString& view, int block_index, const thermo::ResultTable& info,
                        const thermo::ResultTable& table);
+
+// A table with its title, written in the corner cell above its row labels.
+using TitledTable = std::pair<std::string, thermo::ResultTable>;
+
+// view_block with several tables stacked below the labelled values, one empty row between
+// them; every table fits the block's width (row labels and at most seven values).
+xlsx::Sheet stacked_view_block(const QString& view, int block_index,
+                               const thermo::ResultTable& info,
+                               const std::vector<TitledTable>& tables);
 
 // A new results workbook with the empty sheets "VLE_PLot" and "VLE_Point", in this order.
 QByteArray new_results_package();

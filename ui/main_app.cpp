@@ -5,6 +5,7 @@
 #include "ui/assets.hpp"
 #include "ui/explore_page.hpp"
 #include "ui/file_menu.hpp"
+#include "ui/lab_data_page.hpp"
 #include "ui/legal_information_page.hpp"
 #include "ui/mixture_opening.hpp"
 #include "ui/new_window.hpp"
@@ -90,6 +91,7 @@ MainApp::MainApp(const AssetPaths& assets) {
     frames[PageKind::SimulationPage] = new SimulationPage(pages_, this, assets.picture);
     frames[PageKind::LegalInformationPage] = new LegalInformationPage(pages_, this);
     frames[PageKind::ExplorePage] = new ExplorePage(pages_);
+    frames[PageKind::LabDataPage] = new LabDataPage(pages_);
     for (const auto& [kind, page] : frames) {
         pages_->addWidget(page);
     }
@@ -139,6 +141,7 @@ void MainApp::build_menus() {
     add_cascade("Simulator", PageKind::SimulationPage, Qt::Key_F1);
     add_cascade("Legal Information", PageKind::LegalInformationPage, Qt::Key_F2);
     add_cascade("Explore", PageKind::ExplorePage, Qt::Key_F3);
+    add_cascade("Lab Data", PageKind::LabDataPage, Qt::Key_F4);
 }
 
 void MainApp::show_frame(PageKind kind) {

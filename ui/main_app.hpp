@@ -14,7 +14,7 @@ namespace ui {
 class FileMenu;
 class PageStack;
 
-enum class PageKind { SimulationPage, LegalInformationPage, ExplorePage };
+enum class PageKind { SimulationPage, LegalInformationPage, ExplorePage, LabDataPage };
 
 // Where the main window finds its asset files.
 struct AssetPaths {

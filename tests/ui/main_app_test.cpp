@@ -129,11 +129,11 @@ TEST_F(MainAppTest, F2ThenF1SwitchPagesAndKeepWhatWasTyped) {
 TEST_F(MainAppTest, MenuCommandsSwitchPagesAsTheKeysDo) {
     const QList<QAction*> all = window->menuBar()->actions();
     // "File" comes first; the page cascades follow it.
-    ASSERT_EQ(all.size(), 4);
+    ASSERT_EQ(all.size(), 5);
     EXPECT_EQ(all.front()->text(), "File");
     const QList<QAction*> cascades = all.mid(1);
-    const QStringList titles = {"Simulator", "Legal Information", "Explore"};
-    for (int i = 0; i < 3; ++i) {
+    const QStringList titles = {"Simulator", "Legal Information", "Explore", "Lab Data"};
+    for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(cascades[i]->text(), titles[i]);
         QMenu* menu = cascades[i]->menu();
         ASSERT_NE(menu, nullptr);

@@ -1,0 +1,413 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+#include "runs/lab_run.hpp"
+
+#include "figures/lab_figure.hpp"
+#include "inputs/lab_data.hpp"
+#include "results/lab_saving.hpp"
+#include "results/results_workbook.hpp"
+#include "runs/run_messages.hpp"
+#include "runs/run_state.hpp"
+#include "thermo/conversions.hpp"
+#include "thermo/lab_tables.hpp"
+#include "thermo/numbers.hpp"
+#include "ui/dropdown.hpp"
+#include "ui/filename_input.hpp"
+#include "ui/lab_data_page.hpp"
+#include "ui/number_input.hpp"
+#include "ui/selected_system.hpp"
+#include "ui/simulation_page.hpp"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPointer>
+#include <memory>
+#include <optional>
+#include <qcustomplot.h>
+
+namespace runs {
+
+namespace {
+
+ChooseFile open_dialog;
+ChooseFile save_dialog;
+
+// The last fit, as a save records it and the figures draw it.
+struct LabFitted {
+    results::LabRecord record;
+    thermo::Mixture mixture;
+    QString condition; // "101.3 kPa"
+};
+
+// The last fit of the page on show; a page built anew (as tests build windows) has none.
+struct PageFit {
+    QPointer<ui::LabDataPage> page; // null once that page is gone
+    std::optional<LabFitted> fitted;
+};
+
+std::optional<LabFitted>& last_fit() {
+    static PageFit last;
+    if (last.page.isNull() || last.page != ui::Lab_Data_Page) {
+        last = {ui::Lab_Data_Page, std::nullopt};
+    }
+    return last.fitted;
+}
+
+QString text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+struct NotANumber {
+    QString setting;
+};
+
+double number(ui::NumberInput* input, const QString& setting) {
+    const std::optional<double> value = input->get();
+    if (!value) {
+        throw NotANumber{setting};
+    }
+    return *value;
+}
+
+void guarded(const std::function<void()>& command) {
+    ui::LabDataPage* page = ui::Lab_Data_Page;
+    try {
+        page->refresh_context();
+        command();
+    } catch (const NotANumber& problem) {
+        page->set_status(invalid_setting_message(problem.setting), kYellow);
+    } catch (const std::exception& error) {
+        page->set_status(unexpected_error_message(QString::fromLocal8Bit(error.what())), kYellow);
+    }
+}
+
+QList<QStringList> table_rows(const thermo::ResultTable& table) {
+    QList<QStringList> rows;
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        QStringList row{text(table.row_labels[r])};
+        for (const thermo::Cell& cell : table.rows[r]) {
+            row << text(thermo::cell_text(cell));
+        }
+        rows << row;
+    }
+    return rows;
+}
+
+// Headers of the page's narrow tables on two lines: "Mean |ΔT|" above "(K)".
+QStringList table_headers(const thermo::ResultTable& table) {
+    QStringList headers{"Model"};
+    for (const std::string& header : table.headers) {
+        QString h = text(header);
+        const qsizetype space = h.lastIndexOf(' ');
+        if (space > 0) {
+            h[space] = '\n';
+        }
+        headers << h;
+    }
+    return headers;
+}
+
+// The parameter table as the page shows it: "Λ12 = 0.175 ± 0.0037" per parameter, then α.
+QList<QStringList> parameter_rows(const thermo::ResultTable& table) {
+    QList<QStringList> rows;
+    for (const QStringList& cells : table_rows(table)) {
+        if (cells.value(1).startsWith("Not a Result")) {
+            rows << QStringList{cells[0], cells[1], "", ""};
+            continue;
+        }
+        const auto parameter = [&cells](int at) {
+            if (cells.value(at) == "-") {
+                return QString("-");
+            }
+            const QString error = cells.value(at + 2);
+            return cells.value(at) + " = " + cells.value(at + 1) +
+                   (error == "-" ? QString() : " ± " + error);
+        };
+        rows << QStringList{cells[0], parameter(1), parameter(4), cells.value(7)};
+    }
+    return rows;
+}
+
+// "wilson" for the page's "Wilson", and so on.
+std::string fit_name(const QString& shown) {
+    const int i = static_cast<int>(ui::LabDataPage::kFitModels.indexOf(shown));
+    return i < 0 ? "" : std::string(thermo::descriptor(thermo::kFitModels[i]).name);
+}
+
+figures::LabFigureData figure_data(const LabFitted& fitted, const QString& shown) {
+    return figures::lab_figure_data(fitted.record.Binary_Sys, fitted.mixture, fitted.condition,
+                                    fitted.record.points, fitted.record.analysis, fit_name(shown));
+}
+
+void draw(const LabFitted& fitted) {
+    ui::LabDataPage* page = ui::Lab_Data_Page;
+    const figures::LabFigureData data = figure_data(fitted, page->model_select->get());
+    page->set_figures(figures::lab_figure(data, false), figures::lab_residual_figure(data));
+}
+
+QString fitted_summary(const LabFitted& fitted) {
+    const thermo::LabAnalysis& analysis = fitted.record.analysis;
+    const thermo::LabModelResult* best = nullptr;
+    QStringList failed;
+    for (const thermo::LabModelResult& model : analysis.models) {
+        if (!model.ok) {
+            failed << text(thermo::model_title(model));
+        } else if (model.fitted && (best == nullptr || model.S < best->S)) {
+            best = &model;
+        }
+    }
+    QString summary =
+        QString("%1 Points at %2: Best Fit %3 (S = %4)")
+            .arg(fitted.record.points.size())
+            .arg(fitted.condition, best ? text(thermo::model_title(*best)) : QString("None"),
+                 best ? text(thermo::fixed_text(best->S, 2)) : QString("-"));
+    summary += "\nHerington: " + text(thermo::herington_verdict(analysis.herington)) +
+               "\nPoint Test: " + text(thermo::point_test_verdict(analysis.point_test));
+    if (!failed.isEmpty()) {
+        summary += "\nNot a Result: " + failed.join(", ") + " (See Models and Tests)";
+    }
+    return summary;
+}
+
+QString tests_text(const LabFitted& fitted) {
+    const thermo::LabAnalysis& analysis = fitted.record.analysis;
+    QStringList lines;
+    for (const auto& [label, value] : thermo::lab_test_values(analysis, fitted.record.rows)) {
+        lines << text(label) + ": " + text(thermo::cell_text(value));
+    }
+    if (!fitted.record.citation.empty()) {
+        QStringList citation;
+        for (const std::string& line : fitted.record.citation) {
+            citation << text(line);
+        }
+        lines << ""
+              << "Data: " + citation.join(' ');
+    }
+    return lines.join('\n');
+}
+
+void show_fit(const LabFitted& fitted) {
+    ui::LabDataPage* page = ui::Lab_Data_Page;
+    const thermo::LabAnalysis& analysis = fitted.record.analysis;
+    const thermo::ResultTable statistics = thermo::lab_statistics_table(analysis);
+    const thermo::ResultTable parameters = thermo::lab_parameter_table(analysis);
+    page->set_model_tables(table_headers(statistics), table_rows(statistics),
+                           {"Model", "Parameter 1", "Parameter 2", "α"},
+                           parameter_rows(parameters));
+    page->set_tests(tests_text(fitted));
+    draw(fitted);
+    const bool all_results = thermo::first_failed_model(analysis) == nullptr;
+    page->set_status(fitted_summary(fitted), all_results ? kWhite : kYellow);
+}
+
+// The fit a figure shows first: the lowest S.
+QString best_fit_shown(const thermo::LabAnalysis& analysis) {
+    QString shown = ui::LabDataPage::kFitModels.front();
+    double S = 0;
+    for (std::size_t i = 0; i < std::size(thermo::kFitModels); ++i) {
+        const thermo::LabModelResult& model = analysis.models[i + 1];
+        if (model.ok && (S == 0 || model.S < S)) {
+            S = model.S;
+            shown = ui::LabDataPage::kFitModels[static_cast<int>(i)];
+        }
+    }
+    return shown;
+}
+
+void refuse_data(const inputs::LabDataResult& read) {
+    ui::LabDataPage* page = ui::Lab_Data_Page;
+    last_fit().reset();
+    page->clear_results();
+    page->mark_problem(read.error_row - 1, read.error_column, read.error);
+    page->set_status(read.error, kYellow);
+}
+
+void fit_lab_data() {
+    ui::LabDataPage* page = ui::Lab_Data_Page;
+    page->clear_marks();
+    const inputs::LabDataResult read =
+        inputs::parse_lab_data(inputs::join_lab_grid(page->cells()), "Data table");
+    if (!read.ok()) {
+        refuse_data(read);
+        return;
+    }
+    const inputs::LabData& data = *read.data;
+    LabFitted fitted{{}, ui::selected_mixture(), {}};
+    const QString unit = ui::PUnit_set->get();
+    const double per_unit = thermo::det_sys_pressure(1, unit.toStdString());
+    const double shown = data.P_mmHg
+                             ? thermo::round_decimal(*data.P_mmHg / per_unit, 3)
+                             : thermo::round_decimal(number(ui::P_set, "System Pressure"), 3);
+    const double P = data.P_mmHg ? *data.P_mmHg : shown * per_unit;
+    const double alpha = number(page->alpha, "NRTL α");
+    const bool of_mvc = page->component_select->get() == text(fitted.mixture.mvc.name);
+    results::LabRecord& record = fitted.record;
+    record = {ui::selected_system_name(),
+              text(fitted.mixture.mvc.name),
+              text(fitted.mixture.lvc.name),
+              shown,
+              unit,
+              page->source(),
+              {},
+              alpha,
+              inputs::to_lab_points(data, P, of_mvc),
+              data.source_rows,
+              {}};
+    for (const QString& line : page->citation()) {
+        record.citation.push_back(line.toStdString());
+    }
+    record.analysis = thermo::analyse_lab_data(record.points, fitted.mixture, {alpha});
+    fitted.condition = text(thermo::title_text(shown)) + " " + unit;
+    page->model_select->set(best_fit_shown(record.analysis));
+    last_fit() = fitted;
+    show_fit(*last_fit());
+}
+
+QString results_name() {
+    QString name = ui::var_sim_name->get();
+    if (name.isEmpty()) {
+        name = "1";
+        ui::var_sim_name->set(name);
+    } else if (!ui::var_sim_name->fileName_validation()) {
+        return {};
+    }
+    return name;
+}
+
+QString save_message(const results::SaveReport& saved) {
+    const QString what = QString("Lab Data Save #%1").arg(saved.run_number);
+    const bool image = saved.image == results::SaveOutcome::Saved;
+    const bool workbook = saved.workbook == results::SaveOutcome::Saved;
+    if (image && workbook) {
+        return what + " Saved\n" + QFileInfo(saved.workbook_file).fileName() + ", Sheet " +
+               results::kLabView;
+    }
+    switch (workbook ? saved.image : saved.workbook) {
+    case results::SaveOutcome::Busy:
+        return what + " Not Saved!\nAnother Program Is Saving There; Please Save Again.";
+    case results::SaveOutcome::Unreadable:
+        return what + " Not Saved!\nPlease Close, Repair or Move the Workbook Before Saving!";
+    default:
+        break;
+    }
+    return what + (workbook ? ": Image" : ": Workbook") +
+           " Not Saved!\nPlease Close the Files and Check the Folder Before Saving!";
+}
+
+void save_lab_data() {
+    ui::LabDataPage* page = ui::Lab_Data_Page;
+    if (!last_fit()) {
+        page->set_status("Nothing to Save Yet!\nPlease Fit the Data First.", kYellow);
+        return;
+    }
+    const QString name = results_name();
+    if (name.isEmpty()) {
+        page->set_status("Invalid Simulation File Name!\nPlease Re-enter It on the Simulator Page.",
+                         kYellow);
+        return;
+    }
+    const LabFitted& fitted = *last_fit();
+    const std::unique_ptr<QCustomPlot> figure(
+        figures::lab_figure(figure_data(fitted, page->model_select->get()), true));
+    const results::SaveReport saved = results::save_lab_results(
+        results::results_folder(main_path, name), name, std::nullopt, fitted.record, figure.get());
+    const bool ok =
+        saved.workbook == results::SaveOutcome::Saved && saved.image == results::SaveOutcome::Saved;
+    page->set_status(save_message(saved), ok ? kWhite : kYellow);
+}
+
+void save_lab_mixture() {
+    ui::LabDataPage* page = ui::Lab_Data_Page;
+    if (!last_fit()) {
+        page->set_status("Nothing to Save Yet!\nPlease Fit the Data First.", kYellow);
+        return;
+    }
+    const LabFitted& fitted = *last_fit();
+    const QString shown = page->model_select->get();
+    const thermo::LabModelResult* model =
+        thermo::find_model_result(fitted.record.analysis, fit_name(shown));
+    if (model == nullptr || !model->ok) {
+        page->set_status(shown +
+                             " Is Not a Result on These Data!\nPlease Choose Another Fitted Model.",
+                         kYellow);
+        return;
+    }
+    const QString filter = "Mixture Files (*.json)";
+    const QString suggested = fitted.record.Binary_Sys + "-" + QString(shown).remove(' ') + ".json";
+    QString path = save_dialog
+                       ? save_dialog("Save as Mixture", filter)
+                       : QFileDialog::getSaveFileName(page, "Save as Mixture", suggested, filter);
+    if (path.isEmpty()) {
+        return;
+    }
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += ".json";
+    }
+    QString reason;
+    if (!results::write_mixture_file(
+            path, results::fitted_mixture_json(fitted.record, fitted.mixture, *model), reason)) {
+        page->set_status("Mixture File Not Saved!\n" + reason, kYellow);
+        return;
+    }
+    page->set_status("Mixture File Saved: " + QFileInfo(path).fileName() + "\n" + shown +
+                         " Fit of " + fitted.record.Binary_Sys,
+                     kWhite);
+}
+
+void open_lab_data() {
+    ui::LabDataPage* page = ui::Lab_Data_Page;
+    const QString filter = "Lab Data (*.csv *.tsv *.txt);;All Files (*)";
+    const QString path = open_dialog
+                             ? open_dialog("Open Lab Data", filter)
+                             : QFileDialog::getOpenFileName(page, "Open Lab Data", {}, filter);
+    if (path.isEmpty()) {
+        return;
+    }
+    const inputs::LabTextResult read = inputs::read_lab_text_file(path);
+    if (!read.text) {
+        page->set_status(read.error, kYellow);
+        return;
+    }
+    const inputs::LabGrid grid = inputs::split_lab_text(*read.text);
+    page->set_cells(grid.comments, grid.rows, QFileInfo(path).fileName());
+    page->clear_results();
+    last_fit().reset();
+    page->set_status("Opened " + QFileInfo(path).fileName() + "\nPress Fit to Compare the Models",
+                     kWhite);
+}
+
+} // namespace
+
+void set_lab_open_dialog(ChooseFile choose) {
+    open_dialog = std::move(choose);
+}
+
+void set_lab_save_dialog(ChooseFile choose) {
+    save_dialog = std::move(choose);
+}
+
+void Open_Lab_Data() {
+    guarded(open_lab_data);
+}
+
+void Fit_Lab_Data() {
+    guarded(fit_lab_data);
+}
+
+void Show_Lab_Model(const QString&) {
+    guarded([] {
+        if (last_fit()) {
+            draw(*last_fit());
+        }
+    });
+}
+
+void Save_Lab_Data() {
+    guarded(save_lab_data);
+}
+
+void Save_Lab_Mixture() {
+    guarded(save_lab_mixture);
+}
+
+} // namespace runs

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+#pragma once
+
+#include "lab_analysis.hpp"
+#include "result_tables.hpp"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace thermo {
+
+// The tables of a lab data analysis as the Lab Data page shows them, the "Lab Data" sheet holds
+// them and `brevant-cli lab` prints them. Values are rounded by scaling: S to 2 decimals,
+// temperatures and ΔT to 3, fractions, Δy and parameters to 4. A model that is not a result
+// keeps its row, "-" in every cell but the first, which says why.
+
+// "Built-in (Wilson)", "Wilson", "NRTL", "van Laar", "Margules".
+std::string model_title(const LabModelResult& model);
+
+// One row per model: "S", "Mean |ΔT| (K)", "Max |ΔT| (K)", "Mean ΔT (K)", "Mean |Δy|",
+// "Max |Δy|".
+ResultTable lab_statistics_table(const LabAnalysis& analysis);
+
+// One row per model: "Parameter 1", "Value", "Std. Error", "Parameter 2", "Value",
+// "Std. Error", "α" (NRTL's fixed third parameter, "-" for the others).
+ResultTable lab_parameter_table(const LabAnalysis& analysis);
+
+// One row per data point, labelled by `rows` (as the user numbers the rows): "T exp (°C)",
+// "x (MVC)", "y exp (MVC)", "T calc (°C)", "y calc (MVC)", "ΔT (K)", "Δy"; a missing y is "-".
+ResultTable lab_point_table(const LabPoints& data, const std::vector<int>& rows,
+                            const Deviations& deviations, const std::string& MVC);
+
+// The two tests as labelled values: D, J, D − J and the verdict of Herington's test; mean and
+// max |Δy|, the verdict and the flagged rows (numbered by `rows`) of the point test.
+std::vector<std::pair<std::string, Cell>> lab_test_values(const LabAnalysis& analysis,
+                                                          const std::vector<int>& rows);
+
+// The flagged points of the point test, numbered by `rows`.
+std::vector<int> flagged_rows(const PointTest& test, const std::vector<int>& rows);
+
+// Plain verdicts: "Consistent (D − J = −5.36 ≤ 10)", "Not Consistent (mean |Δy| = 0.0123 > 0.01)"
+// or why the test gives no result.
+std::string herington_verdict(const HeringtonTest& test);
+std::string point_test_verdict(const PointTest& test);
+
+} // namespace thermo

@@ -1,0 +1,441 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+#include "ui/lab_data_page.hpp"
+
+#include "inputs/lab_data.hpp"
+#include "ui/dropdown.hpp"
+#include "ui/grid_placement.hpp"
+#include "ui/number_input.hpp"
+#include "ui/run_button.hpp"
+#include "ui/scaling.hpp"
+#include "ui/selected_system.hpp"
+#include "ui/simulation_page.hpp"
+#include "ui/startup_scaling.hpp"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <stdexcept>
+
+namespace ui {
+
+LabDataPage* Lab_Data_Page = nullptr;
+
+const QStringList LabDataPage::kFitModels = {"Wilson", "NRTL", "van Laar", "Margules"};
+const QStringList LabDataPage::kTabs = {"T-X-Y and X-Y", "Residuals", "Models and Tests"};
+
+namespace {
+
+// Base pixels (at picture scaling 1), like the canvas: the data table's height and width.
+constexpr int kDataTableMinimumHeight = 120;
+constexpr int kDataTableWidth = 360;
+constexpr int kNewTableRows = 20;
+constexpr int kNewTableColumns = 4;
+constexpr int kEntryWidth = 14;
+const QColor kProblemColour(255, 255, 0);
+
+int base_pixels(int base) {
+    return logical_pixels(scaled_pixels(base, picture_scaling_factor));
+}
+
+QTableWidget* read_only_table(QWidget* parent, const QString& name) {
+    auto* table = new QTableWidget(parent);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setWordWrap(false); // one line per model, whatever width a column had when filled
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->setAccessibleName(name);
+    return table;
+}
+
+void fill_table(QTableWidget* table, const QStringList& headers, const QList<QStringList>& rows) {
+    table->clear();
+    table->setColumnCount(static_cast<int>(headers.size()) - 1);
+    table->setHorizontalHeaderLabels(headers.mid(1));
+    table->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        table->setVerticalHeaderItem(r, new QTableWidgetItem(rows[r].value(0)));
+        for (int c = 1; c < rows[r].size(); ++c) {
+            auto* item = new QTableWidgetItem(rows[r][c]);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table->setItem(r, c - 1, item);
+        }
+    }
+    // As tall as its rows, so that the tests below it keep their room.
+    table->resizeRowsToContents();
+    table->setFixedHeight(table->horizontalHeader()->sizeHint().height() +
+                          table->verticalHeader()->length() + 2 * table->frameWidth() +
+                          table->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+}
+
+QWidget* figure_holder(QWidget* parent) {
+    auto* holder = new QWidget(parent);
+    auto* layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return holder;
+}
+
+QWidget* figure_in(QWidget* holder) {
+    QLayoutItem* item = holder->layout()->itemAt(0);
+    return item ? item->widget() : nullptr;
+}
+
+void replace_figure(QWidget* holder, QWidget* figure) {
+    delete figure_in(holder);
+    if (figure != nullptr) {
+        figure->setParent(holder);
+        holder->layout()->addWidget(figure);
+        figure->show();
+    }
+}
+
+} // namespace
+
+LabDataPage::LabDataPage(QWidget* parent) : QWidget(parent) {
+    Lab_Data_Page = this;
+    QGridLayout* grid = white_page_grid(this);
+    heading = new QLabel(this);
+    place(grid, heading, {0, 0, 1, 2, margins(10, 10, 10, 0), Qt::AlignLeft | Qt::AlignVCenter});
+    build_figure_area();
+    build_panel();
+    grid->setRowStretch(2, 1);
+    grid->setColumnStretch(2, 1);
+    set_cells({}, {{"T/°C", "x1", "y1"}});
+    set_status("Paste or Open Measured T-x-y Data, Then Fit", "white");
+}
+
+void LabDataPage::build_figure_area() {
+    figure_tabs = new QTabWidget(this);
+    figure_tabs->setFixedSize(base_pixels(kCanvasWidth), base_pixels(kCanvasHeight));
+    figure_tabs->addTab(figure_holder(figure_tabs), kTabs[0]);
+    figure_tabs->addTab(figure_holder(figure_tabs), kTabs[1]);
+    figure_tabs->addTab(build_models_tab(), kTabs[2]);
+    place(grid_of(this), figure_tabs, {1, 0, 2, 1, margins(10, 20, 10, 10), Qt::AlignTop});
+}
+
+QWidget* LabDataPage::build_models_tab() {
+    auto* tab = new QWidget(figure_tabs);
+    auto* layout = new QVBoxLayout(tab);
+    statistics_table = read_only_table(tab, "Model Statistics");
+    parameter_table = read_only_table(tab, "Model Parameters");
+    tests = new QLabel(tab);
+    tests->setWordWrap(true);
+    tests->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    tests->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(new QLabel("Deviations of Each Model From the Data", tab));
+    layout->addWidget(statistics_table);
+    layout->addSpacing(6);
+    layout->addWidget(new QLabel("Parameters (± Standard Error)", tab));
+    layout->addWidget(parameter_table);
+    layout->addSpacing(6);
+    layout->addWidget(new QLabel("Consistency Tests", tab));
+    layout->addWidget(tests, 1);
+    return tab;
+}
+
+void LabDataPage::build_panel() {
+    auto* frame = new QFrame(this);
+    frame->setObjectName("Lab_Frame");
+    frame->setStyleSheet("#Lab_Frame { border: 1px solid #B3B3B3; }");
+    auto* panel = new QGridLayout(frame);
+    panel->setContentsMargins(0, 0, 0, 0);
+    // As tall as the figures beside it: the data table takes what the other rows leave, so the
+    // panel never asks for more height than the window has.
+    place(grid_of(this), frame, {1, 1, 2, 1, margins(0, 20, 20, 10), Qt::AlignLeft});
+
+    status = new QLabel(frame);
+    status->setAlignment(Qt::AlignCenter);
+    status->setWordWrap(true); // a long message wraps inside the panel, never widening it
+    // Room for four lines whatever the message: the panel below it never moves.
+    status->setFixedHeight(4 * status->fontMetrics().lineSpacing() + 4);
+    place(panel, status, {0, 0, 1, 1, QMargins(10, 10, 10, 0), Qt::Alignment()});
+    place(panel, build_data_group(frame), {1, 0, 1, 1, QMargins(10, 10, 10, 0), Qt::Alignment()});
+    panel->setRowStretch(1, 1);
+    place(panel, build_fit_group(frame), {2, 0, 1, 1, QMargins(10, 10, 10, 10), Qt::Alignment()});
+}
+
+QWidget* LabDataPage::build_data_group(QWidget* parent) {
+    QGroupBox* group = labelled_frame("Measured Data (Ctrl+V Pastes Cells)", parent);
+    QGridLayout* grid = grid_of(group);
+    // The table's commands side by side above it, like a spreadsheet's toolbar.
+    auto* buttons = new QWidget(group);
+    auto* row = new QHBoxLayout(buttons);
+    row->setContentsMargins(0, 0, 0, 0);
+    open_button = new RunButton("Open...", 9, buttons);
+    add_row_button = new RunButton("Add Row", 9, buttons);
+    delete_rows_button = new RunButton("Delete Rows", 11, buttons);
+    for (QPushButton* button :
+         {static_cast<QPushButton*>(open_button), static_cast<QPushButton*>(add_row_button),
+          static_cast<QPushButton*>(delete_rows_button)}) {
+        row->addWidget(button);
+    }
+    row->addStretch(1);
+    place(grid, buttons, {0, 0, 1, 1, margins(10, 10, 0, 5), Qt::Alignment()});
+
+    data_table = new QTableWidget(group);
+    data_table->setMinimumWidth(base_pixels(kDataTableWidth));
+    data_table->setMinimumHeight(base_pixels(kDataTableMinimumHeight));
+    data_table->setAccessibleName("Measured Data");
+    data_table->installEventFilter(this);
+    data_table->horizontalHeader()->setVisible(false); // the first row is the header, as in a file
+    data_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    place(grid, data_table, {1, 0, 1, 1, margins(10, 10, 0, 5), Qt::Alignment()});
+    grid->setRowStretch(1, 1);
+
+    // One line, cut to the table's width, the whole citation in its tool tip: a long citation
+    // must not make the page taller than the window.
+    citation_label = new QLabel(group);
+    citation_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    place(grid, citation_label, {2, 0, 1, 1, margins(10, 10, 0, 10), Qt::Alignment()});
+    connect(add_row_button, &QPushButton::clicked, this, [this] { add_row(); });
+    connect(delete_rows_button, &QPushButton::clicked, this, [this] { delete_rows(); });
+    return group;
+}
+
+QWidget* LabDataPage::build_fit_group(QWidget* parent) {
+    QGroupBox* group = labelled_frame("Fit", parent);
+    QGridLayout* grid = grid_of(group);
+    component_select = new Dropdown(group, {"-"}, QString("x, y Are Fractions Of"), 12);
+    alpha = new NumberInput(group, 0.3, 1, 0.01, "NRTL α", kEntryWidth);
+    model_select = new Dropdown(group, kFitModels, QString("Fitted Model Shown"), 12,
+                                [this](const QString& model) {
+                                    if (on_model_chosen) {
+                                        on_model_chosen(model);
+                                    }
+                                });
+    const Qt::Alignment top_left = Qt::AlignLeft | Qt::AlignTop;
+    place(grid, component_select, {0, 0, 1, 1, margins(10, 10, 5, 0), top_left});
+    place(grid, alpha, {0, 1, 1, 1, margins(10, 10, 5, 0), top_left});
+    place(grid, model_select, {0, 2, 1, 1, margins(10, 10, 5, 0), top_left});
+    fit_button = new RunButton("Fit", 9, group);
+    save_button = new RunButton("Save", 9, group);
+    mixture_button = new RunButton("Save as Mixture...", 16, group);
+    place(grid, fit_button, {1, 0, 1, 1, margins(10, 10, 0, 10), Qt::AlignLeft});
+    place(grid, save_button, {1, 1, 1, 1, margins(10, 10, 0, 10), Qt::AlignLeft});
+    place(grid, mixture_button, {1, 2, 1, 1, margins(10, 10, 0, 10), Qt::AlignLeft});
+    return group;
+}
+
+void LabDataPage::refresh_context() {
+    if (!comp1_select || !P_set || !PUnit_set) {
+        return;
+    }
+    QString mvc;
+    QString lvc;
+    try {
+        const thermo::Mixture& mixture = selected_mixture();
+        mvc = QString::fromStdString(mixture.mvc.name);
+        lvc = QString::fromStdString(mixture.lvc.name);
+    } catch (const std::out_of_range&) {
+        return; // the selectors name no system while the simulator page changes them
+    }
+    heading->setText(selected_system_name() + "; pressure " + P_set->entry_value() + " " +
+                     PUnit_set->get() +
+                     " unless the data have a pressure column; change them on the Simulator "
+                     "page (F1)");
+    const QStringList components{mvc, lvc};
+    if (component_select->items() != components) {
+        component_select->update_options(components);
+    }
+}
+
+QList<QStringList> LabDataPage::cells() const {
+    QList<QStringList> rows;
+    int last = -1;
+    for (int r = 0; r < data_table->rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < data_table->columnCount(); ++c) {
+            const QTableWidgetItem* item = data_table->item(r, c);
+            row << (item ? item->text() : QString());
+        }
+        while (!row.isEmpty() && row.last().trimmed().isEmpty()) {
+            row.removeLast();
+        }
+        if (!row.isEmpty()) {
+            last = r;
+        }
+        rows << row;
+    }
+    return rows.mid(0, last + 1);
+}
+
+void LabDataPage::ensure_size(int rows, int columns) {
+    data_table->setRowCount(std::max(data_table->rowCount(), rows));
+    data_table->setColumnCount(std::max(data_table->columnCount(), columns));
+}
+
+void LabDataPage::set_cells(const QStringList& comments, const QList<QStringList>& rows,
+                            const QString& source) {
+    source_ = source;
+    data_table->clear();
+    data_table->setRowCount(0);
+    data_table->setColumnCount(0);
+    int columns = kNewTableColumns;
+    for (const QStringList& row : rows) {
+        columns = std::max(columns, static_cast<int>(row.size()));
+    }
+    ensure_size(std::max(kNewTableRows, static_cast<int>(rows.size()) + 5), columns);
+    for (int r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < rows[r].size(); ++c) {
+            data_table->setItem(r, c, new QTableWidgetItem(rows[r][c]));
+        }
+    }
+    set_citation(comments);
+    data_table->setCurrentCell(0, 0);
+}
+
+void LabDataPage::paste_text(const QString& text) {
+    const inputs::LabGrid grid = inputs::split_lab_text(text);
+    const int top = std::max(0, data_table->currentRow());
+    const int left = std::max(0, data_table->currentColumn());
+    for (int r = 0; r < grid.rows.size(); ++r) {
+        ensure_size(top + r + 1, left + static_cast<int>(grid.rows[r].size()));
+        for (int c = 0; c < grid.rows[r].size(); ++c) {
+            data_table->setItem(top + r, left + c, new QTableWidgetItem(grid.rows[r][c]));
+        }
+    }
+    if (!grid.comments.isEmpty()) {
+        set_citation(grid.comments);
+    }
+    source_ = "Pasted Cells";
+    clear_marks();
+}
+
+void LabDataPage::add_row() {
+    const int at =
+        data_table->currentRow() >= 0 ? data_table->currentRow() + 1 : data_table->rowCount();
+    data_table->insertRow(at);
+    data_table->setCurrentCell(at, std::max(0, data_table->currentColumn()));
+}
+
+void LabDataPage::delete_rows() {
+    QList<int> rows;
+    for (const QTableWidgetItem* item : data_table->selectedItems()) {
+        rows << item->row();
+    }
+    for (const QModelIndex& index : data_table->selectionModel()->selectedIndexes()) {
+        rows << index.row();
+    }
+    if (rows.isEmpty() && data_table->currentRow() >= 0) {
+        rows << data_table->currentRow();
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+        data_table->removeRow(*it);
+    }
+    ensure_size(1, 1);
+}
+
+void LabDataPage::mark_problem(int row, int column, const QString& message) {
+    clear_marks();
+    if (row < 0) {
+        return;
+    }
+    ensure_size(row + 1, column + 1);
+    const int first = column >= 0 ? column : 0;
+    const int last = column >= 0 ? column : data_table->columnCount() - 1;
+    for (int c = first; c <= last; ++c) {
+        QTableWidgetItem* item = data_table->item(row, c);
+        if (item == nullptr) {
+            item = new QTableWidgetItem;
+            data_table->setItem(row, c, item);
+        }
+        item->setBackground(kProblemColour);
+        item->setToolTip(message);
+    }
+    data_table->setCurrentCell(row, first);
+    data_table->scrollToItem(data_table->item(row, first));
+}
+
+void LabDataPage::clear_marks() {
+    for (int r = 0; r < data_table->rowCount(); ++r) {
+        for (int c = 0; c < data_table->columnCount(); ++c) {
+            if (QTableWidgetItem* item = data_table->item(r, c)) {
+                item->setBackground(QBrush());
+                item->setToolTip({});
+            }
+        }
+    }
+}
+
+void LabDataPage::set_citation(const QStringList& lines) {
+    citation_ = lines;
+    const QString all = lines.join(' ');
+    const int width = std::max(data_table->width(), base_pixels(kDataTableWidth));
+    citation_label->setText(citation_label->fontMetrics().elidedText(all, Qt::ElideRight, width));
+    citation_label->setToolTip(lines.join('\n'));
+}
+
+void LabDataPage::set_figures(QWidget* diagrams, QWidget* residuals) {
+    replace_figure(figure_tabs->widget(0), diagrams);
+    replace_figure(figure_tabs->widget(1), residuals);
+}
+
+QWidget* LabDataPage::diagram_figure() const {
+    return figure_in(figure_tabs->widget(0));
+}
+
+QWidget* LabDataPage::residual_figure() const {
+    return figure_in(figure_tabs->widget(1));
+}
+
+void LabDataPage::clear_results() {
+    set_figures(nullptr, nullptr);
+    set_model_tables({}, {}, {}, {});
+    set_tests({});
+}
+
+void LabDataPage::set_model_tables(const QStringList& statistics_headers,
+                                   const QList<QStringList>& statistics,
+                                   const QStringList& parameter_headers,
+                                   const QList<QStringList>& parameters) {
+    fill_table(statistics_table, statistics_headers, statistics);
+    fill_table(parameter_table, parameter_headers, parameters);
+}
+
+void LabDataPage::set_tests(const QString& text) {
+    tests->setText(text);
+}
+
+void LabDataPage::set_status(const QString& text, const QString& background) {
+    status->setText(text);
+    status->setStyleSheet("QLabel { background-color: " + background + "; }");
+}
+
+void LabDataPage::showEvent(QShowEvent* event) {
+    refresh_context();
+    QWidget::showEvent(event);
+}
+
+bool LabDataPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == data_table && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Paste)) {
+            paste_text(QApplication::clipboard()->text());
+            return true;
+        }
+        // While a cell is edited its editor gets the keys: here Delete empties the selection.
+        if (key->key() == Qt::Key_Delete) {
+            for (QTableWidgetItem* item : data_table->selectedItems()) {
+                item->setText({});
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace ui

@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QTabWidget;
+class QTableWidget;
+
+namespace ui {
+
+class Dropdown;
+class NumberInput;
+class RunButton;
+
+// The Lab Data page: measured T-x-y data of the simulator page's system compared with its model
+// and with fitted ones. On the left the figures in tabs (the T-X-Y and X-Y diagrams with the
+// measured points, the residuals, the models' statistics and parameters with the two tests); on
+// the right the status line, the data table with its buttons, and the fit's settings and
+// buttons. The page only shows and reads: its commands are connected where the program is put
+// together.
+class LabDataPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit LabDataPage(QWidget* parent);
+
+    // The fitted models a figure can show, in the order of the fits.
+    static const QStringList kFitModels; // "Wilson", "NRTL", "van Laar", "Margules"
+    // The figure tabs, in order.
+    static const QStringList kTabs; // "T-X-Y and X-Y", "Residuals", "Models and Tests"
+
+    // Names the simulator's system, pressure and unit at the top and in the component choice.
+    void refresh_context();
+
+    // The data table's cells, row by row, without the empty rows at its end (an empty row in
+    // between stays: its row number is the one error messages use).
+    QList<QStringList> cells() const;
+    // Fills the table with `rows` (and a few empty rows below them); `comments` become the
+    // citation shown under the table, `source` names where the cells came from.
+    void set_cells(const QStringList& comments, const QList<QStringList>& rows,
+                   const QString& source = "Data Table");
+    // Where the table's data came from: a file's name, "Pasted Cells" or "Data Table".
+    QString source() const { return source_; }
+    // Cells of a spreadsheet's clipboard (tab-separated lines; "#" lines become the citation),
+    // written from the current cell on, the table growing as needed.
+    void paste_text(const QString& text);
+    void add_row();
+    // Removes the rows that hold a selected cell (the current row when none is selected).
+    void delete_rows();
+    // Marks the offending cell (or the whole row for column −1) in yellow with `message` as its
+    // tool tip, and makes it current; row counted from 0.
+    void mark_problem(int row, int column, const QString& message);
+    void clear_marks();
+    QStringList citation() const { return citation_; }
+    void set_citation(const QStringList& lines);
+
+    // The figures of the first two tabs (owned by the page from now on), replacing the last.
+    void set_figures(QWidget* diagrams, QWidget* residuals);
+    void clear_results();
+    QWidget* diagram_figure() const;
+    QWidget* residual_figure() const;
+    // The third tab: the models' statistics, their parameters, the tests' verdicts.
+    void set_model_tables(const QStringList& statistics_headers,
+                          const QList<QStringList>& statistics,
+                          const QStringList& parameter_headers,
+                          const QList<QStringList>& parameters);
+    void set_tests(const QString& text);
+
+    void set_status(const QString& text, const QString& background);
+
+    QLabel* heading = nullptr;
+    QLabel* status = nullptr;
+    QLabel* citation_label = nullptr;
+    QTableWidget* data_table = nullptr;
+    RunButton* open_button = nullptr;
+    RunButton* add_row_button = nullptr;
+    RunButton* delete_rows_button = nullptr;
+    Dropdown* component_select = nullptr;
+    NumberInput* alpha = nullptr;
+    Dropdown* model_select = nullptr;
+    RunButton* fit_button = nullptr;
+    RunButton* save_button = nullptr;
+    RunButton* mixture_button = nullptr;
+    QTabWidget* figure_tabs = nullptr;
+    QTableWidget* statistics_table = nullptr;
+    QTableWidget* parameter_table = nullptr;
+    QLabel* tests = nullptr;
+
+    // Called with the fitted model picked in model_select, after it is set.
+    std::function<void(const QString&)> on_model_chosen;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build_figure_area();
+    void build_panel();
+    QWidget* build_data_group(QWidget* parent);
+    QWidget* build_fit_group(QWidget* parent);
+    QWidget* build_models_tab();
+    void ensure_size(int rows, int columns);
+
+    QStringList citation_;
+    QString source_ = "Data Table";
+};
+
+// The page of the running program, valid from its construction on.
+extern LabDataPage* Lab_Data_Page;
+
+} // namespace ui
