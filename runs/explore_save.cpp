@@ -60,9 +60,13 @@ void save_explore() {
         return;
     }
     std::unique_ptr<QCustomPlot> figure(last.image_figure());
-    const results::SaveReport saved =
-        results::save_view_results(results::results_folder(main_path, *name), *name, std::nullopt,
-                                   last.record, figure.get(), last.layout);
+    const QString folder = results::results_folder(main_path, *name);
+    const bool existed = QFileInfo(folder).isDir();
+    const results::SaveReport saved = results::save_view_results(
+        folder, *name, std::nullopt, last.record, figure.get(), last.layout);
+    if (!existed && QFileInfo(folder).isDir()) {
+        explore_created_folder = folder;
+    }
     const bool complete =
         saved.workbook == results::SaveOutcome::Saved && saved.image == results::SaveOutcome::Saved;
     page->set_status(last.summary + "\n" + view_save_message(sheet_of(view), saved),

@@ -69,7 +69,8 @@ std::optional<PreparedRun> prepare_run() {
     const QString save_path = results::results_folder(main_path, Sim_Name);
     results::replace_at_next_save({});
 
-    if (first_write_of_process() && QFileInfo(save_path).isDir()) {
+    if (first_write_of_process() && QFileInfo(save_path).isDir() &&
+        save_path != explore_created_folder) {
         if (ask("Warning", "Folder Already Exists, Overwrite?")) {
             // The old folder goes only once the run's new files exist: its save writes them
             // beside it and then puts them in its place, under the results name's lock.

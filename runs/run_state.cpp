@@ -10,6 +10,7 @@ int point_runcounter = 0;
 bool plot_status = false;
 bool point_status = false;
 int explore_savecounter = 0;
+QString explore_created_folder;
 QPointer<QWidget> PlotWindow;
 QString main_path;
 
@@ -20,11 +21,12 @@ void reset_run_state() {
     plot_status = false;
     point_status = false;
     explore_savecounter = 0;
+    explore_created_folder.clear();
     PlotWindow.clear();
 }
 
 bool first_write_of_process() {
-    return runcounter == 0 && explore_savecounter == 0;
+    return runcounter == 0;
 }
 
 } // namespace runs

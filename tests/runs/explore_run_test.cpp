@@ -119,6 +119,25 @@ TEST_F(ExploreRun, StepsOffStagesAndSavesThemBesideTheRuns) {
     EXPECT_NE(after.find("VLE_PLot")->find(0, 1), nullptr);
 }
 
+// An Explore save adds to an earlier session's folder without asking; the first run of the
+// simulator afterwards must still ask, or its block 1 would land on that session's block 1.
+TEST_F(ExploreRun, AFirstRunStillAsksAboutAnEarlierSessionsFolderAfterAnExploreSave) {
+    click(ui::PlotButton);
+    ASSERT_EQ(runs::runcounter, 1);
+    runs::PlotWindow->close();
+    runs::reset_run_state(); // a new session of the program
+    type_into(page->feed->entry(), "0.1");
+    type_into(page->bottoms->entry(), "0.01");
+    click(page->step_button);
+    click(page->save_button);
+    ASSERT_TRUE(plain(page->status->text()).contains("Saved to"));
+    EXPECT_TRUE(questions.isEmpty());
+    answer_yes = false;
+    click(ui::PlotButton);
+    EXPECT_EQ(questions, QStringList{"Warning|Folder Already Exists, Overwrite?"});
+    EXPECT_EQ(runs::runcounter, 0);
+}
+
 TEST_F(ExploreRun, RefusalsClearTheFigureAndSayWhy) {
     click(page->step_button);
     ASSERT_NE(figure(0), nullptr);
