@@ -278,8 +278,15 @@ void save_lab_data() {
     const LabFitted& fitted = *last_fit();
     const std::unique_ptr<QCustomPlot> figure(
         figures::lab_figure(figure_data(fitted, page->model_select->get()), true));
-    const results::SaveReport saved = results::save_lab_results(
-        results::results_folder(main_path, name), name, std::nullopt, fitted.record, figure.get());
+    const QString folder = results::results_folder(main_path, name);
+    const bool existed = QFileInfo(folder).isDir();
+    const results::SaveReport saved =
+        results::save_lab_results(folder, name, std::nullopt, fitted.record, figure.get());
+    // As after an Explore save: a folder this save started holds nothing of an earlier session,
+    // so the first run adds to it without the overwrite question.
+    if (!existed && QFileInfo(folder).isDir()) {
+        explore_created_folder = folder;
+    }
     const bool ok =
         saved.workbook == results::SaveOutcome::Saved && saved.image == results::SaveOutcome::Saved;
     page->set_status(view_save_message(results::kLabView, saved), ok ? kWhite : kYellow);

@@ -17,8 +17,8 @@ extern bool point_status;    // the last counted run was a point run
 // Saves of the Explore page that reached their workbook save; they share the results folder but
 // not the runs' counters or blocks.
 extern int explore_savecounter;
-// A results folder that an Explore save of this process created: the first run adds to it
-// without the overwrite question, since nothing of an earlier session is in it.
+// A results folder that an Explore or Lab Data save of this process created: the first run adds
+// to it without the overwrite question, since nothing of an earlier session is in it.
 extern QString explore_created_folder;
 // The latest diagram window; becomes empty when the user closes that window.
 extern QPointer<QWidget> PlotWindow;

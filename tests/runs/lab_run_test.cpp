@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -127,6 +128,13 @@ TEST_F(LabRun, PasteFitAndSave) {
     const QString image = results::view_image_file_name(folder, "Lab-Group-3", "Lab Data", 2);
     QImageReader png(image);
     EXPECT_EQ(png.size(), QSize(3900, 1800));
+    // The folder these saves started holds nothing of an earlier session: the first diagram run
+    // adds to it without asking to overwrite it.
+    window->show_frame(ui::PageKind::SimulationPage);
+    type_into(ui::DataPoints_slide->entry(), "5");
+    click(ui::PlotButton);
+    EXPECT_TRUE(questions.isEmpty()) << questions.join(';').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(image));
 
     QProcess python;
     python.start("/usr/bin/python3",
