@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "ui/lab_data_page.hpp"
 
-#include "inputs/lab_data.hpp"
 #include "ui/dropdown.hpp"
 #include "ui/grid_placement.hpp"
 #include "ui/number_input.hpp"
@@ -12,14 +11,11 @@
 #include "ui/simulation_page.hpp"
 #include "ui/startup_scaling.hpp"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QStyle>
 #include <QTabWidget>
@@ -37,17 +33,17 @@ const QStringList LabDataPage::kTabs = {"T-X-Y and X-Y", "Residuals", "Models an
 
 namespace {
 
-// Base pixels (at picture scaling 1), like the canvas: the data table's height and width.
+// Base pixels (at picture scaling 1), like the canvas: the least height of the data table.
 constexpr int kDataTableMinimumHeight = 120;
-constexpr int kDataTableWidth = 360;
-constexpr int kNewTableRows = 20;
-constexpr int kNewTableColumns = 4;
 constexpr int kEntryWidth = 14;
-const QColor kProblemColour(255, 255, 0);
 
-int base_pixels(int base) {
+} // namespace
+
+int LabDataPage::base_pixels(int base) {
     return logical_pixels(scaled_pixels(base, picture_scaling_factor));
 }
+
+namespace {
 
 QTableWidget* read_only_table(QWidget* parent, const QString& name) {
     auto* table = new QTableWidget(parent);
@@ -251,134 +247,6 @@ void LabDataPage::refresh_context() {
     }
 }
 
-QList<QStringList> LabDataPage::cells() const {
-    QList<QStringList> rows;
-    int last = -1;
-    for (int r = 0; r < data_table->rowCount(); ++r) {
-        QStringList row;
-        for (int c = 0; c < data_table->columnCount(); ++c) {
-            const QTableWidgetItem* item = data_table->item(r, c);
-            row << (item ? item->text() : QString());
-        }
-        while (!row.isEmpty() && row.last().trimmed().isEmpty()) {
-            row.removeLast();
-        }
-        if (!row.isEmpty()) {
-            last = r;
-        }
-        rows << row;
-    }
-    return rows.mid(0, last + 1);
-}
-
-void LabDataPage::ensure_size(int rows, int columns) {
-    data_table->setRowCount(std::max(data_table->rowCount(), rows));
-    data_table->setColumnCount(std::max(data_table->columnCount(), columns));
-}
-
-void LabDataPage::set_cells(const QStringList& comments, const QList<QStringList>& rows,
-                            const QString& source) {
-    source_ = source;
-    data_table->clear();
-    data_table->setRowCount(0);
-    data_table->setColumnCount(0);
-    int columns = kNewTableColumns;
-    for (const QStringList& row : rows) {
-        columns = std::max(columns, static_cast<int>(row.size()));
-    }
-    ensure_size(std::max(kNewTableRows, static_cast<int>(rows.size()) + 5), columns);
-    for (int r = 0; r < rows.size(); ++r) {
-        for (int c = 0; c < rows[r].size(); ++c) {
-            data_table->setItem(r, c, new QTableWidgetItem(rows[r][c]));
-        }
-    }
-    set_citation(comments);
-    data_table->setCurrentCell(0, 0);
-}
-
-void LabDataPage::paste_text(const QString& text) {
-    const inputs::LabGrid grid = inputs::split_lab_text(text);
-    const int top = std::max(0, data_table->currentRow());
-    const int left = std::max(0, data_table->currentColumn());
-    for (int r = 0; r < grid.rows.size(); ++r) {
-        ensure_size(top + r + 1, left + static_cast<int>(grid.rows[r].size()));
-        for (int c = 0; c < grid.rows[r].size(); ++c) {
-            data_table->setItem(top + r, left + c, new QTableWidgetItem(grid.rows[r][c]));
-        }
-    }
-    if (!grid.comments.isEmpty()) {
-        set_citation(grid.comments);
-    }
-    source_ = "Pasted Cells";
-    clear_marks();
-}
-
-void LabDataPage::add_row() {
-    const int at =
-        data_table->currentRow() >= 0 ? data_table->currentRow() + 1 : data_table->rowCount();
-    data_table->insertRow(at);
-    data_table->setCurrentCell(at, std::max(0, data_table->currentColumn()));
-}
-
-void LabDataPage::delete_rows() {
-    QList<int> rows;
-    for (const QTableWidgetItem* item : data_table->selectedItems()) {
-        rows << item->row();
-    }
-    for (const QModelIndex& index : data_table->selectionModel()->selectedIndexes()) {
-        rows << index.row();
-    }
-    if (rows.isEmpty() && data_table->currentRow() >= 0) {
-        rows << data_table->currentRow();
-    }
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-        data_table->removeRow(*it);
-    }
-    ensure_size(1, 1);
-}
-
-void LabDataPage::mark_problem(int row, int column, const QString& message) {
-    clear_marks();
-    if (row < 0) {
-        return;
-    }
-    ensure_size(row + 1, column + 1);
-    const int first = column >= 0 ? column : 0;
-    const int last = column >= 0 ? column : data_table->columnCount() - 1;
-    for (int c = first; c <= last; ++c) {
-        QTableWidgetItem* item = data_table->item(row, c);
-        if (item == nullptr) {
-            item = new QTableWidgetItem;
-            data_table->setItem(row, c, item);
-        }
-        item->setBackground(kProblemColour);
-        item->setToolTip(message);
-    }
-    data_table->setCurrentCell(row, first);
-    data_table->scrollToItem(data_table->item(row, first));
-}
-
-void LabDataPage::clear_marks() {
-    for (int r = 0; r < data_table->rowCount(); ++r) {
-        for (int c = 0; c < data_table->columnCount(); ++c) {
-            if (QTableWidgetItem* item = data_table->item(r, c)) {
-                item->setBackground(QBrush());
-                item->setToolTip({});
-            }
-        }
-    }
-}
-
-void LabDataPage::set_citation(const QStringList& lines) {
-    citation_ = lines;
-    const QString all = lines.join(' ');
-    const int width = std::max(data_table->width(), base_pixels(kDataTableWidth));
-    citation_label->setText(citation_label->fontMetrics().elidedText(all, Qt::ElideRight, width));
-    citation_label->setToolTip(lines.join('\n'));
-}
-
 void LabDataPage::set_figures(QWidget* diagrams, QWidget* residuals) {
     replace_figure(figure_tabs->widget(0), diagrams);
     replace_figure(figure_tabs->widget(1), residuals);
@@ -418,24 +286,6 @@ void LabDataPage::set_status(const QString& text, const QString& background) {
 void LabDataPage::showEvent(QShowEvent* event) {
     refresh_context();
     QWidget::showEvent(event);
-}
-
-bool LabDataPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == data_table && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->matches(QKeySequence::Paste)) {
-            paste_text(QApplication::clipboard()->text());
-            return true;
-        }
-        // While a cell is edited its editor gets the keys: here Delete empties the selection.
-        if (key->key() == Qt::Key_Delete) {
-            for (QTableWidgetItem* item : data_table->selectedItems()) {
-                item->setText({});
-            }
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace ui

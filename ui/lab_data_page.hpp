@@ -105,6 +105,11 @@ private:
     QWidget* build_fit_group(QWidget* parent);
     QWidget* build_models_tab();
     void ensure_size(int rows, int columns);
+    // A size in base pixels (picture scaling 1), as the canvas's, in the toolkit's pixels.
+    static int base_pixels(int base);
+
+    // The data table's width in base pixels; the citation under it is cut to it.
+    static constexpr int kDataTableWidth = 360;
 
     QStringList citation_;
     QString source_ = "Data Table";
