@@ -101,7 +101,7 @@ TEST_F(MainAppTest, HasTitleIconAndShowsTheSimulatorAfterStartUp) {
     EXPECT_FALSE(window->windowIcon().isNull());
     EXPECT_EQ(ui::icon_path, source_assets().icon);
 
-    ASSERT_EQ(window->frames.size(), 3U);
+    ASSERT_EQ(window->frames.size(), 4U);
     EXPECT_NE(qobject_cast<ui::SimulationPage*>(page(ui::PageKind::SimulationPage)), nullptr);
     EXPECT_NE(qobject_cast<ui::LegalInformationPage*>(page(ui::PageKind::LegalInformationPage)),
               nullptr);
