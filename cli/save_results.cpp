@@ -96,7 +96,9 @@ int report(const results::SaveReport& saved, std::ostream& err) {
         ok = ok && saved.image == results::SaveOutcome::Saved;
         // One line for what stopped both files alike (a busy name, a workbook that cannot take
         // the block): the workbook's line tells it.
-        const bool told_below = !saved.workbook_file.isEmpty() && saved.image == saved.workbook &&
+        const bool told_below = !saved.workbook_file.isEmpty() &&
+                                saved.image != results::SaveOutcome::Saved &&
+                                saved.image == saved.workbook &&
                                 saved.image_reason == saved.workbook_reason;
         if (!told_below) {
             err << "brevant-cli: "

@@ -170,10 +170,10 @@ TEST_F(CliLab, Refusals) {
           "--model", "ideal"},
          "unknown model \"ideal\"; valid choices: \"wilson\", \"nrtl\", \"vanlaar\", \"margules\""},
         {{"lab", "--system", "Ethanol-Water", "--data", "data\xff.tsv"},
-         "--data (\"data\\xff.tsv\") is not valid UTF-8"},
+         "the value of option --data (\"data\\xff.tsv\") is not valid UTF-8"},
         {{"lab", "--system", "Ethanol-Water", "--data", kExample, "--write-mixture", "m\xc3.json",
           "--model", "nrtl"},
-         "--write-mixture (\"m\\xc3.json\") is not valid UTF-8"},
+         "the value of option --write-mixture (\"m\\xc3.json\") is not valid UTF-8"},
         {{"lab", "--system", "Ethanol-Water", "--mixture", "x.json", "--data", kExample},
          "not both"},
     };
