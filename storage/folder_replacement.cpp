@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "storage/folder_replacement.hpp"
 
+#include "storage/path_text.hpp"
 #include "storage/results_folder_files.hpp"
 
 #include <QDir>
@@ -25,21 +26,6 @@ namespace {
 // folder moved aside where the file system cannot exchange two names in one step.
 const QString kStagingSuffix = QStringLiteral(".new");
 const QString kAsideSuffix = QStringLiteral(".old");
-
-QByteArray encoded(const QString& path) {
-    return QFile::encodeName(path);
-}
-
-QString system_reason(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-QString without_trailing_separator(QString path) {
-    while (path.size() > 1 && path.endsWith('/')) {
-        path.chop(1);
-    }
-    return path;
-}
 
 QString beside(const QString& folder, const QString& suffix) {
     const QFileInfo info(folder);

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "storage/results_folder_files.hpp"
 
+#include "storage/path_text.hpp"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,21 +23,6 @@ namespace storage {
 namespace {
 
 constexpr std::chrono::milliseconds kLockPoll{25};
-
-QByteArray encoded(const QString& path) {
-    return QFile::encodeName(path);
-}
-
-QString system_reason(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-QString without_trailing_separator(QString path) {
-    while (path.size() > 1 && path.endsWith('/')) {
-        path.chop(1);
-    }
-    return path;
-}
 
 // Empties the folder open as `dir_fd` and closes it; links and files are unlinked, sub-folders
 // are opened without following links and emptied the same way.

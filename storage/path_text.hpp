@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <cstring>
+
+namespace storage {
+
+// A path as the system calls take it.
+inline QByteArray encoded(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+// The system's words for an errno value.
+inline QString system_reason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// "a/b/" and "a/b" name one folder; rename() and lstat() want the latter.
+inline QString without_trailing_separator(QString path) {
+    while (path.size() > 1 && path.endsWith('/')) {
+        path.chop(1);
+    }
+    return path;
+}
+
+} // namespace storage
