@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+// Figures: panels of curves and points drawn with Chart.js, with a read-out of the nearest
+// point under the mouse or finger. The numbers come from the core's tables as printed.
+
+import {
+    Chart,
+    Legend,
+    LinearScale,
+    LineController,
+    LineElement,
+    PointElement,
+    ScatterController,
+    Title,
+    Tooltip,
+    type ChartConfiguration,
+    type Plugin,
+} from "chart.js";
+
+Chart.register(LineController, ScatterController, LineElement, PointElement, LinearScale, Title, Tooltip, Legend);
+
+export interface Series {
+    label: string;
+    points: { x: number; y: number }[];
+    colour: string;
+    line: boolean; // a curve (drawn through the points) or marks only
+    radius?: number;
+    dashed?: boolean;
+}
+
+export interface Panel {
+    title: string;
+    x_label: string;
+    y_label: string;
+    series: Series[];
+    x_range?: [number, number];
+    y_range?: [number, number];
+}
+
+// The figure's own background is white, so that a saved image is white too.
+const white_background: Plugin = {
+    id: "white_background",
+    beforeDraw(chart) {
+        const { ctx, width, height } = chart;
+        ctx.save();
+        ctx.globalCompositeOperation = "destination-over";
+        ctx.fillStyle = "#ffffff";
+        ctx.fillRect(0, 0, width, height);
+        ctx.restore();
+    },
+};
+
+function dataset_of(series: Series) {
+    return {
+        label: series.label,
+        data: series.points,
+        borderColor: series.colour,
+        backgroundColor: series.colour,
+        showLine: series.line,
+        pointRadius: series.radius ?? (series.line ? 0 : 4),
+        pointHoverRadius: series.line ? 3 : 6,
+        borderWidth: series.line ? 2 : 1,
+        borderDash: series.dashed ? [6, 4] : [],
+    };
+}
+
+export interface ChartLook {
+    for_print: boolean; // a saved image: no read-out, no animation, larger type
+}
+
+export function config_of(panel: Panel, look: ChartLook): ChartConfiguration<"scatter"> {
+    const font = { size: look.for_print ? 16 : 12 };
+    const axis = (label: string, range?: [number, number]) => ({
+        type: "linear" as const,
+        title: { display: true, text: label, font },
+        min: range?.[0],
+        max: range?.[1],
+        ticks: { font },
+    });
+    return {
+        type: "scatter",
+        data: { datasets: panel.series.map(dataset_of) },
+        plugins: [white_background],
+        options: {
+            animation: false,
+            responsive: !look.for_print,
+            maintainAspectRatio: false,
+            devicePixelRatio: look.for_print ? 1 : undefined,
+            events: look.for_print ? [] : ["mousemove", "mouseout", "click", "touchstart", "touchmove"],
+            interaction: { mode: "nearest", intersect: false },
+            scales: { x: axis(panel.x_label, panel.x_range), y: axis(panel.y_label, panel.y_range) },
+            plugins: {
+                title: { display: true, text: panel.title, font: { size: font.size + 2 } },
+                legend: { position: "bottom", labels: { font, boxHeight: 2 } },
+                tooltip: {
+                    enabled: !look.for_print,
+                    callbacks: {
+                        label: (item) =>
+                            `${item.dataset.label}: ${panel.x_label} ${item.parsed.x}, ${panel.y_label} ${item.parsed.y}`,
+                    },
+                },
+            },
+        },
+    };
+}
+
+// The panels of a view in their container: kept and updated while their number stays the
+// same, so that a slider move only redraws.
+export class Figure {
+    private charts: Chart<"scatter">[] = [];
+    private panels: Panel[] = [];
+
+    constructor(private readonly container: HTMLElement) {}
+
+    show(panels: Panel[]): void {
+        if (panels.length !== this.charts.length) {
+            this.clear();
+            for (const panel of panels) {
+                const box = document.createElement("div");
+                box.className = "panel";
+                const canvas = document.createElement("canvas");
+                canvas.setAttribute("role", "img");
+                box.append(canvas);
+                this.container.append(box);
+                this.charts.push(new Chart(canvas, config_of(panel, { for_print: false })));
+            }
+        } else {
+            panels.forEach((panel, i) => {
+                const chart = this.charts[i] as Chart<"scatter">;
+                chart.config.data = config_of(panel, { for_print: false }).data;
+                chart.options = config_of(panel, { for_print: false }).options ?? {};
+                chart.update("none");
+            });
+        }
+        panels.forEach((panel, i) => {
+            this.charts[i]?.canvas.setAttribute("aria-label", `${panel.title}: ${panel.y_label} against ${panel.x_label}`);
+        });
+        this.panels = panels;
+    }
+
+    clear(): void {
+        for (const chart of this.charts) {
+            chart.destroy();
+        }
+        this.charts = [];
+        this.panels = [];
+        this.container.replaceChildren();
+    }
+
+    shown(): Panel[] {
+        return this.panels;
+    }
+}

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+// A view's command run in the core, and its answer turned into what the view shows: a result,
+// or the core's refusal (then nothing is drawn).
+
+import { command_args } from "./commands";
+import { point_values, refusal_text, run_command } from "./core";
+import { mixture_of, system_type_of } from "./mixtures";
+import type { CoreJson, Shown } from "./results";
+import type { PageState } from "./state";
+import { azeotrope_shown, diagram_shown, pxy_shown } from "./view_diagrams";
+import { column_shown, point_shown } from "./view_point_column";
+
+export type Computed = { shown: Shown } | { refusal: string; code: number };
+
+// The lab view registers itself here once its code has loaded: its command (or what it shows
+// before there are data), and how its answer is shown.
+export interface LabHooks {
+    args(state: PageState, mixture_path: string | undefined): string[] | Shown;
+    shown(json: CoreJson): Shown;
+}
+let lab: LabHooks | undefined;
+export function set_lab_hooks(hooks: LabHooks): void {
+    lab = hooks;
+}
+
+function args_of(state: PageState): string[] | Shown {
+    const mixture = mixture_of(state)?.path;
+    if (state.view !== "lab") {
+        return command_args(state, mixture);
+    }
+    return lab ? lab.args(state, mixture) : { panels: [], caption: [], summary: [], warnings: [] };
+}
+
+function shown_of(state: PageState, json: CoreJson, runtime_s: number, args: string[]): Computed {
+    switch (state.view) {
+        case "diagram":
+            return { shown: diagram_shown(json, runtime_s, system_type_of(state)) };
+        case "point":
+            return { shown: point_shown(json, point_values(args.slice(1)), state.options.get("unit") ?? "mmHg") };
+        case "pxy":
+            return { shown: pxy_shown(json) };
+        case "azeotrope":
+            return { shown: azeotrope_shown(json) };
+        case "mccabe-thiele": {
+            // The equilibrium curve under the staircase: the diagram at the same pressure.
+            const system = args.slice(1, 3);
+            const pressure = state.options.get("pressure") ?? "";
+            const curve = run_command(["diagram", ...system, "--pressure", pressure, "--unit", json.unit, "--points", "100", "--format", "json"]);
+            return { shown: column_shown(json, JSON.parse(curve.out || "{}") as CoreJson) };
+        }
+        case "lab":
+            return lab ? { shown: lab.shown(json) } : { refusal: "the lab code is not loaded", code: 2 };
+        default:
+            return { refusal: "this view has no results", code: 2 };
+    }
+}
+
+export function compute_view(state: PageState): Computed {
+    const args = args_of(state);
+    if (!Array.isArray(args)) {
+        return { shown: args };
+    }
+    const start = performance.now();
+    const outcome = run_command([...args, "--format", "json"]);
+    const runtime_s = (performance.now() - start) / 1000;
+    if (outcome.code !== 0) {
+        return { refusal: refusal_text(outcome), code: outcome.code };
+    }
+    const json = JSON.parse(outcome.out) as CoreJson;
+    return shown_of(state, json, runtime_s, args);
+}
+
+// The view's table as brevant-cli prints it with --format csv.
+export function csv_of(state: PageState): string | undefined {
+    const args = args_of(state);
+    if (!Array.isArray(args)) {
+        return undefined;
+    }
+    const outcome = run_command([...args, "--format", "csv"]);
+    return outcome.code === 0 ? outcome.out : undefined;
+}

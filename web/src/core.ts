@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+// The C++ core in WebAssembly: brevant-cli's commands run in the page. Every number the page
+// shows comes from here; the page only draws and lays out what the core printed.
+
+export interface Outcome {
+    code: number; // brevant-cli's exit code: 0 done, 2 bad input, 3 no trustworthy result
+    out: string;
+    err: string;
+}
+
+export interface PointValues {
+    ok: boolean;
+    Tb: string;
+    x: string;
+    y: string;
+    composition: string;
+    pressure: string;
+    type_label: string;
+    mvc: string;
+    lvc: string;
+    second: string;
+}
+
+interface StringList {
+    push_back(value: string): void;
+    delete(): void;
+}
+
+interface CoreModule {
+    StringList: new () => StringList;
+    runCommand(args: StringList): Outcome;
+    pointValues(args: StringList): PointValues;
+    FS: {
+        mkdir(path: string): void;
+        writeFile(path: string, data: Uint8Array): void;
+        readFile(path: string): Uint8Array;
+        analyzePath(path: string): { exists: boolean };
+    };
+}
+
+let core: CoreModule | undefined;
+
+export async function load_core(): Promise<void> {
+    const url = new URL("brevant-core.mjs", document.baseURI).href;
+    const factory = (await import(/* webpackIgnore: true */ url)) as {
+        default: () => Promise<CoreModule>;
+    };
+    core = await factory.default();
+    core.FS.mkdir("/in");
+    core.FS.mkdir("/out");
+}
+
+function loaded(): CoreModule {
+    if (!core) {
+        throw new Error("the core is not loaded yet");
+    }
+    return core;
+}
+
+function with_list<T>(args: string[], use: (list: StringList) => T): T {
+    const list = new (loaded().StringList)();
+    try {
+        for (const arg of args) {
+            list.push_back(arg);
+        }
+        return use(list);
+    } finally {
+        list.delete();
+    }
+}
+
+export function run_command(args: string[]): Outcome {
+    return with_list(args, (list) => loaded().runCommand(list));
+}
+
+export function point_values(args: string[]): PointValues {
+    return with_list(args, (list) => loaded().pointValues(list));
+}
+
+// The user's files live in the module under their own names, so the core's sentences about
+// them name the file the user chose.
+// Each file has a folder of its own below /in, so two files of the same name stay apart.
+export function put_file(folder: string, name: string, bytes: Uint8Array): string {
+    const fs = loaded().FS;
+    const dir = `/in/${folder}`;
+    if (!fs.analyzePath(dir).exists) {
+        fs.mkdir(dir);
+    }
+    const path = `${dir}/${name.replace(/[\/\x00]/g, "_") || "file"}`;
+    fs.writeFile(path, bytes);
+    return path;
+}
+
+export function read_file(path: string): Uint8Array | undefined {
+    const fs = loaded().FS;
+    return fs.analyzePath(path).exists ? fs.readFile(path) : undefined;
+}
+
+// The sentence of a refusal without the program's name in front.
+export function refusal_text(outcome: Outcome): string {
+    return outcome.err
+        .split("\n")
+        .filter((line) => line.length > 0 && !line.startsWith("brevant-cli: warning: "))
+        .map((line) => line.replace(/^brevant-cli: /, ""))
+        .join(" ");
+}
+
+export function warnings_of(outcome: Outcome): string[] {
+    return outcome.err
+        .split("\n")
+        .filter((line) => line.startsWith("brevant-cli: warning: "))
+        .map((line) => line.replace(/^brevant-cli: warning: /, ""));
+}

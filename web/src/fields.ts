@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+// The inputs of every view, under brevant-cli's option names: one table the form, the address
+// and the command lines are all built from.
+
+export type ViewName = "diagram" | "point" | "mccabe-thiele" | "pxy" | "azeotrope" | "lab" | "legal";
+
+export interface FieldSpec {
+    name: string; // the option's name on the command line and in the address
+    label: string;
+    kind: "number" | "select" | "text";
+    initial: string;
+    choices?: readonly string[];
+    slider?: { min: number; max: number; step: number }; // a natural range, where there is one
+    optional?: boolean; // left out of the command when empty
+    hint?: string;
+}
+
+export const kUnits = ["mmHg", "bar", "mbar", "kPa", "atm", "psi"] as const;
+export const kCompositionTypes = ["volume fraction", "mass fraction", "mole fraction"] as const;
+
+// A pressure slider spans about 0.1 to 2 atmospheres in the chosen unit.
+export const kPressureSliders: Record<string, { min: number; max: number; step: number }> = {
+    mmHg: { min: 50, max: 1500, step: 10 },
+    bar: { min: 0.05, max: 2, step: 0.01 },
+    mbar: { min: 50, max: 2000, step: 10 },
+    kPa: { min: 5, max: 200, step: 1 },
+    atm: { min: 0.05, max: 2, step: 0.01 },
+    psi: { min: 1, max: 30, step: 0.1 },
+};
+
+const fraction = { min: 0, max: 1, step: 0.01 };
+
+export const kFields: Record<string, FieldSpec> = {
+    system: { name: "system", label: "System", kind: "select", initial: "Hexane-Ethanol" },
+    pressure: { name: "pressure", label: "Pressure", kind: "number", initial: "760" },
+    unit: { name: "unit", label: "Pressure unit", kind: "select", initial: "mmHg", choices: kUnits },
+    points: {
+        name: "points",
+        label: "Number of Data Points (5-100)",
+        kind: "number",
+        initial: "50",
+        slider: { min: 5, max: 100, step: 1 },
+    },
+    composition: {
+        name: "composition",
+        label: "Initial Comp.",
+        kind: "number",
+        initial: "0.5",
+        slider: fraction,
+    },
+    type: {
+        name: "type",
+        label: "Composition type",
+        kind: "select",
+        initial: "volume fraction",
+        choices: kCompositionTypes,
+    },
+    feed: { name: "feed", label: "Feed zF", kind: "number", initial: "0.1", slider: fraction },
+    q: {
+        name: "q",
+        label: "Feed quality q",
+        kind: "number",
+        initial: "1",
+        slider: { min: -1, max: 2, step: 0.05 },
+    },
+    distillate: {
+        name: "distillate",
+        label: "Distillate xD",
+        kind: "number",
+        initial: "0.6",
+        slider: fraction,
+    },
+    bottoms: { name: "bottoms", label: "Bottoms xB", kind: "number", initial: "0.05", slider: fraction },
+    "reflux-factor": {
+        name: "reflux-factor",
+        label: "Reflux as a multiple of Rmin",
+        kind: "number",
+        initial: "1.5",
+        slider: { min: 1.05, max: 5, step: 0.05 },
+        optional: true,
+        hint: "leave empty to give R",
+    },
+    reflux: {
+        name: "reflux",
+        label: "Reflux ratio R",
+        kind: "number",
+        initial: "",
+        slider: { min: 0.1, max: 20, step: 0.1 },
+        optional: true,
+        hint: "used when the multiple is empty",
+    },
+    temperature: {
+        name: "temperature",
+        label: "Temperature (°C)",
+        kind: "number",
+        initial: "70",
+        slider: { min: 0, max: 150, step: 1 },
+    },
+    "pressure-range": {
+        name: "pressure-range",
+        label: "Pressure range FROM:TO:STEPS",
+        kind: "text",
+        initial: "100:1500:28",
+        optional: true,
+        hint: "empty: the pressure above only",
+    },
+    alpha: {
+        name: "alpha",
+        label: "NRTL alpha",
+        kind: "number",
+        initial: "0.3",
+        slider: { min: 0.1, max: 0.5, step: 0.01 },
+    },
+    component: {
+        name: "component",
+        label: "Component of x and y",
+        kind: "text",
+        initial: "",
+        optional: true,
+        hint: "empty: the MVC",
+    },
+};
+
+export interface ViewSpec {
+    name: ViewName;
+    title: string;
+    fields: string[];
+}
+
+export const kViews: ViewSpec[] = [
+    { name: "diagram", title: "Diagram", fields: ["system", "pressure", "unit", "points"] },
+    { name: "point", title: "Point", fields: ["system", "pressure", "unit", "composition", "type"] },
+    {
+        name: "mccabe-thiele",
+        title: "McCabe-Thiele",
+        fields: ["system", "pressure", "unit", "feed", "q", "distillate", "bottoms", "reflux-factor", "reflux"],
+    },
+    { name: "pxy", title: "P-x-y", fields: ["system", "temperature", "unit", "points"] },
+    { name: "azeotrope", title: "Azeotrope", fields: ["system", "pressure", "unit", "pressure-range"] },
+    { name: "lab", title: "Lab Data", fields: ["system", "pressure", "unit", "component", "alpha"] },
+    { name: "legal", title: "Legal information", fields: [] },
+];
+
+export function view_spec(name: string): ViewSpec | undefined {
+    return kViews.find((view) => view.name === name);
+}

@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+// A view's inputs: a labelled field for each option, a slider beside each number with a
+// natural range, and a place under each field for the core's refusal.
+
+import { kFields, kPressureSliders, type FieldSpec, type ViewSpec } from "./fields";
+import type { PageState } from "./state";
+
+export interface SystemChoice {
+    type: string; // "Alcohol-Water", or "Own Mixture"
+    key: string; // the system key, or "mixture:<index>" for an opened mixture
+    label: string;
+}
+
+export type Changed = (name: string, value: string) => void;
+
+function slider_range(spec: FieldSpec, state: PageState) {
+    return spec.name === "pressure" ? kPressureSliders[state.options.get("unit") ?? "mmHg"] : spec.slider;
+}
+
+function select_of(spec: FieldSpec, value: string, systems: SystemChoice[]): HTMLSelectElement {
+    const select = document.createElement("select");
+    if (spec.name === "system") {
+        const groups = new Map<string, HTMLOptGroupElement>();
+        for (const choice of systems) {
+            let group = groups.get(choice.type);
+            if (!group) {
+                group = document.createElement("optgroup");
+                group.label = choice.type;
+                groups.set(choice.type, group);
+                select.append(group);
+            }
+            group.append(new Option(choice.label, choice.key));
+        }
+    } else {
+        for (const choice of spec.choices ?? []) {
+            select.append(new Option(choice, choice));
+        }
+    }
+    select.value = value;
+    return select;
+}
+
+function field_of(spec: FieldSpec, state: PageState, systems: SystemChoice[], changed: Changed, label: string): HTMLElement {
+    const box = document.createElement("div");
+    box.className = "field";
+    box.dataset.field = spec.name;
+    const id = `field-${spec.name}`;
+    const caption = document.createElement("label");
+    caption.htmlFor = id;
+    caption.textContent = label;
+    box.append(caption);
+    const value = spec.name === "system" ? (state.mixture ? "mixture:current" : state.options.get("system") ?? "") : state.options.get(spec.name) ?? "";
+    const row = document.createElement("div");
+    row.className = "entry";
+    let entry: HTMLInputElement | HTMLSelectElement;
+    if (spec.kind === "select") {
+        entry = select_of(spec, value, systems);
+        entry.addEventListener("change", () => changed(spec.name, entry.value));
+    } else {
+        const input = document.createElement("input");
+        input.type = "text";
+        input.inputMode = spec.kind === "number" ? "decimal" : "text";
+        input.value = value;
+        input.autocomplete = "off";
+        input.spellcheck = false;
+        input.addEventListener("input", () => changed(spec.name, input.value));
+        entry = input;
+    }
+    entry.id = id;
+    entry.setAttribute("aria-describedby", `refusal-${spec.name}`);
+    row.append(entry);
+    const range = slider_range(spec, state);
+    if (range && entry instanceof HTMLInputElement) {
+        const slider = document.createElement("input");
+        slider.type = "range";
+        slider.min = String(range.min);
+        slider.max = String(range.max);
+        slider.step = String(range.step);
+        slider.value = value === "" ? String(range.min) : value;
+        slider.setAttribute("aria-label", `${label} slider`);
+        const typed = entry;
+        slider.addEventListener("input", () => {
+            typed.value = slider.value;
+            changed(spec.name, slider.value);
+        });
+        typed.addEventListener("input", () => {
+            if (typed.value.trim() !== "" && Number.isFinite(Number(typed.value))) {
+                slider.value = typed.value;
+            }
+        });
+        row.append(slider);
+    }
+    box.append(row);
+    if (spec.hint) {
+        const hint = document.createElement("p");
+        hint.className = "hint";
+        hint.textContent = spec.hint;
+        box.append(hint);
+    }
+    const refusal = document.createElement("p");
+    refusal.className = "refusal";
+    refusal.id = `refusal-${spec.name}`;
+    refusal.setAttribute("role", "alert");
+    box.append(refusal);
+    return box;
+}
+
+// The composition's label names the component it is the fraction of, as on the desktop.
+export function label_of(spec: FieldSpec, second: string): string {
+    return spec.name === "composition" && second ? `Initial Comp. (${second})` : spec.label;
+}
+
+export function build_form(form: HTMLElement, view: ViewSpec, state: PageState, systems: SystemChoice[], second: string, changed: Changed): void {
+    form.replaceChildren(
+        ...view.fields.map((name) => {
+            const spec = kFields[name] as FieldSpec;
+            return field_of(spec, state, systems, changed, label_of(spec, second));
+        }),
+    );
+}
+
+export function show_refusal(form: HTMLElement, field: string, sentence: string): void {
+    for (const slot of form.querySelectorAll<HTMLElement>(".refusal")) {
+        slot.textContent = slot.id === `refusal-${field}` ? sentence : "";
+    }
+    for (const box of form.querySelectorAll<HTMLElement>(".field")) {
+        box.classList.toggle("refused", box.dataset.field === field && sentence !== "");
+    }
+}

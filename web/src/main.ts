@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+// The page: loads the core, keeps the address's fragment and the views in step, and runs the
+// chosen view's command again whenever an input changes.
+
+import { Figure } from "./charts";
+import { field_of_refusal } from "./commands";
+import { load_core } from "./core";
+import { save_text, save_workbook, save_blob } from "./downloads";
+import { kViews, view_spec, type ViewSpec } from "./fields";
+import { build_form, show_refusal } from "./form";
+import { compute_view, csv_of, type Computed } from "./compute";
+import { current_second, open_mixture_bytes, opened_mixtures, system_choices } from "./mixtures";
+import { present } from "./present";
+import { figure_png } from "./png";
+import { fragment_of, parse_fragment, type PageState } from "./state";
+
+const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
+
+let state: PageState = parse_fragment(location.hash).state;
+let computed: Computed | undefined;
+let figure: Figure;
+
+function spec(): ViewSpec {
+    return view_spec(state.view) as ViewSpec;
+}
+
+function write_address(new_entry: boolean): void {
+    const fragment = fragment_of(state);
+    if (fragment !== location.hash) {
+        (new_entry ? history.pushState : history.replaceState).call(history, null, "", fragment);
+    }
+}
+
+function show_view(): void {
+    for (const tab of document.querySelectorAll<HTMLButtonElement>("#views button")) {
+        const current = tab.dataset.view === state.view;
+        tab.setAttribute("aria-current", current ? "page" : "false");
+    }
+    const legal = state.view === "legal";
+    $("legal").hidden = !legal;
+    $("work").hidden = legal;
+    $("lab-input").hidden = state.view !== "lab";
+    document.title = `Brevant – ${spec().title}`;
+    if (!legal) {
+        build_form($("form"), spec(), state, system_choices(state), current_second(state), changed);
+    }
+}
+
+function compute(): void {
+    if (state.view === "legal") {
+        return;
+    }
+    computed = compute_view(state);
+    const form = $("form");
+    if ("refusal" in computed) {
+        show_refusal(form, field_of_refusal(spec(), computed.refusal, computed.code), computed.refusal);
+        figure.clear();
+        $("results").replaceChildren();
+    } else {
+        show_refusal(form, "", "");
+        figure.show(computed.shown.panels);
+        present($("results"), computed.shown);
+    }
+    const ok = computed !== undefined && !("refusal" in computed);
+    $<HTMLButtonElement>("download-csv").disabled = !ok;
+    $<HTMLButtonElement>("download-png").disabled = !ok || !computed || "refusal" in computed || computed.shown.panels.length === 0;
+    $<HTMLButtonElement>("download-workbook").disabled = !ok || !computed || "refusal" in computed || !computed.shown.workbook;
+}
+
+function changed(name: string, value: string): void {
+    if (name === "system") {
+        if (value.startsWith("mixture:")) {
+            state.mixture = opened_mixtures()[Number(value.slice(8))]?.bytes ?? state.mixture;
+        } else {
+            state.mixture = undefined;
+            state.options.set("system", value);
+        }
+    } else {
+        state.options.set(name, value);
+    }
+    write_address(false);
+    if (name === "system" || name === "unit") {
+        show_view(); // the labels and the pressure slider's range follow
+    }
+    compute();
+}
+
+function switch_view(view: string): void {
+    const next = view_spec(view);
+    if (!next || next.name === state.view) {
+        return;
+    }
+    state.view = next.name;
+    write_address(true);
+    show_view();
+    compute();
+    if (state.view === "lab") {
+        void import("./lab").then((lab) => lab.open_lab($("lab-input"), () => state, () => compute()));
+    }
+}
+
+function restore_from_address(): void {
+    const parsed = parse_fragment(location.hash);
+    state = parsed.state;
+    if (state.mixture) {
+        open_mixture_bytes("mixture.json", state.mixture);
+    }
+    show_view();
+    compute();
+    $("address-problems").textContent = parsed.problems.length ? `Not used from the address: ${parsed.problems.join("; ")}` : "";
+}
+
+async function open_file(file: File): Promise<void> {
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    const refusal = open_mixture_bytes(file.name, bytes);
+    if (refusal) {
+        show_refusal($("form"), "system", refusal);
+        $("mixture-status").textContent = refusal;
+        return;
+    }
+    $("mixture-status").textContent = `Opened ${file.name}`;
+    state.mixture = bytes;
+    write_address(false);
+    show_view();
+    compute();
+}
+
+function wire_downloads(): void {
+    $("download-csv").addEventListener("click", () => {
+        const csv = csv_of(state);
+        if (csv !== undefined) {
+            save_text(csv, `brevant-${state.view}.csv`, "text/csv");
+        }
+    });
+    $("download-png").addEventListener("click", async () => {
+        if (computed && !("refusal" in computed)) {
+            save_blob(await figure_png(figure.shown(), computed.shown.caption), `brevant-${state.view}.png`);
+        }
+    });
+    $("download-workbook").addEventListener("click", async () => {
+        if (computed && !("refusal" in computed) && computed.shown.workbook) {
+            await save_workbook(computed.shown.workbook, `brevant-${state.view}.xlsx`);
+        }
+    });
+    $("share-link").addEventListener("click", () => {
+        $<HTMLInputElement>("link-text").value = location.href;
+    });
+}
+
+function wire_inputs(): void {
+    $("form").addEventListener("submit", (event) => event.preventDefault());
+    for (const view of kViews) {
+        const tab = document.createElement("button");
+        tab.type = "button";
+        tab.textContent = view.title;
+        tab.dataset.view = view.name;
+        tab.addEventListener("click", () => switch_view(view.name));
+        $("views").append(tab);
+    }
+    $<HTMLInputElement>("open-mixture").addEventListener("change", (event) => {
+        const file = (event.target as HTMLInputElement).files?.[0];
+        if (file) {
+            void open_file(file);
+        }
+    });
+    document.addEventListener("dragover", (event) => event.preventDefault());
+    document.addEventListener("drop", (event) => {
+        event.preventDefault();
+        const file = event.dataTransfer?.files[0];
+        if (file && state.view !== "lab") {
+            void open_file(file);
+        }
+    });
+    addEventListener("hashchange", restore_from_address);
+    wire_downloads();
+}
+
+async function start(): Promise<void> {
+    figure = new Figure($("figure"));
+    wire_inputs();
+    try {
+        await load_core();
+    } catch (problem) {
+        $("status").textContent = `The calculation core could not be loaded: ${String(problem)}`;
+        return;
+    }
+    $("status").textContent = "";
+    restore_from_address();
+    if (state.view === "lab") {
+        void import("./lab").then((lab) => lab.open_lab($("lab-input"), () => state, () => compute()));
+    }
+    document.body.dataset.ready = "true";
+    if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
+        void navigator.serviceWorker.register("sw.js").catch(() => undefined);
+    }
+}
+
+void start();

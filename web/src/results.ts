@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+// What a view shows once the core has answered: its panels, the tables and texts beside them,
+// its caption for a saved image.
+
+import type { Panel } from "./charts";
+
+export interface Shown {
+    panels: Panel[];
+    caption: string[]; // inputs and results, one line each, under a saved image
+    summary: string[]; // the results in words beside the figure
+    table?: { headers: string[]; rows: (string | number)[][]; marked?: number[] };
+    still?: StillTexts; // the point view's texts on the still picture
+    warnings: string[];
+    workbook?: WorkbookBlock;
+}
+
+export interface StillItem {
+    x: number;
+    y: number;
+    text: string;
+    colour: "blue" | "purple";
+    italic: boolean;
+}
+export type StillTexts = StillItem[];
+
+// One sheet's cells as the desktop writes its block: [row, column] from 0, text or number,
+// header cells bold.
+export interface WorkbookCell {
+    row: number;
+    column: number;
+    value: string | number;
+    bold?: boolean;
+}
+export interface WorkbookBlock {
+    sheet: string;
+    cells: WorkbookCell[];
+}
+
+export interface CoreJson {
+    system: string;
+    pressure?: number;
+    temperature?: number;
+    unit: string;
+    MVC: string;
+    LVC: string;
+    headers?: string[];
+    rows?: (number | string)[][];
+    values?: (number | string)[];
+    azeotropes?: { x: number; T: number; kind: string }[];
+    sweep?: { pressure: number; azeotropes: { x: number; T: number; kind: string }[] }[];
+    steps?: { stage: number; x: number; y: number; T: number }[];
+    warnings?: string[];
+    [key: string]: unknown;
+}
+
+export const kColours = {
+    bubble: "#c0392b",
+    dew: "#1f5fbf",
+    diagonal: "#888888",
+    marker: "#111111",
+    stages: "#2e7d32",
+    operating: "#7b1fa2",
+};

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+// The page's state is its address's fragment: the view and its options under brevant-cli's
+// names, and an own mixture's file as base64url bytes.
+
+import { kFields, view_spec, type ViewName, type ViewSpec } from "./fields";
+
+export interface PageState {
+    view: ViewName;
+    options: Map<string, string>; // every option the user has set, across views
+    mixture?: Uint8Array; // the own mixture's file, when one is chosen instead of a system
+}
+
+export function base64url_encode(bytes: Uint8Array): string {
+    let binary = "";
+    for (const byte of bytes) {
+        binary += String.fromCharCode(byte);
+    }
+    return btoa(binary).replace(/\+/g, "-").replace(/\//g, "_").replace(/=+$/, "");
+}
+
+export function base64url_decode(text: string): Uint8Array | undefined {
+    if (!/^[A-Za-z0-9_-]*$/.test(text)) {
+        return undefined;
+    }
+    const padded = text.replace(/-/g, "+").replace(/_/g, "/") + "===".slice((text.length + 3) % 4);
+    try {
+        return Uint8Array.from(atob(padded), (c) => c.charCodeAt(0));
+    } catch {
+        return undefined;
+    }
+}
+
+export function initial_state(): PageState {
+    const options = new Map<string, string>();
+    for (const field of Object.values(kFields)) {
+        options.set(field.name, field.initial);
+    }
+    return { view: "diagram", options };
+}
+
+export interface ParsedFragment {
+    state: PageState;
+    problems: string[]; // what in the address could not be used, in words
+}
+
+export function parse_fragment(fragment: string): ParsedFragment {
+    const state = initial_state();
+    const problems: string[] = [];
+    const params = new URLSearchParams(fragment.replace(/^#/, ""));
+    for (const [name, value] of params) {
+        if (name === "view") {
+            const spec = view_spec(value);
+            if (spec) {
+                state.view = spec.name;
+            } else {
+                problems.push(`unknown view "${value}"`);
+            }
+        } else if (name === "mixture") {
+            const bytes = base64url_decode(value);
+            if (bytes) {
+                state.mixture = bytes;
+                state.options.delete("system");
+            } else {
+                problems.push("the mixture in the address is not base64url");
+            }
+        } else if (name in kFields) {
+            state.options.set(name, value);
+        } else {
+            problems.push(`unknown option "${name}"`);
+        }
+    }
+    // Of the two ways to give the reflux, the one the address names wins.
+    if (params.has("reflux") && !params.has("reflux-factor")) {
+        state.options.set("reflux-factor", "");
+    }
+    return { state, problems };
+}
+
+export function fragment_of(state: PageState): string {
+    const params = new URLSearchParams();
+    params.set("view", state.view);
+    const spec = view_spec(state.view) as ViewSpec;
+    for (const name of spec.fields) {
+        const value = state.options.get(name) ?? "";
+        if (name === "system" && state.mixture) {
+            continue;
+        }
+        if (value !== "" || !kFields[name]?.optional) {
+            params.set(name, value);
+        }
+    }
+    if (state.mixture && spec.fields.includes("system")) {
+        params.set("mixture", base64url_encode(state.mixture));
+    }
+    return "#" + params.toString();
+}

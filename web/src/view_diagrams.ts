@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+// The diagram, P-x-y and azeotrope views: the core's JSON laid out as panels and tables.
+
+import type { Panel } from "./charts";
+import { kColours, type CoreJson, type Shown, type WorkbookCell } from "./results";
+
+const diagonal = { label: "y = x", points: [{ x: 0, y: 0 }, { x: 1, y: 1 }], colour: kColours.diagonal, line: true, dashed: true };
+
+function column(json: CoreJson, index: number): number[] {
+    return (json.rows ?? []).map((row) => Number(row[index]));
+}
+
+function pairs(xs: number[], ys: number[]) {
+    return xs.map((x, i) => ({ x, y: ys[i] as number }));
+}
+
+export function azeotrope_words(json: CoreJson, condition: string): string[] {
+    const found = json.azeotropes ?? [];
+    if (found.length === 0) {
+        return [`No azeotrope at ${condition}`];
+    }
+    return found.map((a) => `Azeotrope (${a.kind}) at x = ${a.x}, T = ${a.T} °C`);
+}
+
+export function diagram_shown(json: CoreJson, runtime_s: number, system_type: string): Shown {
+    const [x, y, T] = [column(json, 0), column(json, 1), column(json, 2)];
+    const condition = `${json.pressure} ${json.unit}`;
+    const marks = (json.azeotropes ?? []).map((a) => ({ x: a.x, y: a.x }));
+    const marks_T = (json.azeotropes ?? []).map((a) => ({ x: a.x, y: a.T }));
+    const azeotrope = { label: "Azeotrope", colour: kColours.marker, line: false, radius: 6 };
+    const xy: Panel = {
+        title: `X-Y Diagram for ${json.system} at ${condition}`,
+        x_label: `x (${json.MVC})`,
+        y_label: `y (${json.MVC})`,
+        x_range: [0, 1],
+        y_range: [0, 1],
+        series: [
+            { label: "Equilibrium", points: pairs(x, y), colour: kColours.bubble, line: true },
+            diagonal,
+            ...(marks.length ? [{ ...azeotrope, points: marks }] : []),
+        ],
+    };
+    const txy: Panel = {
+        title: `T-X-Y Diagram for ${json.system} at ${condition}`,
+        x_label: `x, y (${json.MVC})`,
+        y_label: "T (°C)",
+        x_range: [0, 1],
+        series: [
+            { label: "Bubble line (x)", points: pairs(x, T), colour: kColours.bubble, line: true },
+            { label: "Dew line (y)", points: pairs(y, T), colour: kColours.dew, line: true },
+            ...(marks_T.length ? [{ ...azeotrope, points: marks_T }] : []),
+        ],
+    };
+    const words = azeotrope_words(json, condition);
+    return {
+        panels: [xy, txy],
+        caption: [`${json.system} (MVC ${json.MVC}, LVC ${json.LVC}) at ${condition}, ${x.length} points`, ...words],
+        summary: words,
+        warnings: json.warnings ?? [],
+        workbook: { sheet: "VLE_PLot", cells: diagram_cells(json, runtime_s, system_type) },
+    };
+}
+
+// The desktop's first diagram block: the run's inputs beside their labels, then the table.
+function diagram_cells(json: CoreJson, runtime_s: number, system_type: string): WorkbookCell[] {
+    const info: [string, string | number][] = [
+        ["Run #", 1],
+        ["Runtime (s)", Math.round(runtime_s * 1000) / 1000],
+        ["System Type", system_type],
+        ["Binary System", json.system],
+        ["MVC", json.MVC],
+        ["LVC", json.LVC],
+        [`Pressure (${json.unit})`, json.pressure ?? 0],
+    ];
+    const cells: WorkbookCell[] = [{ row: 0, column: 1, value: "Run & Input Info", bold: true }];
+    info.forEach(([label, value], i) => {
+        cells.push({ row: 1 + i, column: 0, value: label, bold: true }, { row: 1 + i, column: 1, value });
+    });
+    const heading_row = info.length + 2;
+    (json.headers ?? []).forEach((header, j) => cells.push({ row: heading_row, column: 1 + j, value: header, bold: true }));
+    (json.rows ?? []).forEach((row, i) => {
+        cells.push({ row: heading_row + 1 + i, column: 0, value: i + 1 });
+        row.forEach((value, j) => cells.push({ row: heading_row + 1 + i, column: 1 + j, value }));
+    });
+    return cells;
+}
+
+export function pxy_shown(json: CoreJson): Shown {
+    const [x, y, P] = [column(json, 0), column(json, 1), column(json, 2)];
+    const condition = `${json.temperature} °C`;
+    const pxy: Panel = {
+        title: `P-X-Y Diagram for ${json.system} at ${condition}`,
+        x_label: `x, y (${json.MVC})`,
+        y_label: `P (${json.unit})`,
+        x_range: [0, 1],
+        series: [
+            { label: "Bubble line (x)", points: pairs(x, P), colour: kColours.bubble, line: true },
+            { label: "Dew line (y)", points: pairs(y, P), colour: kColours.dew, line: true },
+        ],
+    };
+    const xy: Panel = {
+        title: `X-Y Diagram for ${json.system} at ${condition}`,
+        x_label: `x (${json.MVC})`,
+        y_label: `y (${json.MVC})`,
+        x_range: [0, 1],
+        y_range: [0, 1],
+        series: [{ label: "Equilibrium", points: pairs(x, y), colour: kColours.bubble, line: true }, diagonal],
+    };
+    return {
+        panels: [pxy, xy],
+        caption: [`${json.system} (MVC ${json.MVC}, LVC ${json.LVC}) at ${condition}, P in ${json.unit}, ${x.length} points`],
+        summary: [],
+        warnings: json.warnings ?? [],
+    };
+}
+
+export function azeotrope_shown(json: CoreJson): Shown {
+    if (!json.sweep) {
+        const words = azeotrope_words(json, `${json.pressure} ${json.unit}`);
+        return {
+            panels: [],
+            caption: words,
+            summary: words,
+            warnings: json.warnings ?? [],
+            table: {
+                headers: [`x (${json.MVC})`, "T (°C)", "Kind"],
+                rows: (json.azeotropes ?? []).map((a) => [a.x, a.T, a.kind]),
+            },
+        };
+    }
+    const found = json.sweep.flatMap((step) => step.azeotropes.map((a) => ({ P: step.pressure, ...a })));
+    const P_label = `P (${json.unit})`;
+    const panel = (y_label: string, pick: (a: { x: number; T: number }) => number, colour: string): Panel => ({
+        title: `Azeotrope of ${json.system}: ${y_label} against pressure`,
+        x_label: P_label,
+        y_label,
+        series: [{ label: y_label, points: found.map((a) => ({ x: a.P, y: pick(a) })), colour, line: true, radius: 3 }],
+    });
+    const first = json.sweep[0]?.pressure;
+    const last = json.sweep[json.sweep.length - 1]?.pressure;
+    const words = [`${json.system}: azeotrope from ${first} to ${last} ${json.unit}, ${found.length} of ${json.sweep.length} pressures have one`];
+    return {
+        panels: [panel(`x (${json.MVC})`, (a) => a.x, kColours.bubble), panel("T (°C)", (a) => a.T, kColours.dew)],
+        caption: words,
+        summary: words,
+        warnings: json.warnings ?? [],
+        table: { headers: [P_label, `x (${json.MVC})`, "T (°C)", "Kind"], rows: found.map((a) => [a.P, a.x, a.T, a.kind]) },
+    };
+}

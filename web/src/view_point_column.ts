@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+// The point view (its texts on the still picture, at the desktop's places and in its colours)
+// and the McCabe-Thiele view (the staircase over the equilibrium curve, and the stage table).
+
+import type { PointValues } from "./core";
+import type { Panel } from "./charts";
+import { kColours, type CoreJson, type Shown, type StillItem } from "./results";
+
+export function still_texts(v: PointValues, unit: string): StillItem[] {
+    const item = (x: number, y: number, text: string, colour: "blue" | "purple", italic: boolean) => ({ x, y, text, colour, italic });
+    return [
+        item(54, 40, "Blue: Input", "blue", false),
+        item(65, 55, "Purple: Output", "purple", true),
+        item(205, 145, `Boil. Point: ${v.Tb} °C`, "purple", true),
+        item(315, 8, `(MVC: ${v.mvc}, LVC: ${v.lvc})`, "purple", false),
+        item(390, 255, "Initial Comp.", "blue", false),
+        item(390, 270, `(${v.second})`, "blue", false),
+        item(390, 286, `${v.composition} ${v.type_label}`, "blue", false),
+        item(490, 47, "Pressure:", "blue", false),
+        item(490, 65, `${v.pressure} (${unit})`, "blue", false),
+        item(380, 450, `Cond. Mol. Frac: ${v.y} (${v.mvc})`, "purple", true),
+        item(270, 580, "Still. Liq. Mol. Frac:", "purple", true),
+        item(270, 595, `${v.x} (${v.mvc})`, "purple", true),
+    ];
+}
+
+export function point_shown(json: CoreJson, values: PointValues, unit: string): Shown {
+    const headers = json.headers ?? [];
+    const row = json.values ?? [];
+    return {
+        panels: [],
+        caption: [],
+        summary: [`Boil. Point: ${values.Tb} °C, x = ${values.x}, y = ${values.y} (${values.mvc})`],
+        still: still_texts(values, unit),
+        warnings: json.warnings ?? [],
+        table: { headers, rows: [row] },
+        workbook: {
+            sheet: "VLE_Point",
+            cells: [
+                ...headers.map((value, column) => ({ row: 0, column, value, bold: true })),
+                ...row.map((value, column) => ({ row: 1, column, value })),
+            ],
+        },
+    };
+}
+
+type Step = { stage: number; x: number; y: number };
+
+// The staircase from the distillate down: across to the equilibrium curve at each stage's
+// (x, y), then down to the next stage's vapour.
+function staircase(xD: number, steps: Step[]): { x: number; y: number }[] {
+    const corners = [{ x: xD, y: xD }];
+    steps.forEach((step, i) => {
+        corners.push({ x: step.x, y: step.y });
+        const next = steps[i + 1];
+        corners.push({ x: step.x, y: next ? next.y : step.x });
+    });
+    return corners;
+}
+
+export function column_shown(json: CoreJson, curve: CoreJson): Shown {
+    const n = (key: string) => Number(json[key]);
+    const steps = (json.steps ?? []) as Step[];
+    const [xD, xB, zF, R] = [n("distillate"), n("bottoms"), n("feed"), n("R")];
+    const feed_stage = n("feed_stage");
+    // Where the two operating lines meet: on the rectifying line at the feed stage's liquid.
+    const meet = steps[feed_stage - 1];
+    const meet_x = meet ? meet.x : zF;
+    const rectifying = (x: number) => (R / (R + 1)) * x + xD / (R + 1);
+    const at = (i: number) => (curve.rows ?? []).map((row) => Number(row[i]));
+    const [cx, cy] = [at(0), at(1)];
+    const panel: Panel = {
+        title: `McCabe-Thiele: ${json.system} at ${json.pressure} ${json.unit}`,
+        x_label: `x (${json.MVC})`,
+        y_label: `y (${json.MVC})`,
+        x_range: [0, 1],
+        y_range: [0, 1],
+        series: [
+            { label: "Equilibrium", points: cx.map((x, i) => ({ x, y: cy[i] as number })), colour: kColours.bubble, line: true },
+            { label: "y = x", points: [{ x: 0, y: 0 }, { x: 1, y: 1 }], colour: kColours.diagonal, line: true, dashed: true },
+            {
+                label: "Operating lines",
+                points: [{ x: xD, y: xD }, { x: meet_x, y: rectifying(meet_x) }, { x: xB, y: xB }],
+                colour: kColours.operating,
+                line: true,
+            },
+            { label: "Stages", points: staircase(xD, steps), colour: kColours.stages, line: true, radius: 0 },
+            { label: `Feed stage ${feed_stage}`, points: meet ? [{ x: meet.x, y: meet.y }] : [], colour: "#e67e22", line: false, radius: 7 },
+            { label: "Reboiler", points: steps.slice(-1).map((s) => ({ x: s.x, y: s.y })), colour: kColours.marker, line: false, radius: 7 },
+        ],
+    };
+    const words = [
+        `Rmin = ${json.rmin}, R = ${json.R}`,
+        `${json.stages} theoretical stages (${json.fractional_stages} fractional), feed stage ${feed_stage}; the reboiler is stage ${steps.length}`,
+    ];
+    return {
+        panels: [panel],
+        caption: [`${json.system} at ${json.pressure} ${json.unit}: zF ${zF}, q ${json.q}, xD ${xD}, xB ${xB}`, ...words],
+        summary: words,
+        warnings: json.warnings ?? [],
+        table: {
+            headers: ["Stage", `x (${json.MVC})`, `y (${json.MVC})`, "T (°C)"],
+            rows: steps.map((s) => [s.stage, s.x, s.y, (s as Step & { T: number }).T]),
+            marked: [feed_stage - 1, steps.length - 1],
+        },
+    };
+}

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+// The browser tests' set-up: the built page served from 127.0.0.1 and Debian's Chromium driven
+// by playwright-core (no browser is downloaded).
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+import { serve } from "../serve.mjs";
+
+const here = dirname(fileURLToPath(import.meta.url));
+export const repo = join(here, "..", "..");
+export const site = process.env.BREVANT_WEB_DIR ?? join(repo, "build", "web");
+export const cli = process.env.BREVANT_CLI ?? join(repo, "build", "bin", "brevant-cli");
+
+export const kViewports = {
+  laptop: { width: 1366, height: 768 },
+  phone: { width: 390, height: 844 },
+};
+
+export async function start() {
+  const server = await serve(site, 0);
+  const profile = mkdtempSync(join(tmpdir(), "brevant-chromium-"));
+  const browser = await chromium.launchPersistentContext(profile, {
+    executablePath: process.env.BREVANT_CHROMIUM ?? "/usr/bin/chromium",
+    headless: true,
+    acceptDownloads: true,
+    viewport: kViewports.laptop,
+    args: [
+      "--no-sandbox",
+      "--headless",
+      "--disable-gpu",
+      "--disable-quic",
+      "--no-first-run",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
+    ],
+  });
+  const base = `http://127.0.0.1:${server.address().port}/`;
+  return {
+    base,
+    browser,
+    async page(fragment = "", viewport = kViewports.laptop) {
+      const page = await browser.newPage();
+      await page.setViewportSize(viewport);
+      await page.goto(base + fragment);
+      await page.waitForSelector("body[data-ready=true]", { timeout: 20_000 });
+      return page;
+    },
+    async stop() {
+      await browser.close();
+      await new Promise((resolve) => server.close(resolve));
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// Draws something: a canvas with at least a few hundred non-white pixels.
+export async function drawn_canvases(page) {
+  return page.$$eval("#figure canvas", (canvases) =>
+    canvases.map((canvas) => {
+      const context = canvas.getContext("2d");
+      const { data } = context.getImageData(0, 0, canvas.width, canvas.height);
+      let ink = 0;
+      for (let i = 0; i < data.length; i += 4) {
+        if (data[i] < 200 || data[i + 1] < 200 || data[i + 2] < 200) {
+          ink += 1;
+        }
+      }
+      return ink;
+    }),
+  );
+}
