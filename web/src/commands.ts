@@ -43,8 +43,7 @@ function skipped(state: PageState, name: string): boolean {
 
 const kWordsOfFields: [RegExp, string][] = [
     [/pressure-range|pressure range/i, "pressure-range"],
-    [/reflux-factor|multiple of/i, "reflux-factor"],
-    [/reflux/i, "reflux"],
+    [/reflux|multiple of/i, "reflux"],
     [/distillate|\bxD\b/i, "distillate"],
     [/bottoms|\bxB\b/i, "bottoms"],
     [/feed quality|\bq\b/i, "q"],
@@ -60,16 +59,17 @@ const kWordsOfFields: [RegExp, string][] = [
     [/pressure|mmHg|kPa|bar|atm|psi/i, "pressure"],
 ];
 
-// The field a refusal is about: the first of the view's fields its sentence names; a result
-// the core cannot trust is about the condition the diagram is computed at.
-export function field_of_refusal(view: ViewSpec, sentence: string, code: number): string {
+// The field a refusal is about: the first of the view's fields its sentence names (for the
+// reflux, the one of its two fields in use); a result the core cannot trust is about the
+// condition the diagram is computed at.
+export function field_of_refusal(view: ViewSpec, sentence: string, code: number, reflux_in_use = "reflux"): string {
     const condition = view.fields.includes("temperature") ? "temperature" : "pressure";
     if (code === 3 && view.name !== "mccabe-thiele") {
         return condition;
     }
     for (const [words, field] of kWordsOfFields) {
         if (view.fields.includes(field) && words.test(sentence)) {
-            return field;
+            return field === "reflux" ? reflux_in_use : field;
         }
     }
     return code === 3 ? condition : (view.fields[0] ?? "system");

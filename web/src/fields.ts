@@ -101,9 +101,9 @@ export const kFields: Record<string, FieldSpec> = {
         name: "pressure-range",
         label: "Pressure range FROM:TO:STEPS",
         kind: "text",
-        initial: "100:1500:28",
+        initial: "",
         optional: true,
-        hint: "empty: the pressure above only",
+        hint: "e.g. 100:1500:28; empty: the pressure above only",
     },
     alpha: {
         name: "alpha",

@@ -54,7 +54,8 @@ function compute(): void {
     computed = compute_view(state);
     const form = $("form");
     if ("refusal" in computed) {
-        show_refusal(form, field_of_refusal(spec(), computed.refusal, computed.code), computed.refusal);
+        const reflux = state.options.get("reflux-factor") ? "reflux-factor" : "reflux";
+        show_refusal(form, field_of_refusal(spec(), computed.refusal, computed.code, reflux), computed.refusal);
         figure.clear();
         $("results").replaceChildren();
     } else {

@@ -9,7 +9,7 @@ const kStillColours = { blue: "rgb(0,0,255)", purple: "rgb(160,32,240)" };
 
 function still_svg(items: StillItem[]): SVGSVGElement {
     const svg = document.createElementNS(kSvg, "svg");
-    svg.setAttribute("viewBox", "0 0 492 640");
+    svg.setAttribute("viewBox", "0 0 550 640");
     svg.setAttribute("role", "img");
     svg.setAttribute("aria-label", "The equilibrium still with the point's inputs and results");
     svg.classList.add("still");

@@ -59,15 +59,24 @@ function staircase(xD: number, steps: Step[]): { x: number; y: number }[] {
     return corners;
 }
 
+// Where the rectifying line y = R/(R+1) x + xD/(R+1) meets the q-line through (zF, zF) of slope
+// q/(q-1) (vertical for q = 1): the corner of the operating lines in the figure.
+function operating_lines_meet(xD: number, zF: number, q: number, R: number): { x: number; y: number } {
+    const slope = R / (R + 1);
+    const rectifying = (x: number) => slope * x + xD / (R + 1);
+    if (q === 1) {
+        return { x: zF, y: rectifying(zF) };
+    }
+    const x = (xD / (R + 1) + zF / (q - 1)) / (q / (q - 1) - slope);
+    return { x, y: rectifying(x) };
+}
+
 export function column_shown(json: CoreJson, curve: CoreJson): Shown {
     const n = (key: string) => Number(json[key]);
     const steps = (json.steps ?? []) as Step[];
     const [xD, xB, zF, R] = [n("distillate"), n("bottoms"), n("feed"), n("R")];
     const feed_stage = n("feed_stage");
-    // Where the two operating lines meet: on the rectifying line at the feed stage's liquid.
-    const meet = steps[feed_stage - 1];
-    const meet_x = meet ? meet.x : zF;
-    const rectifying = (x: number) => (R / (R + 1)) * x + xD / (R + 1);
+    const meet = operating_lines_meet(xD, zF, n("q"), R);
     const at = (i: number) => (curve.rows ?? []).map((row) => Number(row[i]));
     const [cx, cy] = [at(0), at(1)];
     const panel: Panel = {
@@ -79,14 +88,10 @@ export function column_shown(json: CoreJson, curve: CoreJson): Shown {
         series: [
             { label: "Equilibrium", points: cx.map((x, i) => ({ x, y: cy[i] as number })), colour: kColours.bubble, line: true },
             { label: "y = x", points: [{ x: 0, y: 0 }, { x: 1, y: 1 }], colour: kColours.diagonal, line: true, dashed: true },
-            {
-                label: "Operating lines",
-                points: [{ x: xD, y: xD }, { x: meet_x, y: rectifying(meet_x) }, { x: xB, y: xB }],
-                colour: kColours.operating,
-                line: true,
-            },
+            { label: "Operating lines", points: [{ x: xD, y: xD }, meet, { x: xB, y: xB }], colour: kColours.operating, line: true },
+            { label: "q-line", points: [{ x: zF, y: zF }, meet], colour: "#e67e22", line: true, dashed: true },
             { label: "Stages", points: staircase(xD, steps), colour: kColours.stages, line: true, radius: 0 },
-            { label: `Feed stage ${feed_stage}`, points: meet ? [{ x: meet.x, y: meet.y }] : [], colour: "#e67e22", line: false, radius: 7 },
+            { label: `Feed stage ${feed_stage}`, points: steps.slice(feed_stage - 1, feed_stage).map((s) => ({ x: s.x, y: s.y })), colour: "#e67e22", line: false, radius: 7 },
             { label: "Reboiler", points: steps.slice(-1).map((s) => ({ x: s.x, y: s.y })), colour: kColours.marker, line: false, radius: 7 },
         ],
     };

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 // The browser tests' set-up: the built page served from 127.0.0.1 and Debian's Chromium driven
-// by playwright-core (no browser is downloaded).
-import { mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
+// by playwright-core (no browser is downloaded; playwright gives it a fresh profile).
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
@@ -21,12 +19,9 @@ export const kViewports = {
 
 export async function start() {
   const server = await serve(site, 0);
-  const profile = mkdtempSync(join(tmpdir(), "brevant-chromium-"));
-  const browser = await chromium.launchPersistentContext(profile, {
+  const browser = await chromium.launch({
     executablePath: process.env.BREVANT_CHROMIUM ?? "/usr/bin/chromium",
     headless: true,
-    acceptDownloads: true,
-    viewport: kViewports.laptop,
     args: [
       "--no-sandbox",
       "--headless",
@@ -42,17 +37,18 @@ export async function start() {
   return {
     base,
     browser,
-    async page(fragment = "", viewport = kViewports.laptop) {
-      const page = await browser.newPage();
-      await page.setViewportSize(viewport);
+    // A page in a context of its own (its own cache and service worker); `touch` makes it a
+    // phone's: touch events and a phone's viewport unless another is given.
+    async page(fragment = "", { viewport = kViewports.laptop, touch = false } = {}) {
+      const context = await browser.newContext({ viewport, hasTouch: touch, acceptDownloads: true });
+      const page = await context.newPage();
       await page.goto(base + fragment);
-      await page.waitForSelector("body[data-ready=true]", { timeout: 20_000 });
+      await page.waitForSelector("body[data-ready=true]", { state: "attached", timeout: 20_000 });
       return page;
     },
     async stop() {
       await browser.close();
       await new Promise((resolve) => server.close(resolve));
-      rmSync(profile, { recursive: true, force: true });
     },
   };
 }
