@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+// The address's fragment holds the state: it follows the inputs without a history entry per
+// slider move, restores exactly, and an option that is bad input shows the core's refusal
+// beside its field with nothing drawn.
+import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
+import { after, before, test } from "node:test";
+import { cli, drawn_canvases, start } from "./harness.mjs";
+
+let browser;
+before(async () => {
+  browser = await start();
+});
+after(async () => {
+  await browser.stop();
+});
+
+async function inputs_of(page) {
+  return page.$$eval("#form input[type=text], #form select", (fields) => fields.map((f) => `${f.id}=${f.value}`));
+}
+
+test("the address follows the inputs and restores the same state and numbers", async () => {
+  const page = await browser.page("#view=diagram");
+  await page.getByLabel("System", { exact: true }).selectOption("Ethanol-Water");
+  await page.getByLabel("Pressure unit").selectOption("kPa");
+  await page.getByLabel("Pressure", { exact: true }).fill("90.5");
+  const history_before = await page.evaluate(() => history.length);
+  const slider = page.getByLabel("Number of Data Points (5-100) slider");
+  await slider.focus();
+  for (let i = 0; i < 5; i += 1) {
+    await page.keyboard.press("ArrowRight");
+  }
+  assert.equal(await page.evaluate(() => history.length), history_before, "no history entry per slider move");
+  const address = page.url();
+  assert.match(address, /#view=diagram&system=Ethanol-Water&pressure=90\.5&unit=kPa&points=55$/);
+  const shown = [await inputs_of(page), await page.locator("#results").textContent(), await drawn_canvases(page)];
+
+  const again = await browser.page(address.slice(address.indexOf("#")));
+  assert.deepEqual([await inputs_of(again), await again.locator("#results").textContent(), await drawn_canvases(again)], shown);
+  await page.context().close();
+  await again.context().close();
+});
+
+// [address, field beside which the refusal stands, the same command for brevant-cli]
+const kRefusals = [
+  ["#view=diagram&system=Ethanol-Water&pressure=abc", "pressure", ["diagram", "--system", "Ethanol-Water", "--pressure", "abc"]],
+  ["#view=diagram&system=Ethanol-Water&pressure=100&unit=bar", "pressure", ["diagram", "--system", "Ethanol-Water", "--pressure", "100", "--unit", "bar"]],
+  ["#view=diagram&system=Ethanol-Water&points=3", "points", ["diagram", "--system", "Ethanol-Water", "--pressure", "760", "--points", "3"]],
+  ["#view=point&system=Hexane-Ethanol&composition=1.5", "composition", ["point", "--system", "Hexane-Ethanol", "--pressure", "760", "--composition", "1.5"]],
+  ["#view=diagram&system=Nonsense-Pair", "system", ["diagram", "--system", "Nonsense-Pair", "--pressure", "760"]],
+  [
+    "#view=mccabe-thiele&system=Hexane-Ethanol&distillate=0.8",
+    "distillate",
+    ["mccabe-thiele", "--system", "Hexane-Ethanol", "--pressure", "760", "--feed", "0.1", "--q", "1", "--distillate", "0.8", "--bottoms", "0.05", "--reflux-factor", "1.5"],
+  ],
+];
+
+test("bad options in the address show the core's refusal beside their field and draw nothing", async () => {
+  for (const [address, field, args] of kRefusals) {
+    const page = await browser.page(address);
+    const expected = spawnSync(cli, args, { encoding: "utf8" }).stderr.trim().replace(/^brevant-cli: /, "");
+    assert.ok(expected.length > 10, `${address}: brevant-cli refuses`);
+    assert.equal(await page.locator(`#refusal-${field}`).textContent(), expected, address);
+    assert.deepEqual(await drawn_canvases(page), [], `${address}: nothing drawn`);
+    assert.ok(await page.getByRole("button", { name: "Download CSV" }).isDisabled());
+    await page.context().close();
+  }
+  const unknown = await browser.page("#view=nowhere&colour=red");
+  assert.match(await unknown.locator("#address-problems").textContent(), /unknown view "nowhere".*unknown option "colour"/);
+  await unknown.context().close();
+});
+
+test("a mixture file the core refuses opens nothing and says why", async () => {
+  const page = await browser.page("#view=diagram&system=Ethanol-Water");
+  const drawn = await drawn_canvases(page);
+  await page.getByLabel("Open Mixture…").setInputFiles({ name: "broken.json", mimeType: "application/json", buffer: Buffer.from('{"name": "x",') });
+  await page.waitForFunction(() => document.querySelector("#mixture-status")?.textContent !== "");
+  assert.match(await page.locator("#refusal-system").textContent(), /broken\.json/);
+  assert.match(page.url(), /system=Ethanol-Water/);
+  assert.doesNotMatch(page.url(), /mixture=/);
+  assert.deepEqual(await drawn_canvases(page), drawn, "the figure of the system stays");
+  await page.context().close();
+});
