@@ -118,7 +118,8 @@ int diagram(std::vector<std::string> args, std::ostream& out, std::ostream& err)
     const auto start = std::chrono::steady_clock::now();
     const thermo::DiagramResult result =
         thermo::compute_diagram(system.mixture, thermo::det_sys_pressure(SysP, unit), N);
-    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+    [[maybe_unused]] const std::chrono::duration<double> seconds =
+        std::chrono::steady_clock::now() - start;
     if (!result.trusted) {
         throw Untrusted(refusal_line(system.name, SysP, unit, result.check, 3));
     }

@@ -23,10 +23,11 @@ double volatility_gap(const Mixture& mixture, double x, double P) {
 double bubble_temperature_bisected(const Mixture& mixture, double x, double P) {
     // No model's γ depends on T (activity_model.hpp): worked out once, at the lower bracket.
     const double T_pole = higher_antoine_pole(mixture).celsius;
-    const auto [gamma1, gamma2] = gammas(mixture.model, x, T_pole);
+    // A named pair, not a structured binding: clang 14 (emscripten) cannot capture those.
+    const Pair gamma = gammas(mixture.model, x, T_pole);
     auto excess = [&](double T) {
-        return x * gamma1 * antoine_pressure(mixture.mvc, T) +
-               (1 - x) * gamma2 * antoine_pressure(mixture.lvc, T) - P;
+        return x * gamma.first * antoine_pressure(mixture.mvc, T) +
+               (1 - x) * gamma.second * antoine_pressure(mixture.lvc, T) - P;
     };
     return bisect(excess, T_pole, lower_critical_temperature(mixture).celsius, true, 0);
 }

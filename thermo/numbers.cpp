@@ -2,14 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "numbers.hpp"
 
+#include "decimal_conversion.hpp"
+
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <locale.h>
 
 namespace thermo {
 
@@ -127,10 +125,7 @@ std::string limit_text(double v, Rounding rounding, int max_decimals) {
         return "inf";
     }
     // The shortest decimal that reads back as v: its digits d1 d2 ... and v = 0.d1d2... * 10^(e+1).
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v,
-                                      std::chars_format::scientific);
-    const std::string text(buffer.data(), result.ptr);
+    const std::string text = shortest_scientific(v);
     const std::size_t e_at = text.find('e');
     std::string digits;
     for (std::size_t i = 0; i < e_at; ++i) {
@@ -167,16 +162,13 @@ std::string message_number(double v) {
     if (!std::isfinite(v) || v == 0) {
         return v == 0 ? "0" : shortest_text(v);
     }
-    std::array<char, 64> buffer{};
     if (magnitude >= 1e15 || magnitude < 1e-9) {
-        std::snprintf(buffer.data(), buffer.size(), "%.6g", v);
-        return buffer.data();
+        return general_decimal(v, 6);
     }
     // The exponent of the value as rounded to 6 digits (999999.7 rounds up to 1e6).
-    std::snprintf(buffer.data(), buffer.size(), "%.5e", v);
-    const int exponent = std::atoi(std::strchr(buffer.data(), 'e') + 1);
-    std::snprintf(buffer.data(), buffer.size(), "%.*f", std::max(0, 5 - exponent), v);
-    std::string text(buffer.data());
+    const std::string rounded = scientific_decimal(v, 5);
+    const int exponent = std::atoi(std::strchr(rounded.c_str(), 'e') + 1);
+    std::string text = fixed_decimal(v, std::max(0, 5 - exponent));
     if (text.find('.') != std::string::npos) {
         text.erase(text.find_last_not_of('0') + 1);
         if (text.back() == '.') {
@@ -191,10 +183,7 @@ std::string entered_text(double v) {
     if (plain.size() <= 24) {
         return plain;
     }
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                      without_negative_zero(v), std::chars_format::scientific);
-    return std::string(buffer.data(), result.ptr);
+    return shortest_scientific(without_negative_zero(v));
 }
 
 std::optional<double> parse_decimal(std::string_view text) {
@@ -203,9 +192,7 @@ std::optional<double> parse_decimal(std::string_view text) {
         return std::nullopt;
     }
     // Read in the "C" locale whatever the user's: the grammar only lets '.' through.
-    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);
-    const std::string copy(core);
-    return strtod_l(copy.c_str(), nullptr, c_locale);
+    return read_decimal(core);
 }
 
 double round_scaled(double v, int n) {
@@ -217,16 +204,11 @@ double round_decimal(double v, int n) {
     // The fixed-point text rounds the exact binary value correctly; reading it back gives the
     // double nearest to that decimal.
     const std::string text = fixed_text(v, n);
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return without_negative_zero(value);
+    return without_negative_zero(read_decimal(text));
 }
 
 std::string shortest_text(double v) {
-    std::array<char, 400> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                      without_negative_zero(v), std::chars_format::fixed);
-    return std::string(buffer.data(), result.ptr);
+    return shortest_fixed(without_negative_zero(v));
 }
 
 std::string title_text(double v) {
@@ -241,11 +223,7 @@ std::string fixed_text(double v, int n) {
     if (!std::isfinite(v)) {
         return std::isnan(v) ? "nan" : (v > 0 ? "inf" : "-inf");
     }
-    // to_chars is printf("%.nf") in the "C" locale, whatever locale the process runs in.
-    std::array<char, 512> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), v, std::chars_format::fixed, n);
-    std::string text(buffer.data(), result.ptr);
+    std::string text = fixed_decimal(v, n);
     if (text.front() == '-' && is_all_zero(text)) {
         text.erase(0, 1);
     }

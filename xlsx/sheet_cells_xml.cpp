@@ -2,12 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "xlsx/sheet_cells_xml.hpp"
 
+#include "thermo/decimal_conversion.hpp"
 #include "xlsx/sheet_layout.hpp"
 
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <algorithm>
-#include <charconv>
 #include <map>
 #include <optional>
 #include <set>
@@ -22,12 +22,7 @@ namespace {
 }
 
 QString number_text(double value) {
-    char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    if (error != std::errc()) {
-        refuse("number cannot be written");
-    }
-    const QString text = QString::fromLatin1(buffer, end - buffer);
+    const QString text = QString::fromStdString(thermo::shortest_general(value));
     return text == u"-0" ? QStringLiteral("0") : text;
 }
 

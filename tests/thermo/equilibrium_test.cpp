@@ -6,9 +6,9 @@
 #include "thermo/numbers.hpp"
 #include "thermo/vle_tables.hpp"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace thermo;
@@ -224,7 +224,11 @@ TEST(Equilibrium, CheckedFormsReturnThePlainValues) {
 TEST(Equilibrium, DiagramTemperaturesAreWhatAnIndependentBpSolveReturnsBitForBit) {
     // The diagram solves each composition once and takes BP's temperature from EquilibriumXY's
     // solve; a separate BP solve from the same start must give the very same double.
-    const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+    const auto bits = [](double value) { // std::bit_cast, which emscripten's libc++ lacks
+        std::uint64_t b = 0;
+        std::memcpy(&b, &value, sizeof b);
+        return b;
+    };
     const double pressures[] = {150, 760, 2500}; // mmHg, usable for every system
     const int point_counts[] = {5, 50, 99, 100};
     int compared = 0;

@@ -6,6 +6,7 @@
 #include "thermo/lab_fit.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <numeric>
 #include <random>
@@ -99,7 +100,12 @@ TEST(LabFit, OrderOfThePointsDoesNotMatter) {
     const LabPoints data = lab_test::ethanol_water_example();
     std::vector<std::size_t> order(data.size());
     std::iota(order.begin(), order.end(), 0);
-    std::shuffle(order.begin(), order.end(), std::mt19937(7));
+    // Fisher-Yates on mt19937's raw output, which the standard fixes: std::shuffle orders
+    // differently in libstdc++ and libc++.
+    std::mt19937 random(7);
+    for (std::size_t i = order.size() - 1; i > 0; --i) {
+        std::swap(order[i], order[random() % (i + 1)]);
+    }
     LabPoints shuffled;
     shuffled.P = data.P;
     for (std::size_t i : order) {
@@ -111,9 +117,12 @@ TEST(LabFit, OrderOfThePointsDoesNotMatter) {
         const LabFit a = fit_lab_model(kind, data, ethanol_water());
         const LabFit b = fit_lab_model(kind, shuffled, ethanol_water());
         ASSERT_TRUE(a.ok && b.ok) << name_of(kind);
-        EXPECT_NEAR(a.parameters[0], b.parameters[0], 1e-8) << name_of(kind);
-        EXPECT_NEAR(a.parameters[1], b.parameters[1], 1e-8) << name_of(kind);
-        EXPECT_NEAR(a.S, b.S, 1e-8 * a.S) << name_of(kind);
+        // Another order sums the residuals in another order: the same optimum to 1e-7 relative.
+        EXPECT_NEAR(a.parameters[0], b.parameters[0], 1e-7 * std::fabs(a.parameters[0]))
+            << name_of(kind);
+        EXPECT_NEAR(a.parameters[1], b.parameters[1], 1e-7 * std::fabs(a.parameters[1]))
+            << name_of(kind);
+        EXPECT_NEAR(a.S, b.S, 1e-7 * a.S) << name_of(kind);
     }
 }
 
