@@ -4,7 +4,7 @@
 // workbook library in chunks of their own, loaded on first use), the core module, the still
 // picture, the manifest and a service worker that caches exactly these files.
 // Usage: node build.mjs --core DIR (brevant-core.mjs and .wasm) --out DIR --version X
-import { build } from "esbuild";
+import { build, transform } from "esbuild";
 import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -37,8 +37,16 @@ await build({
 for (const name of ["index.html", "style.css", "manifest.webmanifest"]) {
   copyFileSync(join(here, "static", name), join(out, name));
 }
-for (const name of ["brevant-core.mjs", "brevant-core.wasm"]) {
-  copyFileSync(join(core, name), join(out, name));
+// The core's two modules (see web/CMakeLists.txt), their glue code minified.
+for (const module of ["brevant-core", "brevant-core-lite"]) {
+  copyFileSync(join(core, `${module}.wasm`), join(out, `${module}.wasm`));
+  const glue = await transform(readFileSync(join(core, `${module}.mjs`), "utf8"), {
+    minify: true,
+    format: "esm",
+    target: "es2020",
+    logLevel: "error",
+  });
+  writeFileSync(join(out, `${module}.mjs`), glue.code);
 }
 copyFileSync(join(here, "..", "Assets", "src", "vle-still.svg"), join(out, "vle-still.svg"));
 copyFileSync(join(here, "..", "Assets", "src", "hvicon.svg"), join(out, "icon.svg"));
@@ -61,7 +69,7 @@ function static_imports(name, seen = new Set([name])) {
   }
   return seen;
 }
-const first = ["index.html", "style.css", "brevant-core.mjs", "brevant-core.wasm", ...static_imports("app.js")];
+const first = ["index.html", "style.css", "brevant-core-lite.mjs", "brevant-core-lite.wasm", ...static_imports("app.js")];
 const gzip = (name) => gzipSync(readFileSync(join(out, name)), { level: 9 }).length;
 const total = first.reduce((sum, name) => sum + gzip(name), 0);
 writeFileSync(join(out, "..", "web-size.txt"), `${total}\n`);

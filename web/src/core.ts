@@ -40,15 +40,37 @@ interface CoreModule {
 }
 
 let core: CoreModule | undefined;
+let full = false;
+// The files handed to the core so far, written again into a module that replaces the first.
+const files = new Map<string, Uint8Array>();
 
-export async function load_core(): Promise<void> {
-    const url = new URL("brevant-core.mjs", document.baseURI).href;
+async function instantiate(name: string): Promise<CoreModule> {
+    const url = new URL(name, document.baseURI).href;
     const factory = (await import(/* webpackIgnore: true */ url)) as {
         default: () => Promise<CoreModule>;
     };
-    core = await factory.default();
-    core.FS.mkdir("/in");
-    core.FS.mkdir("/out");
+    const module = await factory.default();
+    module.FS.mkdir("/in");
+    module.FS.mkdir("/out");
+    return module;
+}
+
+// The first diagram needs the commands on the built-in systems only: a smaller module.
+export async function load_core(): Promise<void> {
+    core = await instantiate("brevant-core-lite.mjs");
+}
+
+// Mixture files and lab data need the full module; it takes over from the first one.
+export async function use_full_core(): Promise<void> {
+    if (full) {
+        return;
+    }
+    const module = await instantiate("brevant-core.mjs");
+    core = module;
+    full = true;
+    for (const [path, bytes] of files) {
+        write_file(path, bytes);
+    }
 }
 
 function loaded(): CoreModule {
@@ -80,15 +102,20 @@ export function point_values(args: string[]): PointValues {
 
 // The user's files live in the module under their own names, so the core's sentences about
 // them name the file the user chose.
-// Each file has a folder of its own below /in, so two files of the same name stay apart.
-export function put_file(folder: string, name: string, bytes: Uint8Array): string {
+function write_file(path: string, bytes: Uint8Array): void {
     const fs = loaded().FS;
-    const dir = `/in/${folder}`;
+    const dir = path.slice(0, path.lastIndexOf("/"));
     if (!fs.analyzePath(dir).exists) {
         fs.mkdir(dir);
     }
-    const path = `${dir}/${name.replace(/[\/\x00]/g, "_") || "file"}`;
     fs.writeFile(path, bytes);
+    files.set(path, bytes);
+}
+
+// Each file has a folder of its own below /in, so two files of the same name stay apart.
+export function put_file(folder: string, name: string, bytes: Uint8Array): string {
+    const path = `/in/${folder}/${name.replace(/[\/\x00]/g, "_") || "file"}`;
+    write_file(path, bytes);
     return path;
 }
 

@@ -5,7 +5,7 @@
 
 import { Figure } from "./charts";
 import { field_of_refusal } from "./commands";
-import { load_core } from "./core";
+import { load_core, use_full_core } from "./core";
 import { save_text, save_workbook, save_blob } from "./downloads";
 import { kViews, view_spec, type ViewSpec } from "./fields";
 import { build_form, show_refusal } from "./form";
@@ -97,23 +97,42 @@ function switch_view(view: string): void {
     show_view();
     compute();
     if (state.view === "lab") {
-        void import("./lab").then((lab) => lab.open_lab($("lab-input"), () => state, () => compute()));
+        void open_lab();
     }
 }
 
-function restore_from_address(): void {
+// The lab view's code and the full core arrive on first use.
+async function open_lab(): Promise<void> {
+    await use_full_core();
+    const lab = await import("./lab");
+    lab.open_lab($("lab-input"), () => state, () => compute());
+}
+
+async function restore_from_address(): Promise<void> {
     const parsed = parse_fragment(location.hash);
     state = parsed.state;
+    const problems = parsed.problems;
+    if (state.mixture || state.view === "lab") {
+        await use_full_core();
+    }
     if (state.mixture) {
-        open_mixture_bytes("mixture.json", state.mixture);
+        const refusal = open_mixture_bytes("mixture.json", state.mixture);
+        if (refusal) {
+            problems.push(refusal);
+            state.mixture = undefined;
+        }
     }
     show_view();
     compute();
-    $("address-problems").textContent = parsed.problems.length ? `Not used from the address: ${parsed.problems.join("; ")}` : "";
+    if (state.view === "lab") {
+        await open_lab();
+    }
+    $("address-problems").textContent = problems.length ? `Not used from the address: ${problems.join("; ")}` : "";
 }
 
 async function open_file(file: File): Promise<void> {
     const bytes = new Uint8Array(await file.arrayBuffer());
+    await use_full_core();
     const refusal = open_mixture_bytes(file.name, bytes);
     if (refusal) {
         show_refusal($("form"), "system", refusal);
@@ -173,7 +192,7 @@ function wire_inputs(): void {
             void open_file(file);
         }
     });
-    addEventListener("hashchange", restore_from_address);
+    addEventListener("hashchange", () => void restore_from_address());
     wire_downloads();
 }
 
@@ -187,10 +206,7 @@ async function start(): Promise<void> {
         return;
     }
     $("status").textContent = "";
-    restore_from_address();
-    if (state.view === "lab") {
-        void import("./lab").then((lab) => lab.open_lab($("lab-input"), () => state, () => compute()));
-    }
+    await restore_from_address();
     document.body.dataset.ready = "true";
     if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
         void navigator.serviceWorker.register("sw.js").catch(() => undefined);

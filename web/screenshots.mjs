@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+// Retakes the README's pictures of the browser edition (docs/web-*.png) from build/web/ at a
+// laptop's and a phone's viewport: node web/screenshots.mjs
+import { join } from "node:path";
+import { kViewports, repo, start } from "./test/harness.mjs";
+
+const kShots = [
+  ["web-diagram", "#view=diagram&system=Ethanol-Water&pressure=760&unit=mmHg&points=50", "laptop"],
+  ["web-point", "#view=point&system=Hexane-Ethanol&pressure=760&unit=mmHg&composition=0.5&type=volume+fraction", "laptop"],
+  ["web-mccabe-thiele", "#view=mccabe-thiele&system=Ethanol-Water&pressure=760&unit=mmHg&feed=0.1&q=1&distillate=0.8&bottoms=0.01&reflux-factor=1.5", "laptop"],
+  ["web-diagram-phone", "#view=diagram&system=Hexane-Ethanol&pressure=760&unit=mmHg&points=50", "phone"],
+  ["web-point-phone", "#view=point&system=Hexane-Ethanol&pressure=760&unit=mmHg&composition=0.5&type=volume+fraction", "phone"],
+];
+
+const browser = await start();
+for (const [name, address, viewport] of kShots) {
+  const page = await browser.page(address, { viewport: kViewports[viewport], touch: viewport === "phone" });
+  await page.screenshot({ path: join(repo, "docs", `${name}.png`) });
+  await page.context().close();
+}
+await browser.stop();
