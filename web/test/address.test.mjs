@@ -5,8 +5,10 @@
 // beside its field with nothing drawn.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
 import { after, before, test } from "node:test";
-import { cli, drawn_canvases, start } from "./harness.mjs";
+import { cli, drawn_canvases, repo, start } from "./harness.mjs";
 
 let browser;
 before(async () => {
@@ -81,4 +83,26 @@ test("a mixture file the core refuses opens nothing and says why", async () => {
   assert.doesNotMatch(page.url(), /mixture=/);
   assert.deepEqual(await drawn_canvases(page), drawn, "the figure of the system stays");
   await page.context().close();
+});
+
+test("an opened mixture goes into the address, and that link opens it again", async () => {
+  const file = join(repo, "examples", "benzene-toluene.json");
+  const page = await browser.page("#view=diagram&system=Ethanol-Water");
+  await page.getByLabel("Open Mixture…").setInputFiles(file);
+  await page.waitForFunction(() => location.hash.includes("mixture="));
+  assert.equal(new URL(page.url()).hash.match(/mixture=([^&]*)/)[1], readFileSync(file).toString("base64url"));
+  const shown = await page.locator("#results").textContent();
+  assert.match(shown, /No azeotrope/);
+  const label = await page.$eval("#field-system", (select) => select.selectedOptions[0].textContent);
+
+  const link = await browser.page(new URL(page.url()).hash);
+  assert.equal(await link.$eval("#field-system", (select) => select.selectedOptions[0].textContent), label);
+  assert.equal(await link.locator("#results").textContent(), shown);
+  assert.equal((await drawn_canvases(link)).length, 2);
+  await page.context().close();
+  await link.context().close();
+
+  const broken = await browser.page(`#view=diagram&mixture=${Buffer.from('{"name": 1}').toString("base64url")}`);
+  assert.match(await broken.locator("#address-problems").textContent(), /mixture\.json/);
+  await broken.context().close();
 });

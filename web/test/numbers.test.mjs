@@ -6,7 +6,12 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { after, before, test } from "node:test";
-import { cli, start } from "./harness.mjs";
+import { join } from "node:path";
+import { cli, repo, start } from "./harness.mjs";
+
+// An own mixture travels in the address as its file's bytes; brevant-cli reads the same file.
+const kMixture = join(repo, "examples", "acetone-chloroform.json");
+const kMixtureOption = `mixture=${readFileSync(kMixture).toString("base64url")}`;
 
 const kCases = [
   ["diagram", "system=Ethanol-Water&pressure=760&unit=mmHg&points=50"],
@@ -19,13 +24,15 @@ const kCases = [
   ["pxy", "system=1-Propanol-Water&temperature=80&unit=kPa&points=21"],
   ["azeotrope", "system=Ethanol-Water&pressure=760&unit=mmHg"],
   ["azeotrope", "system=Ethanol-Water&unit=mmHg&pressure-range=200:1500:13"],
+  ["diagram", `${kMixtureOption}&pressure=101.3&unit=kPa&points=30`],
+  ["point", `${kMixtureOption}&pressure=760&unit=mmHg&composition=0.4&type=mass+fraction`],
 ];
 
 // The command line of a view's options, as a user would type them.
 function cli_args(view, options) {
   const args = [view];
   for (const [name, value] of new URLSearchParams(options)) {
-    args.push(`--${name}`, value);
+    args.push(...(name === "mixture" ? ["--mixture", kMixture] : [`--${name}`, value]));
   }
   return [...args, "--format", "csv"];
 }
