@@ -63,7 +63,7 @@ const core_args = ["diagram", "--system", "Ethanol-Water", "--pressure", "760", 
 const lab_args = ["lab", "--system", "Ethanol-Water", "--data", "/in/bench/example.tsv", "--format", "csv"];
 const in_page = await page.evaluate(
   async ({ core_args, lab_args, data }) => {
-    const core = await import(new URL("brevant-core.mjs", document.baseURI).href).then((m) => m.default());
+    const core = await import(new URL("brevant-page-core.mjs", document.baseURI).href).then((m) => m.default());
     core.FS.mkdir("/in");
     core.FS.mkdir("/in/bench");
     core.FS.writeFile("/in/bench/example.tsv", data);

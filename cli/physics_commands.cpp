@@ -3,6 +3,7 @@
 #include "physics_commands.hpp"
 
 #include "cli_options.hpp"
+#include "thermo/azeotrope_sweep.hpp"
 #include "thermo/azeotropes.hpp"
 #include "thermo/component_data.hpp"
 #include "thermo/conversions.hpp"
@@ -102,6 +103,31 @@ Sweep sweep_option(const std::string& text) {
             static_cast<int>(*steps)};
 }
 
+// Where the azeotrope appears or leaves the composition range along the sweep, in the user's
+// unit, in the order of the sweep.
+struct Crossing {
+    double pressure;
+    bool appears;
+};
+
+std::vector<Crossing> range_crossings(const thermo::AzeotropeSweep& sweep, double mmHg_per_unit) {
+    std::vector<Crossing> crossings;
+    for (std::size_t i = 1; i < sweep.found.size(); ++i) {
+        if (sweep.found[i - 1].empty() != sweep.found[i].empty()) {
+            crossings.push_back(
+                {sweep.boundaries[crossings.size()] / mmHg_per_unit, sweep.found[i - 1].empty()});
+        }
+    }
+    return crossings;
+}
+
+// {"pressure": 187.654, "azeotrope": "enters"}: the pressure to 6 significant digits, as
+// messages give it, since it is bisected to 1e-7 of itself.
+std::string crossing_json(const Crossing& crossing) {
+    return "{\"pressure\": " + thermo::message_number(crossing.pressure) +
+           ", \"azeotrope\": " + json_string(crossing.appears ? "enters" : "leaves") + "}";
+}
+
 } // namespace
 
 std::string refusal_line(const std::string& key, double entered, const std::string& unit,
@@ -165,6 +191,7 @@ int azeotrope_command(const std::vector<std::string>& args, std::ostream& out, s
                                    ", \"LVC\": " + json_string(LVC) +
                                    ", \"model\": " + model_json(system.mixture.model);
     thermo::ResultTable table = azeotrope_table(unit, MVC);
+    std::vector<Crossing> crossings;
     std::ostringstream json;
     double coldest = std::numeric_limits<double>::infinity();
     auto note = [&coldest](const std::vector<thermo::Azeotrope>& azeotropes) {
@@ -181,26 +208,45 @@ int azeotrope_command(const std::vector<std::string>& args, std::ostream& out, s
              << ", \"unit\": " << json_string(unit) << components
              << ", \"azeotropes\": " << azeotropes_json(azeotropes);
     } else {
-        const Sweep sweep = sweep_option(options.at("pressure-range"));
-        std::vector<std::string> entries;
+        const Sweep range = sweep_option(options.at("pressure-range"));
+        const double mmHg_per_unit = thermo::det_sys_pressure(1, unit);
+        const thermo::AzeotropeSweep sweep = thermo::sweep_azeotropes(
+            system.mixture, range.from * mmHg_per_unit, range.to * mmHg_per_unit, range.steps);
         // Every pressure is checked before anything is printed: one refused pressure refuses all.
-        for (int i = 0; i <= sweep.steps; ++i) {
-            const double pressure = sweep.from + (sweep.to - sweep.from) * i / sweep.steps;
-            const auto azeotropes = note(azeotropes_at(system, pressure, unit));
+        if (sweep.refused) {
+            throw Untrusted(
+                refusal_line(system.name, sweep.refused_at / mmHg_per_unit, unit, *sweep.refused));
+        }
+        std::vector<std::string> entries;
+        for (int i = 0; i <= range.steps; ++i) {
+            // The pressure as entered, stepped in the user's unit.
+            const double pressure = range.from + (range.to - range.from) * i / range.steps;
+            const auto& azeotropes = note(sweep.found[static_cast<std::size_t>(i)]);
             add_azeotrope_rows(table, pressure, azeotropes);
             entries.push_back("{\"pressure\": " + thermo::shortest_text(pressure) +
                               ", \"azeotropes\": " + azeotropes_json(azeotropes) + "}");
         }
+        crossings = range_crossings(sweep, mmHg_per_unit);
         json << named << ", \"unit\": " << json_string(unit) << components
-             << ", \"sweep\": " << json_array(entries, [](const std::string& e) { return e; });
+             << ", \"sweep\": " << json_array(entries, [](const std::string& e) { return e; })
+             << ", \"boundaries\": " << json_array(crossings, crossing_json);
     }
     const std::vector<std::string> warnings =
         warnings_of(thermo::melting_warning(system.mixture, coldest, "this azeotrope"));
     if (format == "json") {
         out << json.str() << warnings_json(warnings) << "}\n";
-    } else {
-        print_warnings(warnings, err);
-        out << (format == "csv" ? render_csv(table) : thermo::render_text(table));
+        return 0;
+    }
+    print_warnings(warnings, err);
+    if (format == "csv") {
+        out << render_csv(table);
+        return 0;
+    }
+    out << thermo::render_text(table);
+    for (const Crossing& crossing : crossings) {
+        out << "The azeotrope " << (crossing.appears ? "enters" : "leaves")
+            << " the composition range at " << thermo::message_number(crossing.pressure) << ' '
+            << unit << '\n';
     }
     return 0;
 }

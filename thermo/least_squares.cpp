@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "least_squares.hpp"
 
+#include "minpack_guard.hpp"
+
 #include <cmath>
 #include <cminpack.h>
 
@@ -13,9 +15,13 @@ namespace {
 // and the trust region shrinks back towards the last good point.
 constexpr double kRefusedResidual = 1e6;
 
-int lmder_callback(void* context, int m, int n, const double* theta, double* fvec, double* fjac,
-                   int /*ldfjac*/, int iflag) {
-    const auto& problem = *static_cast<const LeastSquaresProblem*>(context);
+struct Call {
+    const LeastSquaresProblem& problem;
+    MinpackGuard guard;
+};
+
+int evaluate(const LeastSquaresProblem& problem, int m, int n, const double* theta, double* fvec,
+             double* fjac, int iflag) {
     for (int j = 0; j < n; ++j) {
         if (!std::isfinite(theta[j])) {
             return -1;
@@ -33,6 +39,12 @@ int lmder_callback(void* context, int m, int n, const double* theta, double* fve
         return problem.jacobian(theta, fjac) ? 0 : -1;
     }
     return 0;
+}
+
+int lmder_callback(void* context, int m, int n, const double* theta, double* fvec, double* fjac,
+                   int /*ldfjac*/, int iflag) {
+    auto& call = *static_cast<Call*>(context);
+    return call.guard.run([&] { return evaluate(call.problem, m, n, theta, fvec, fjac, iflag); });
 }
 
 double sum_of_squares(const std::vector<double>& r) {
@@ -53,11 +65,13 @@ LeastSquaresResult least_squares(const LeastSquaresProblem& problem, std::vector
     std::vector<int> ipvt(n);
     int nfev = 0;
     int njev = 0;
-    const int info = lmder(lmder_callback, const_cast<LeastSquaresProblem*>(&problem), m, n,
-                           start.data(), fvec.data(), fjac.data(), m, /*ftol=*/1e-10,
+    Call call{problem, {}};
+    const int info = lmder(lmder_callback, &call, m, n, start.data(), fvec.data(), fjac.data(), m,
+                           /*ftol=*/1e-10,
                            /*xtol=*/1e-10, /*gtol=*/0.0, /*maxfev=*/200 * (n + 1), diag.data(),
                            /*mode=*/1, /*factor=*/100.0, /*nprint=*/0, &nfev, &njev, ipvt.data(),
                            qtf.data(), wa1.data(), wa2.data(), wa3.data(), wa4.data());
+    call.guard.rethrow_if_failed();
     // lmder leaves the residuals of the returned θ in fvec (also when it stops early).
     return {std::move(start), sum_of_squares(fvec), info, nfev, info >= 1 && info <= 4};
 }

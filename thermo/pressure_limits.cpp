@@ -5,9 +5,7 @@
 #include "bracketing.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <mutex>
 #include <vector>
 
 namespace thermo {
@@ -53,8 +51,9 @@ struct RangeLimits {
 };
 
 // Both limits of the whole composition range from one scan: the largest bubble pressure at the
-// pole and the smallest at the critical bound. The scan is most of a diagram's cost, and the
-// activity coefficients of each x serve both (no model's γ depends on T).
+// pole and the smallest at the critical bound. The activity coefficients of each x serve both (no
+// model's γ depends on T). Computed afresh each time: about 25 µs natively, measured with
+// brevant-bench's BM_Diagram, too little to justify remembering results in a global.
 RangeLimits whole_range_limits(const Mixture& mixture, double T_low, double T_crit) {
     const Pair at_low = vapour_pressures(mixture, T_low);
     const Pair at_crit = vapour_pressures(mixture, T_crit);
@@ -79,41 +78,6 @@ RangeLimits whole_range_limits(const Mixture& mixture, double T_low, double T_cr
     }
     return {refined_extremum(at(T_low, at_low), -1, low),
             refined_extremum(at(T_crit, at_crit), 1, high)};
-}
-
-// whole_range_limits remembered: the scan is most of a diagram's cost and depends only on the
-// mixture's coefficients, so repeated runs of a mixture (every run after the first) skip it. The
-// key is every number the limits are computed from, so equal keys give identical limits.
-RangeLimits remembered_whole_range_limits(const Mixture& mixture, double T_low, double T_crit) {
-    using Key = std::array<double, 13>;
-    struct Entry {
-        Key key;
-        RangeLimits limits;
-    };
-    constexpr std::size_t kMaxEntries = 64; // far above the built-in systems
-    static std::mutex mutex;
-    static std::vector<Entry> entries;
-
-    const auto& [A1, B1, C1] = mixture.mvc.Pvap;
-    const auto& [A2, B2, C2] = mixture.lvc.Pvap;
-    const auto& [p1, p2, p3] = mixture.model.parameters;
-    const Key key{
-        static_cast<double>(mixture.model.kind), p1, p2, p3, A1, B1, C1, A2, B2, C2, T_low, T_crit};
-    {
-        const std::lock_guard lock(mutex);
-        for (const Entry& entry : entries) {
-            if (entry.key == key) {
-                return entry.limits;
-            }
-        }
-    }
-    const RangeLimits limits = whole_range_limits(mixture, T_low, T_crit);
-    const std::lock_guard lock(mutex);
-    if (entries.size() >= kMaxEntries) {
-        entries.erase(entries.begin());
-    }
-    entries.push_back({key, limits});
-    return limits;
 }
 
 // Dew pressure of vapour y at T: the bubble pressure of the liquid whose vapour is y. That
@@ -223,7 +187,7 @@ PressureCheck check_pressure(const Mixture& mixture, double P, Scope scope, doub
                         lowest_liquid_temperature(mixture)};
     if (scope == Scope::WholeRange) {
         const RangeLimits limits =
-            remembered_whole_range_limits(mixture, check.lowest.celsius, check.critical.celsius);
+            whole_range_limits(mixture, check.lowest.celsius, check.critical.celsius);
         check.lower = limits.lower;
         check.upper = limits.upper;
     } else {

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "root_finder.hpp"
 
+#include "minpack_guard.hpp"
+
 #include <cmath>
 #include <cminpack.h>
 
@@ -9,10 +11,17 @@ namespace thermo {
 
 namespace {
 
+struct Call {
+    const Residual& residual;
+    MinpackGuard guard;
+};
+
 int residual_trampoline(void* context, int /*n*/, const double* u, double* fvec, int /*iflag*/) {
-    const auto& residual = *static_cast<const Residual*>(context);
-    fvec[0] = residual(u[0]);
-    return 0;
+    auto& call = *static_cast<Call*>(context);
+    return call.guard.run([&] {
+        fvec[0] = call.residual(u[0]);
+        return 0;
+    });
 }
 
 } // namespace
@@ -31,10 +40,12 @@ RootResult solve_hybrd(const Residual& residual, double start) {
 
     const double xtol = std::sqrt(dpmpar(1));
     const int maxfev = 200 * (n + 1);
+    Call call{residual, {}};
     const int info =
-        hybrd(residual_trampoline, const_cast<Residual*>(&residual), n, u, fvec, xtol, maxfev,
+        hybrd(residual_trampoline, &call, n, u, fvec, xtol, maxfev,
               /*ml=*/n - 1, /*mu=*/n - 1, /*epsfcn=*/0.0, diag, /*mode=*/2, /*factor=*/100.0,
               /*nprint=*/0, &nfev, fjac, n, r, lr, qtf, wa1, wa2, wa3, wa4);
+    call.guard.rethrow_if_failed();
     return {u[0], info, nfev, fvec[0]};
 }
 

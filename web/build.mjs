@@ -3,7 +3,7 @@
 // Builds the page's static files into one folder: the bundled TypeScript (the lab view and the
 // workbook library in chunks of their own, loaded on first use), the core module, the still
 // picture, the manifest and a service worker that caches exactly these files.
-// Usage: node build.mjs --core DIR (brevant-core.mjs and .wasm) --out DIR --version X
+// Usage: node build.mjs --core DIR (brevant-page-core.mjs and .wasm) --out DIR --version X
 import { build, transform } from "esbuild";
 import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
@@ -30,7 +30,7 @@ await build({
   target: "es2020",
   outdir: out,
   chunkNames: "chunk-[hash]",
-  external: ["./brevant-core.mjs"],
+  external: ["./brevant-page-core.mjs"],
   legalComments: "none",
   logLevel: "warning",
 });
@@ -38,7 +38,7 @@ for (const name of ["index.html", "style.css", "manifest.webmanifest"]) {
   copyFileSync(join(here, "static", name), join(out, name));
 }
 // The core's two modules (see web/CMakeLists.txt), their glue code minified.
-for (const module of ["brevant-core", "brevant-core-lite"]) {
+for (const module of ["brevant-page-core", "brevant-page-core-lite"]) {
   copyFileSync(join(core, `${module}.wasm`), join(out, `${module}.wasm`));
   const glue = await transform(readFileSync(join(core, `${module}.mjs`), "utf8"), {
     minify: true,
@@ -69,7 +69,7 @@ function static_imports(name, seen = new Set([name])) {
   }
   return seen;
 }
-const first = ["index.html", "style.css", "brevant-core-lite.mjs", "brevant-core-lite.wasm", ...static_imports("app.js")];
+const first = ["index.html", "style.css", "brevant-page-core-lite.mjs", "brevant-page-core-lite.wasm", ...static_imports("app.js")];
 const gzip = (name) => gzipSync(readFileSync(join(out, name)), { level: 9 }).length;
 const total = first.reduce((sum, name) => sum + gzip(name), 0);
 writeFileSync(join(out, "..", "web-size.txt"), `${total}\n`);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "cli_run.hpp"
+#include "thermo/azeotrope_sweep.hpp"
+#include "thermo/conversions.hpp"
+#include "thermo/numbers.hpp"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +46,52 @@ TEST(CliAzeotrope, PressureRangeShowsWhereTheAzeotropeDisappears) {
         << json.out;
     EXPECT_NE(json.out.find("{\"pressure\": 0.5, \"azeotropes\": [{\"x\": 0.9"), std::string::npos)
         << json.out;
+}
+
+// Where the azeotrope enters or leaves the composition range between two steps: the bisected
+// pressure of thermo::sweep_azeotropes, in the sweep's direction and the user's unit.
+TEST(CliAzeotrope, PressureRangeReportsWhereTheAzeotropeCrossesTheRangeEdge) {
+    struct Case {
+        const char* range;
+        double from, to;
+        const char* unit;
+        const char* change;
+    };
+    const Case cases[] = {{"150:200:2", 150, 200, "mmHg", "enters"},
+                          {"200:150:2", 200, 150, "mmHg", "leaves"},
+                          {"23:26.7:1", 23, 26.7, "kPa", "enters"}};
+    for (const Case& c : cases) {
+        const double per_unit = thermo::det_sys_pressure(1, c.unit);
+        const thermo::AzeotropeSweep sweep = thermo::sweep_azeotropes(
+            "Ethanol-Water", c.from * per_unit, c.to * per_unit, c.from == 23 ? 1 : 2);
+        ASSERT_EQ(sweep.boundaries.size(), 1u) << c.range;
+        const double edge = sweep.boundaries.front();
+        ASSERT_TRUE(edge > 172 && edge < 200) << edge; // the csv test above: between 175 and 200
+        const std::string at = thermo::message_number(edge / per_unit);
+
+        const Outcome table = run_cli({"azeotrope", "--system", "Ethanol-Water", "--pressure-range",
+                                       c.range, "--unit", c.unit});
+        ASSERT_EQ(table.code, 0) << table.err;
+        const std::string line = std::string("The azeotrope ") + c.change +
+                                 " the composition range at " + at + " " + c.unit + "\n";
+        EXPECT_TRUE(table.out.ends_with(line)) << c.range << "\n" << table.out;
+
+        const Outcome json = run_cli({"azeotrope", "--system", "Ethanol-Water", "--pressure-range",
+                                      c.range, "--unit", c.unit, "--format", "json"});
+        ASSERT_EQ(json.code, 0) << json.err;
+        EXPECT_NE(json.out.find(std::string("\"boundaries\": [{\"pressure\": ") + at +
+                                ", \"azeotrope\": \"" + c.change + "\"}]"),
+                  std::string::npos)
+            << json.out;
+    }
+
+    // Present all the way: no crossing to report.
+    const Outcome all = run_cli({"azeotrope", "--system", "Ethanol-Water", "--pressure-range",
+                                 "500:760:2", "--format", "json"});
+    EXPECT_NE(all.out.find("\"boundaries\": []"), std::string::npos) << all.out;
+    const Outcome plain =
+        run_cli({"azeotrope", "--system", "Ethanol-Water", "--pressure-range", "500:760:2"});
+    EXPECT_EQ(plain.out.find("composition range"), std::string::npos) << plain.out;
 }
 
 TEST(CliDew, TableAndJson) {

@@ -48,9 +48,9 @@ TEST(CriticalTemperatures, EveryComponentHasOneAboveItsBoilingPoint) {
     EXPECT_EQ(higher_antoine_pole(hexane_propanol).celsius, -132.93);
 }
 
-// A diagram's limits are remembered between runs; a system that shares a built-in's names but
-// not its coefficients must get limits of its own, and the built-in's must not change.
-TEST(PressureLimits, RememberedDiagramLimitsBelongToTheCoefficients) {
+// A diagram's limits come from the coefficients: a system that shares a built-in's names but not
+// its coefficients gets limits of its own, and the built-in's do not change.
+TEST(PressureLimits, DiagramLimitsBelongToTheCoefficients) {
     const Mixture& built_in = resolve_system("Ethanol-Water");
     const PressureCheck first = check_pressure(built_in, 760, Scope::WholeRange);
 
@@ -62,7 +62,7 @@ TEST(PressureLimits, RememberedDiagramLimitsBelongToTheCoefficients) {
     const PressureCheck again = check_pressure(built_in, 760, Scope::WholeRange);
     EXPECT_EQ(again.upper, first.upper);
     EXPECT_EQ(again.lower, first.lower);
-    // What the scan finds for the changed system without any remembered value.
+    // What a plain scan finds for the changed system.
     double lowest_at_critical = 1e300;
     for (int i = 0; i <= 1000; ++i) {
         lowest_at_critical = std::min(lowest_at_critical,

@@ -57,7 +57,7 @@ async function instantiate(name: string): Promise<CoreModule> {
 
 // The first diagram needs the commands on the built-in systems only: a smaller module.
 export async function load_core(): Promise<void> {
-    core = await instantiate("brevant-core-lite.mjs");
+    core = await instantiate("brevant-page-core-lite.mjs");
 }
 
 // Mixture files and lab data need the full module; it takes over from the first one.
@@ -65,7 +65,7 @@ export async function use_full_core(): Promise<void> {
     if (full) {
         return;
     }
-    const module = await instantiate("brevant-core.mjs");
+    const module = await instantiate("brevant-page-core.mjs");
     core = module;
     full = true;
     for (const [path, bytes] of files) {

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+// The browser's core module loads with the flags a page uses and answers runCli in memory: a
+// result, a refusal and an unknown command, each as a value with brevant-cli's exit code.
+// Usage: node --no-experimental-fetch core_module_test.mjs BIN_DIR
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import path from 'node:path';
+
+const bin = process.argv[2];
+// The ES module glue reads these node globals when it runs under node.
+globalThis.require = createRequire(import.meta.url);
+globalThis.__dirname = bin;
+const { default: createBrevantCore } = await import(path.join(bin, 'brevant-core.mjs'));
+const core = await createBrevantCore({ wasmBinary: readFileSync(path.join(bin, 'brevant-core.wasm')) });
+
+function run(...args) {
+  const list = new core.StringList();
+  args.forEach((arg) => list.push_back(arg));
+  const outcome = core.runCli(list);
+  list.delete();
+  return outcome;
+}
+
+const point = run('point', '--system', 'Ethanol-Water', '--pressure', '760', '--composition', '0.5', '--format', 'json');
+assert.equal(point.code, 0, point.err);
+assert.deepEqual(JSON.parse(point.out).values, [1, 'Ethanol-Water', 760, 0.5, 0.5, 0.653, 79.98]);
+
+const refused = run('diagram', '--system', 'Ethanol-Water', '--pressure', '100', '--unit', 'bar');
+assert.equal(refused.code, 3);
+assert.equal(refused.out, '');
+assert.match(refused.err, /^brevant-cli: .*Critical Temperature of Ethanol/);
+
+const unknown = run('frobnicate');
+assert.equal(unknown.code, 2);
+assert.match(unknown.err, /unknown command "frobnicate"/);
+console.log('brevant-core module: 3 calls answered as brevant-cli answers them');

@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Brevant contributors
+"""The WebAssembly build of brevant-cli, run under node, prints the same bytes as the native
+program for the same inputs: every calculating command on several systems, pressures, units and
+formats, and the same refusal with the same exit code.
+
+Usage: wasm_matches_native.py NATIVE_BREVANT_CLI WASM_BREVANT_CLI_JS [NODE]
+Exits 77 (skipped) when the native program has not been built."""
+import os
+import subprocess
+import sys
+
+EW = ["--system", "Ethanol-Water"]
+CASES = [
+    ["systems"],
+    ["diagram", *EW, "--pressure", "760", "--format", "csv"],
+    ["diagram", "--system", "Hexane-Ethanol", "--pressure", "40", "--unit", "kPa", "--points", "100",
+     "--format", "csv"],
+    ["diagram", "--system", "Acetone-Methanol", "--pressure", "1.5", "--unit", "atm", "--format", "json"],
+    ["diagram", "--system", "Methanol-Ethyl Acetate", "--pressure", "300", "--points", "7"],
+    ["point", *EW, "--pressure", "1", "--unit", "atm", "--composition", "0.5", "--format", "csv"],
+    ["point", "--system", "Isooctane-2-Propanol", "--pressure", "500", "--composition", "0.25",
+     "--type", "volume fraction", "--format", "json"],
+    ["point", "--system", "Cyclohexane-1-Propanol", "--pressure", "2", "--unit", "bar",
+     "--composition", "0.8", "--type", "mass fraction", "--format", "csv"],
+    ["dew", *EW, "--pressure", "760", "--composition", "0.5", "--format", "csv"],
+    ["dew", "--system", "Heptane-Ethanol", "--pressure", "14.7", "--unit", "psi", "--composition",
+     "0.3", "--format", "json"],
+    ["pxy", *EW, "--temperature", "70", "--unit", "kPa", "--format", "csv"],
+    ["pxy", "--system", "2-Propanol-Water", "--temperature", "55.5", "--points", "13", "--format", "json"],
+    ["azeotrope", *EW, "--pressure", "760", "--format", "csv"],
+    ["azeotrope", "--system", "Hexane-Ethanol", "--pressure", "2", "--unit", "bar", "--format", "json"],
+    ["azeotrope", *EW, "--pressure-range", "100:760:33", "--format", "csv"],
+    ["azeotrope", *EW, "--pressure-range", "150:200:2"],
+    ["azeotrope", *EW, "--pressure-range", "20:120:5", "--unit", "kPa", "--format", "json"],
+    ["mccabe-thiele", *EW, "--pressure", "760", "--feed", "0.1", "--q", "1", "--distillate", "0.8",
+     "--bottoms", "0.01", "--reflux-factor", "1.5", "--format", "csv"],
+    ["mccabe-thiele", "--system", "Acetone-Methanol", "--pressure", "1", "--unit", "atm", "--feed",
+     "0.4", "--q", "0.5", "--distillate", "0.7", "--bottoms", "0.05", "--reflux", "3", "--format",
+     "json"],
+    # Refusals: the same sentence on standard error, the same exit code.
+    ["diagram", *EW, "--pressure", "100", "--unit", "bar"],
+    ["point", "--system", "Nope", "--pressure", "760", "--composition", "0.5"],
+    ["pxy", "--system", "Methanol-2-Propanol", "--temperature", "-140"],
+]
+
+
+def run(command, args):
+    done = subprocess.run(command + args, capture_output=True, timeout=120)
+    return done.returncode, done.stdout, done.stderr
+
+
+def main():
+    native, wasm = sys.argv[1], sys.argv[2]
+    node = sys.argv[3:] or ["node", "--no-experimental-fetch"]
+    if not os.access(native, os.X_OK):
+        print(f"skipped: no native brevant-cli at {native} (build the preset release first)")
+        return 77
+    failures = []
+    for args in CASES:
+        ours = run([native], args)
+        theirs = run(node + [wasm], args)
+        if ours != theirs:
+            failures.append(f"{' '.join(args)}:\n  native {ours}\n  wasm   {theirs}")
+    for failure in failures:
+        print(failure)
+    print(f"{len(CASES) - len(failures)} of {len(CASES)} outputs identical")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
