@@ -99,6 +99,8 @@ struct LabRequest {
     std::string format;
     std::string mixture_file; // --write-mixture, empty without it
     std::string mixture_model;
+    std::string data_path;
+    bool replace_mixture = false; // --overwrite with --write-mixture
 };
 
 // --write-mixture FILE and --model M come together; M is one of the four fitted models.
@@ -123,6 +125,7 @@ LabRequest lab_request(const Options& options) {
     request.name = system.name;
     request.mixture = std::move(system.mixture);
     const std::string path = path_option("--data", require(options, "data"));
+    request.data_path = path;
     const inputs::LabDataResult read = inputs::read_lab_data_file(path);
     if (!read.ok()) {
         throw BadInput(read.error);
@@ -180,8 +183,11 @@ int write_mixture(const LabRequest& request, const results::LabRecord& record, s
         thermo::find_model_result(record.analysis, request.mixture_model);
     QString reason;
     const QString path = QString::fromStdString(request.mixture_file);
+    const results::MixtureFileTarget target{request.replace_mixture,
+                                            QString::fromStdString(request.data_path),
+                                            "add --overwrite to replace it"};
     if (!results::write_mixture_file(
-            path, results::fitted_mixture_json(record, request.mixture, *model), reason)) {
+            path, results::fitted_mixture_json(record, request.mixture, *model), reason, target)) {
         err << "brevant-cli: "
             << one_line("cannot write " + request.mixture_file +
                         (reason.isEmpty() ? "" : " (" + reason.toStdString() + ")"))
@@ -206,11 +212,17 @@ std::string best_fit(const thermo::LabAnalysis& analysis) {
 } // namespace
 
 int lab_command(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
-    const SaveFlags flags = take_save_flags(args);
+    SaveFlags flags = take_save_flags(args);
     const Options options = parse_options(
         args, with_save_options({"system", "mixture", "data", "pressure", "unit", "component",
                                  "alpha", "format", "write-mixture", "model"}));
-    const LabRequest request = lab_request(options);
+    LabRequest request = lab_request(options);
+    // --overwrite also lets --write-mixture replace an existing mixture file; without --save it
+    // is that option's alone.
+    request.replace_mixture = flags.overwrite && !request.mixture_file.empty();
+    if (!options.contains("save") && request.replace_mixture) {
+        flags.overwrite = false;
+    }
     const std::optional<SaveRequest> save = save_request(options, flags);
     const thermo::LabPoints points = inputs::to_lab_points(
         request.data, request.pressure.P, request.component == request.mixture.mvc.name);

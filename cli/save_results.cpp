@@ -11,6 +11,7 @@
 #include "results/explore_saving.hpp"
 #include "results/point_results.hpp"
 #include "results/results_workbook.hpp"
+#include "storage/file_kind.hpp"
 #include "storage/results_root.hpp"
 #include "thermo/component_data.hpp"
 #include "thermo/conversions.hpp"
@@ -96,10 +97,9 @@ int report(const results::SaveReport& saved, std::ostream& err) {
         ok = ok && saved.image == results::SaveOutcome::Saved;
         // One line for what stopped both files alike (a busy name, a workbook that cannot take
         // the block): the workbook's line tells it.
-        const bool told_below = !saved.workbook_file.isEmpty() &&
-                                saved.image != results::SaveOutcome::Saved &&
-                                saved.image == saved.workbook &&
-                                saved.image_reason == saved.workbook_reason;
+        const bool told_below =
+            !saved.workbook_file.isEmpty() && saved.image != results::SaveOutcome::Saved &&
+            saved.image == saved.workbook && saved.image_reason == saved.workbook_reason;
         if (!told_below) {
             err << "brevant-cli: "
                 << one_line(outcome_line(saved.image, saved.image_file, saved.image_reason))
@@ -122,7 +122,11 @@ std::optional<int> block_index_of(const SaveRequest& request) {
 
 void check_save_target(const SaveRequest& request) {
     const QString save_path = results_folder_of(request);
-    if (QFileInfo(save_path).exists() && !request.overwrite && !request.append) {
+    const QString refusal = results::results_folder_refusal(save_path);
+    if (!refusal.isEmpty() && !request.overwrite) {
+        throw BadInput(s(refusal));
+    }
+    if (storage::is_real_folder(save_path) && !request.overwrite && !request.append) {
         throw BadInput("the results folder " + s(save_path) +
                        " already exists; add --overwrite to replace it or --append to add to it");
     }
@@ -197,10 +201,10 @@ int save_isothermal(const SaveRequest& request, const ChosenSystem& system, doub
     results::ResultsToSave results;
     results.save_path = save_path;
     results.Sim_Name = q(request.name);
-    results.kind = results::RunKind::Diagram;
+    results.kind = results::RunKind::View;
+    results.view = "PXY";
     results.block_index = block_index_of(request);
     results.folder = folder_use(request);
-    results.image_kind = "PXY";
     results.write_image = [&figure](QIODevice& device) {
         return figures::write_figure_png(figure.get(), device, figures::kTwoPanelImageLayout);
     };

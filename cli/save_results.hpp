@@ -28,7 +28,9 @@ struct SaveRequest {
 void check_results_name(const std::string& name);
 
 // Throws BadInput when the results folder exists and the request neither replaces nor adds to
-// it. An early answer only: the save itself decides again, in one step with creating the folder.
+// it, or when something that is not a folder of its own (a file, a link) stands at its name and
+// the request does not replace it. An early answer only: the save itself decides again, in one
+// step with creating the folder.
 void check_save_target(const SaveRequest& request);
 
 // Write the results folder, PNG and workbook as the desktop program does: as its first run, or

@@ -11,7 +11,7 @@ namespace results {
 
 SaveReport save_diagram_results(const QString& save_path, const QString& Sim_Name,
                                 std::optional<int> block_index, const DiagramRecord& record,
-                                QCustomPlot* figure, FolderUse folder) {
+                                QCustomPlot* figure, FolderUse folder, bool keeps_either_file) {
     ResultsToSave results;
     results.save_path = save_path;
     results.Sim_Name = Sim_Name;
@@ -26,6 +26,7 @@ SaveReport save_diagram_results(const QString& save_path, const QString& Sim_Nam
         return figures::write_figure_png(figure, device);
     };
     results.folder = folder;
+    results.keeps_either_file = keeps_either_file;
     return save_results(results);
 }
 

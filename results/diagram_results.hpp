@@ -37,6 +37,7 @@ thermo::ResultTable point_table(const DiagramRecord& record);
 // image, then the block in the workbook. `block_index` empty: the first free block.
 SaveReport save_diagram_results(const QString& save_path, const QString& Sim_Name,
                                 std::optional<int> block_index, const DiagramRecord& record,
-                                QCustomPlot* figure, FolderUse folder = FolderUse::Add);
+                                QCustomPlot* figure, FolderUse folder = FolderUse::Add,
+                                bool keeps_either_file = false);
 
 } // namespace results

@@ -45,7 +45,7 @@ SaveReport save_view_results(const QString& save_path, const QString& Sim_Name,
     ResultsToSave results;
     results.save_path = save_path;
     results.Sim_Name = Sim_Name;
-    results.kind = RunKind::Diagram;
+    results.kind = RunKind::View;
     results.view = record.view;
     results.block_index = block_index;
     results.cells = [&record](int index) {

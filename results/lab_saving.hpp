@@ -53,7 +53,17 @@ SaveReport save_lab_results(const QString& save_path, const QString& Sim_Name,
 QByteArray fitted_mixture_json(const LabRecord& record, const thermo::Mixture& mixture,
                                const thermo::LabModelResult& model);
 
+// Where a mixture file may go: a new regular file, or in place of an existing regular file when
+// `replace` allows it; never over the data file it was fitted to, never through a link, never
+// into anything that is not a regular file (a folder, a named pipe, a device).
+struct MixtureFileTarget {
+    bool replace = true; // the desktop's save dialog has asked the user first
+    QString data_file;   // the measured data: never replaced by their fit
+    QString to_replace;  // what the user does to replace an existing file, told when refused
+};
+
 // Writes the mixture file whole or not at all; `reason` says why not.
-bool write_mixture_file(const QString& path, const QByteArray& bytes, QString& reason);
+bool write_mixture_file(const QString& path, const QByteArray& bytes, QString& reason,
+                        const MixtureFileTarget& target = {});
 
 } // namespace results

@@ -4,32 +4,16 @@
 
 #include "results/results_workbook.hpp"
 #include "results/saving_steps.hpp"
+#include "storage/file_kind.hpp"
 #include "storage/folder_replacement.hpp"
+#include "storage/path_text.hpp"
 #include "storage/results_folder_files.hpp"
 
-#include <QFileInfo>
 #include <memory>
-#include <sys/stat.h>
 
 namespace results {
 
 namespace {
-
-QString pending_replacement;
-
-bool is_directory(const QString& path) {
-    struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-bool something_at(const QString& path) {
-    QString bare = path;
-    while (bare.size() > 1 && bare.endsWith('/')) {
-        bare.chop(1);
-    }
-    struct stat info {};
-    return ::lstat(QFile::encodeName(bare).constData(), &info) == 0;
-}
 
 // The report of a save written into `staging`, told with the names the files will have.
 void rename_files(SaveReport& report, const QString& staging, const QString& save_path) {
@@ -60,10 +44,10 @@ void discard(SaveReport& report) {
 
 // A new folder, or one in place of the folder there: written beside it, then put in its place.
 void save_staged(const ResultsToSave& results, SaveReport& report) {
-    if (results.folder == FolderUse::New && something_at(results.save_path)) {
-        fail_both(report, SaveOutcome::FileSystemError,
-                  "the results folder " + results.save_path +
-                      " appeared while the results were computed");
+    const QString appeared =
+        "the results folder " + results.save_path + " appeared while the results were computed";
+    if (results.folder == FolderUse::New && storage::is_real_folder(results.save_path)) {
+        fail_both(report, SaveOutcome::FileSystemError, appeared);
         return;
     }
     QString reason;
@@ -80,13 +64,11 @@ void save_staged(const ResultsToSave& results, SaveReport& report) {
     if (complete(report) &&
         storage::install_folder(staging, results.save_path, results.folder == FolderUse::Replace,
                                 exists, reason)) {
+        report.created_folder = true;
         return;
     }
     if (complete(report)) {
-        fail_both(report, SaveOutcome::FileSystemError,
-                  exists ? "the results folder " + results.save_path +
-                               " appeared while the results were computed"
-                         : reason);
+        fail_both(report, SaveOutcome::FileSystemError, exists ? appeared : reason);
     } else {
         discard(report);
     }
@@ -94,18 +76,16 @@ void save_staged(const ResultsToSave& results, SaveReport& report) {
     storage::remove_private_folder(staging, ignored);
 }
 
-FolderUse folder_use(const ResultsToSave& results) {
-    if (results.folder == FolderUse::Add && !pending_replacement.isEmpty() &&
-        pending_replacement == results.save_path) {
-        return FolderUse::Replace;
-    }
-    return results.folder;
-}
-
 void save_locked(ResultsToSave results, SaveReport& report) {
     storage::remove_abandoned_folders(results.save_path);
-    results.folder = folder_use(results);
-    if (results.folder == FolderUse::Add && is_directory(results.save_path)) {
+    if (results.folder != FolderUse::Replace) {
+        const QString refusal = results_folder_refusal(results.save_path);
+        if (!refusal.isEmpty()) {
+            fail_both(report, SaveOutcome::NotSaved, refusal);
+            return;
+        }
+    }
+    if (results.folder == FolderUse::Add && storage::is_real_folder(results.save_path)) {
         save_into_folder(results, report);
         return;
     }
@@ -117,8 +97,15 @@ void save_locked(ResultsToSave results, SaveReport& report) {
 
 } // namespace
 
-void replace_at_next_save(const QString& save_path) {
-    pending_replacement = save_path;
+QString results_folder_refusal(const QString& save_path) {
+    const QString there = storage::what_is_at(save_path);
+    if (there.isEmpty() || storage::is_real_folder(save_path)) {
+        return {};
+    }
+    return storage::without_trailing_separator(save_path) + " is " + there +
+           ", not a results folder" +
+           (storage::is_link(save_path) ? ", and results are never saved through a link" : "") +
+           "; move it away, or save under another results name";
 }
 
 SaveReport save_results(const ResultsToSave& results) {
@@ -141,9 +128,6 @@ SaveReport save_results(const ResultsToSave& results) {
     } catch (const std::exception& error) {
         report.workbook = SaveOutcome::NotSaved;
         report.workbook_reason = QString::fromLocal8Bit(error.what());
-    }
-    if (pending_replacement == results.save_path) {
-        pending_replacement.clear(); // the question was about this one save
     }
     return report;
 }

@@ -13,7 +13,10 @@ class QIODevice;
 
 namespace results {
 
-enum class RunKind { Diagram, Point };
+// What a save holds, which decides its sheet and how its blocks are laid out: a diagram run's block
+// in "VLE_PLot", a point run's rows in "VLE_Point", an Explore view's block in the view's sheet,
+// a lab data analysis in "Lab Data". All but the point rows lie side by side.
+enum class RunKind { Diagram, Point, View, Lab };
 
 // What became of one result file.
 enum class SaveOutcome {
@@ -36,21 +39,26 @@ struct ResultsToSave {
     QString save_path; // the results folder, ending with a separator
     QString Sim_Name;
     RunKind kind = RunKind::Point;
-    // Where the block goes: the run counter of its kind before the run, or empty for the first
-    // free block of the workbook (the block's first cell still empty).
+    // Where the block goes: this place while it is free (a desktop run's counter before the run),
+    // else, as when empty, the first free block of its sheet (the block's first cell still
+    // empty). A block never lands on another one; the report's run number says where it went.
     std::optional<int> block_index;
     // The block's cells at a block index (a diagram run's run-info table names its run number);
     // empty when the run adds nothing to the workbook.
     std::function<xlsx::Sheet(int block_index)> cells;
-    // Non-empty for a save of the Explore page: the view's name ("McCabe-Thiele", "P-X-Y",
-    // "Azeotrope") names its sheet, after the runs' two, and its image; blocks are laid out as
-    // a diagram run's, side by side, and numbered in that sheet alone.
+    // For a View or Lab save: the view's name ("McCabe-Thiele", "P-X-Y", "Azeotrope", "Lab Data")
+    // names its sheet, after the runs' two, and its image; its blocks are laid out as a diagram
+    // run's, side by side, and numbered in that sheet alone.
     QString view;
-    // A diagram run's figure as PNG; empty for a point run.
+    // The figure as PNG, "VLE_Calculation_<name>_<view>_Run<n>.png" ("Plot" for a diagram run);
+    // empty for a point run.
     std::function<bool(QIODevice&)> write_image;
-    // The image is "VLE_Calculation_<name>_<image_kind>_Run<n>.png".
-    QString image_kind = QStringLiteral("Plot");
     FolderUse folder = FolderUse::Add;
+    // Whether a save into an existing folder that wrote one of its two files keeps it when the
+    // other fails. The desktop's diagram runs do: their block is written although the picture is
+    // not, and the picture stays when the workbook cannot be written. Every other save, and every
+    // new or replacing folder, has both files or neither.
+    bool keeps_either_file = false;
     // How long to wait for another writer of the same results name.
     std::chrono::milliseconds lock_patience = storage::kLockPatience;
 };
@@ -63,6 +71,7 @@ struct SaveReport {
     QString workbook_file;
     SaveOutcome workbook = SaveOutcome::NotSaved;
     QString workbook_reason;
+    bool created_folder = false; // this save put a new results folder in place
 };
 
 // The one path from a run's results to files on disk. Takes the lock of the results name (every
@@ -74,14 +83,16 @@ struct SaveReport {
 // every outcome is in the report.
 SaveReport save_results(const ResultsToSave& results);
 
-// The desktop's "Yes" to the overwrite question: the next save that adds to `save_path` replaces
-// that folder instead, so the earlier results go only once the new run's files exist. Empty:
-// no replacement waits.
-void replace_at_next_save(const QString& save_path);
+// Why nothing may be saved at `save_path` other than by replacing what is there: it is a symbolic
+// link, a file or anything else that is not a folder of its own. Empty when it is a real folder
+// or nothing is there.
+QString results_folder_refusal(const QString& save_path);
 
-// The first block index whose first cell is empty in the workbook at `file` (0 when there is
-// no file), in the run kind's sheet or, with a view, in that view's sheet. Throws
-// xlsx::WorkbookReadError for a file that is not a readable workbook.
-int first_free_block(const QString& file, RunKind kind, const QString& view = {});
+// Where a block goes in the workbook at `file`, in the run kind's sheet or, for a View or Lab
+// save, in that view's sheet: `preferred` while its first cell is empty, else the first block
+// whose first cell is (0 when there is no file). Throws xlsx::WorkbookReadError for a file that is
+// not a readable workbook.
+int free_block(const QString& file, RunKind kind, const QString& view = {},
+               std::optional<int> preferred = std::nullopt);
 
 } // namespace results

@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "results/results_workbook.hpp"
 
+#include "results/results_saving.hpp"
 #include "xlsx/workbook_editing.hpp"
+#include "xlsx/workbook_reader.hpp"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,6 +19,35 @@ namespace {
 // value row plus two.
 constexpr int kPlotBlockColumns = 5 + 3;
 constexpr int kPointBlockRows = 1 + 2;
+
+bool side_by_side(RunKind kind) {
+    return kind != RunKind::Point;
+}
+
+// The cell whose emptiness marks block `index` as free: the run-info heading of a block laid out
+// side by side, the first heading of point rows.
+xlsx::CellPosition block_mark(RunKind kind, int index) {
+    return side_by_side(kind) ? xlsx::CellPosition{0, kPlotBlockColumns * index + 1}
+                              : xlsx::CellPosition{kPointBlockRows * index, 0};
+}
+
+bool is_block_mark(RunKind kind, const xlsx::CellPosition& position) {
+    return side_by_side(kind) ? position.first == 0 && position.second % kPlotBlockColumns == 1
+                              : position.second == 0 && position.first % kPointBlockRows == 0;
+}
+
+QString sheet_of(RunKind kind, const QString& view) {
+    switch (kind) {
+    case RunKind::Diagram:
+        return kPlotSheet;
+    case RunKind::Point:
+        return kPointSheet;
+    case RunKind::View:
+    case RunKind::Lab:
+        break;
+    }
+    return view;
+}
 
 QString text_of(const std::string& text) {
     return QString::fromStdString(text);
@@ -139,13 +170,34 @@ QString results_folder(const QString& root, const QString& Sim_Name) {
     return path + "Results/VLE_Calculation_" + Sim_Name + "/";
 }
 
-QString image_file_name(const QString& save_path, const QString& Sim_Name, int run_number) {
-    return save_path + "VLE_Calculation_" + Sim_Name + "_Plot_Run" + QString::number(run_number) +
-           ".png";
-}
-
 QByteArray new_results_package() {
     return xlsx::new_package({kPlotSheet, kPointSheet});
+}
+
+int free_block(const QString& file, RunKind kind, const QString& view,
+               std::optional<int> preferred) {
+    if (!QFileInfo::exists(file)) {
+        return preferred.value_or(0);
+    }
+    const QString sheet_name = sheet_of(kind, view);
+    // Only the blocks' first cells are wanted: a sheet of millions of cells is not kept.
+    const xlsx::Workbook workbook =
+        xlsx::read_workbook(file, {sheet_name, [kind](const xlsx::CellPosition& position) {
+                                       return is_block_mark(kind, position);
+                                   }});
+    const xlsx::Sheet* sheet = workbook.find(sheet_name);
+    const auto taken = [&](int index) {
+        const xlsx::CellPosition mark = block_mark(kind, index);
+        return sheet && sheet->find(mark.first, mark.second);
+    };
+    if (preferred && !taken(*preferred)) {
+        return *preferred;
+    }
+    int index = 0;
+    while (taken(index)) {
+        ++index;
+    }
+    return index;
 }
 
 } // namespace results

@@ -19,13 +19,11 @@ inline const QString kPointSheet = QStringLiteral("VLE_Point");
 // "Results/VLE_Calculation_<name>/" below the results root, ending with a separator.
 QString results_folder(const QString& root, const QString& Sim_Name);
 
-// "{save_path}VLE_Calculation_{Sim_Name}_Plot_Run{n}.png", each part inserted literally.
-QString image_file_name(const QString& save_path, const QString& Sim_Name, int run_number);
-
 // "{save_path}VLE_Calculation_{Sim_Name}_Results.xlsx"; save_path ends with a separator.
 QString excel_file_name(const QString& save_path, const QString& Sim_Name);
 
-// "{save_path}VLE_Calculation_{Sim_Name}_{view}_Run{n}.png": the image of an Explore page save.
+// "{save_path}VLE_Calculation_{Sim_Name}_{view}_Run{n}.png", each part inserted literally: the
+// image of a diagram run ("Plot") or of a page's save (the view's name).
 QString view_image_file_name(const QString& save_path, const QString& Sim_Name, const QString& view,
                              int run_number);
 

@@ -3,7 +3,10 @@
 #include "results/saving_steps.hpp"
 
 #include "results/results_workbook.hpp"
+#include "results/unsaved_pictures.hpp"
 #include "storage/atomic_file.hpp"
+#include "storage/file_kind.hpp"
+#include "storage/path_text.hpp"
 #include "xlsx/sheet_cells_xml.hpp"
 #include "xlsx/workbook_editing.hpp"
 #include "xlsx/workbook_reader.hpp"
@@ -11,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <unistd.h>
 
 namespace results {
 
@@ -62,8 +66,7 @@ SaveOutcome outcome_of(const storage::FileWriteResult& result) {
 // Without a workbook block, the first run number whose image is not there yet.
 int first_free_image(const ResultsToSave& results) {
     int index = 0;
-    while (QFileInfo::exists(image_file_of(results, index + 1)) ||
-           QFileInfo(image_file_of(results, index + 1)).isSymLink()) {
+    while (!storage::what_is_at(image_file_of(results, index + 1)).isEmpty()) {
         ++index;
     }
     return index;
@@ -71,14 +74,11 @@ int first_free_image(const ResultsToSave& results) {
 
 // Where the block goes; -1, with the report told why, when the workbook cannot be read.
 int block_index_of(const ResultsToSave& results, const QString& file, SaveReport& report) {
-    if (results.block_index) {
-        return *results.block_index;
-    }
     if (!results.cells) {
-        return first_free_image(results);
+        return results.block_index ? *results.block_index : first_free_image(results);
     }
     try {
-        return first_free_block(file, results.kind, results.view);
+        return free_block(file, results.kind, results.view, results.block_index);
     } catch (const xlsx::WorkbookReadError& error) {
         fail_both(report, SaveOutcome::Unreadable,
                   "cannot read the workbook " + file + ": " + error.reason);
@@ -86,14 +86,24 @@ int block_index_of(const ResultsToSave& results, const QString& file, SaveReport
     }
 }
 
-// Why the workbook must not be touched by this block, before anything is written; empty when
-// it may.
-QString workbook_refusal(const QString& file, const xlsx::Sheet& cells, int index) {
+// Why nothing at the workbook's name may be read or replaced: a link to anything but an existing
+// file, or something that is not a file (a folder, a named pipe); empty when it may.
+QString workbook_refusal(const QString& file) {
     const QFileInfo info(file);
     if (info.isSymLink() && !info.isFile()) {
         return file + " is a symbolic link to " + info.symLinkTarget() +
                ", which is not an existing file; it is not followed";
     }
+    const QString there = storage::what_is_at(file);
+    if (!there.isEmpty() && !info.isSymLink() && !storage::is_regular_file(file)) {
+        return "the workbook " + file + " is " + there +
+               ", not a workbook file; move it away, or save under another results name";
+    }
+    return {};
+}
+
+// Why the block does not fit the workbook's sheet; empty when it does.
+QString room_refusal(const QString& file, const xlsx::Sheet& cells, int index) {
     if (!xlsx::cells_fit_in_sheet(cells)) {
         return "the workbook " + file + " is full: its sheet \"" + cells.name +
                "\" has no room for block " + QString::number(index + 1) +
@@ -103,25 +113,57 @@ QString workbook_refusal(const QString& file, const xlsx::Sheet& cells, int inde
 }
 
 void save_image(const ResultsToSave& results, SaveReport& report) {
+    if (!results.write_image) {
+        return;
+    }
     const storage::FileWriteResult written = storage::write_file_atomically(
         report.image_file, results.write_image, storage::LinkPolicy::ReplaceLink);
     report.image = outcome_of(written);
     report.image_reason = written.reason;
 }
 
-void save_workbook(const QString& file, const xlsx::Sheet& cells, SaveReport& report) {
-    WorkbookBytes workbook = edited_workbook(file, cells);
-    if (workbook.outcome != SaveOutcome::Saved) {
-        report.workbook = workbook.outcome;
-        report.workbook_reason = workbook.reason;
-        return;
-    }
+void save_workbook(const QString& file, const WorkbookBytes& workbook, SaveReport& report) {
     const storage::FileWriteResult written = storage::write_file_atomically(
         file,
         [&](QIODevice& device) { return device.write(workbook.bytes) == workbook.bytes.size(); },
         storage::LinkPolicy::FollowToExistingFile);
     report.workbook = outcome_of(written);
     report.workbook_reason = written.reason;
+}
+
+// The workbook is edited in memory first: one that cannot be read or edited safely (a damaged
+// part) stops the save before anything is written. Then the picture, then the workbook.
+void save_image_and_block(const ResultsToSave& results, const xlsx::Sheet& cells,
+                          SaveReport& report) {
+    const WorkbookBytes workbook = edited_workbook(report.workbook_file, cells);
+    if (workbook.outcome != SaveOutcome::Saved) {
+        fail_both(report, workbook.outcome, workbook.reason);
+        return;
+    }
+    QString note;
+    if (results.write_image) {
+        note = note_unsaved_picture(report.image_file, report.workbook_file, report.image_reason);
+        if (note.isEmpty()) {
+            report.image = SaveOutcome::FileSystemError;
+        } else {
+            save_image(results, report);
+        }
+        if (report.image != SaveOutcome::Saved && !results.keeps_either_file) {
+            report.workbook = SaveOutcome::NotSaved;
+            report.workbook_reason = "not written, as the picture of this block could not be";
+            forget_note(note);
+            return;
+        }
+    }
+    save_workbook(report.workbook_file, workbook, report);
+    if (report.workbook != SaveOutcome::Saved && report.image == SaveOutcome::Saved &&
+        !results.keeps_either_file) {
+        // All or nothing: the picture does not stay without its block.
+        ::unlink(storage::encoded(report.image_file).constData());
+        report.image = SaveOutcome::NotSaved;
+        report.image_reason = "not kept, as the workbook could not be written";
+    }
+    forget_note(note);
 }
 
 } // namespace
@@ -137,63 +179,38 @@ void fail_both(SaveReport& report, SaveOutcome outcome, const QString& reason) {
 
 QString image_file_of(const ResultsToSave& results, int run_number) {
     return view_image_file_name(results.save_path, results.Sim_Name,
-                                results.view.isEmpty() ? results.image_kind : results.view,
+                                results.view.isEmpty() ? QStringLiteral("Plot") : results.view,
                                 run_number);
 }
 
 void save_into_folder(const ResultsToSave& results, SaveReport& report) {
     storage::remove_stale_temporary_files(results.save_path);
     report.workbook_file = excel_file_name(results.save_path, results.Sim_Name);
+    remove_unsaved_pictures(results.save_path, report.workbook_file);
+    const QString unusable = results.cells ? workbook_refusal(report.workbook_file) : QString();
+    if (!unusable.isEmpty()) {
+        fail_both(report, SaveOutcome::FileSystemError, unusable);
+        return;
+    }
     const int index = block_index_of(results, report.workbook_file, report);
     if (index < 0) {
         return;
     }
     report.run_number = index + 1;
     report.image_file = results.write_image ? image_file_of(results, report.run_number) : QString();
-    std::optional<xlsx::Sheet> cells;
-    if (results.cells) {
-        cells = results.cells(index);
-        const QString refusal = workbook_refusal(report.workbook_file, *cells, index);
-        if (!refusal.isEmpty()) {
-            fail_both(report, SaveOutcome::NotSaved, refusal);
-            return;
-        }
-    }
-    if (results.write_image) {
+    if (!results.cells) {
         save_image(results, report);
-    }
-    if (!cells) {
         report.workbook = SaveOutcome::Saved; // nothing to add
         report.workbook_file.clear();
         return;
     }
-    save_workbook(report.workbook_file, *cells, report);
-}
-
-int first_free_block(const QString& file, RunKind kind, const QString& view) {
-    if (!QFileInfo::exists(file)) {
-        return 0;
+    const xlsx::Sheet cells = results.cells(index);
+    const QString refusal = room_refusal(report.workbook_file, cells, index);
+    if (!refusal.isEmpty()) {
+        fail_both(report, SaveOutcome::NotSaved, refusal);
+        return;
     }
-    constexpr int kPlotBlockColumns = 5 + 3;
-    constexpr int kPointBlockRows = 1 + 2;
-    const bool columns = kind == RunKind::Diagram || !view.isEmpty();
-    const QString sheet_name = !view.isEmpty()            ? view
-                               : kind == RunKind::Diagram ? kPlotSheet
-                                                          : kPointSheet;
-    // Only the blocks' first cells are wanted: a sheet of millions of cells is not kept.
-    const xlsx::Workbook workbook = xlsx::read_workbook(
-        file, {sheet_name, [columns](const xlsx::CellPosition& position) {
-                   return columns ? position.first == 0 && position.second % kPlotBlockColumns == 1
-                                  : position.second == 0 && position.first % kPointBlockRows == 0;
-               }});
-    const xlsx::Sheet* sheet = workbook.find(sheet_name);
-    for (int index = 0;; ++index) {
-        const bool taken = sheet && (columns ? sheet->find(0, kPlotBlockColumns * index + 1)
-                                             : sheet->find(kPointBlockRows * index, 0));
-        if (!taken) {
-            return index;
-        }
-    }
+    save_image_and_block(results, cells, report);
 }
 
 } // namespace results

@@ -123,20 +123,26 @@ void open_window(QCustomPlot* figure, const QString& notes) {
     window->show();
 }
 
-// Shows the outcome of the saves; the run counts afterwards in any case.
+// Shows the outcome of the saves, under the number of the block the run went to; the run counts
+// afterwards in any case.
 void report(const results::DiagramRecord& record, const results::SaveReport& saved) {
+    const int run_number = saved.run_number;
     const bool image_saved = saved.image == results::SaveOutcome::Saved;
-    const bool both_failed_alike = saved.image == results::SaveOutcome::Busy;
+    // One cause that stopped both files (a busy name, a refused folder) is told once, below.
+    const bool both_failed_alike =
+        saved.image == results::SaveOutcome::Busy ||
+        (saved.image == saved.workbook && saved.image_reason == saved.workbook_reason);
     const QString image_note = image_saved || both_failed_alike
                                    ? QString()
-                                   : image_failure_message(record.run_number, saved.image) + "\n";
+                                   : image_failure_message(run_number, saved.image) + "\n";
     if (saved.workbook == results::SaveOutcome::Saved) {
-        ui::set_status(image_note + plot_success_message(record.run_number, record.time_int),
+        ui::set_status(image_note + plot_success_message(run_number, record.time_int) +
+                           moved_block_line(record.run_number, run_number),
                        image_saved ? kWhite : kYellow);
     } else {
-        ui::set_status(image_note + workbook_failure_message(results::RunKind::Diagram,
-                                                             record.run_number, saved.workbook,
-                                                             saved.workbook_file),
+        ui::set_status(image_note + workbook_failure_message(results::RunKind::Diagram, run_number,
+                                                             saved.workbook, saved.workbook_file,
+                                                             saved.workbook_reason),
                        kYellow);
     }
 }
@@ -187,8 +193,10 @@ void run_diagram(const PreparedRun& run) {
     clear_previous_display();
     open_window(figure, azeotrope_line(mixture, P, record.SysP, record.PUnit) +
                             melting_line(mixture, result.points));
+    // The desktop's run keeps its block when the picture fails, and the picture when the
+    // workbook does.
     report(record, results::save_diagram_results(run.save_path, run.Sim_Name, plot_runcounter,
-                                                 record, figure));
+                                                 record, figure, run.folder, true));
     advance_run_counters(results::RunKind::Diagram);
 }
 

@@ -5,12 +5,11 @@
 #include "runs/explore_run.hpp"
 #include "runs/explore_views.hpp"
 #include "runs/run_messages.hpp"
+#include "runs/run_preparation.hpp"
 #include "runs/run_state.hpp"
 #include "ui/explore_page.hpp"
-#include "ui/filename_input.hpp"
 #include "ui/simulation_page.hpp"
 
-#include <QFileInfo>
 #include <memory>
 #include <optional>
 #include <qcustomplot.h>
@@ -25,19 +24,6 @@ QString sheet_of(const QString& view) {
     return view == views[0]   ? results::kColumnView
            : view == views[1] ? results::kIsothermalView
                               : results::kAzeotropeView;
-}
-
-// The results name of the simulator page, as a run takes it ("1" for an empty field); empty,
-// with the reason, when it cannot become a folder name.
-std::optional<QString> results_name() {
-    QString name = ui::var_sim_name->get();
-    if (name.isEmpty()) {
-        name = "1";
-        ui::var_sim_name->set(name);
-    } else if (!ui::var_sim_name->fileName_validation()) {
-        return std::nullopt;
-    }
-    return name;
 }
 
 // Adds the view's block to the results folder of the simulator's results name, as --append
@@ -60,18 +46,14 @@ void save_explore() {
         return;
     }
     std::unique_ptr<QCustomPlot> figure(last.image_figure());
-    const QString folder = results::results_folder(main_path, *name);
-    const bool existed = QFileInfo(folder).isDir();
-    const results::SaveReport saved = results::save_view_results(
-        folder, *name, std::nullopt, last.record, figure.get(), last.layout);
-    if (!existed && QFileInfo(folder).isDir()) {
-        explore_created_folder = folder;
-    }
+    const results::SaveReport saved = save_from_page(*name, [&](const QString& folder) {
+        return results::save_view_results(folder, *name, std::nullopt, last.record, figure.get(),
+                                          last.layout);
+    });
     const bool complete =
         saved.workbook == results::SaveOutcome::Saved && saved.image == results::SaveOutcome::Saved;
     page->set_status(last.summary + "\n" + view_save_message(sheet_of(view), saved),
                      complete ? kWhite : kYellow);
-    ++explore_savecounter;
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "results/results_workbook.hpp"
 #include "runs/page_settings.hpp"
 #include "runs/run_messages.hpp"
+#include "runs/run_preparation.hpp"
 #include "runs/run_state.hpp"
 #include "thermo/conversions.hpp"
 #include "thermo/lab_tables.hpp"
@@ -253,25 +254,14 @@ void fit_lab_data() {
     show_fit(*last_fit());
 }
 
-QString results_name() {
-    QString name = ui::var_sim_name->get();
-    if (name.isEmpty()) {
-        name = "1";
-        ui::var_sim_name->set(name);
-    } else if (!ui::var_sim_name->fileName_validation()) {
-        return {};
-    }
-    return name;
-}
-
 void save_lab_data() {
     ui::LabDataPage* page = ui::Lab_Data_Page;
     if (!last_fit()) {
         page->set_status("Nothing to Save Yet!\nPlease Fit the Data First.", kYellow);
         return;
     }
-    const QString name = results_name();
-    if (name.isEmpty()) {
+    const std::optional<QString> name = results_name();
+    if (!name) {
         page->set_status("Invalid Simulation File Name!\nPlease Re-enter It on the Simulator Page.",
                          kYellow);
         return;
@@ -279,15 +269,9 @@ void save_lab_data() {
     const LabFitted& fitted = *last_fit();
     const std::unique_ptr<QCustomPlot> figure(
         figures::lab_figure(figure_data(fitted, page->model_select->get()), true));
-    const QString folder = results::results_folder(main_path, name);
-    const bool existed = QFileInfo(folder).isDir();
-    const results::SaveReport saved =
-        results::save_lab_results(folder, name, std::nullopt, fitted.record, figure.get());
-    // As after an Explore save: a folder this save started holds nothing of an earlier session,
-    // so the first run adds to it without the overwrite question.
-    if (!existed && QFileInfo(folder).isDir()) {
-        explore_created_folder = folder;
-    }
+    const results::SaveReport saved = save_from_page(*name, [&](const QString& folder) {
+        return results::save_lab_results(folder, *name, std::nullopt, fitted.record, figure.get());
+    });
     const bool ok =
         saved.workbook == results::SaveOutcome::Saved && saved.image == results::SaveOutcome::Saved;
     page->set_status(view_save_message(results::kLabView, saved), ok ? kWhite : kYellow);

@@ -78,13 +78,18 @@ void print_run(const PointRecord& record) {
 
 void save_and_report(const PreparedRun& run, const PointRecord& record,
                      const std::optional<thermo::ActivityModel>& model) {
-    const results::SaveReport saved = results::save_point_results(
-        run.save_path, run.Sim_Name, point_runcounter, record.inputs, record.result, model);
+    const results::SaveReport saved =
+        results::save_point_results(run.save_path, run.Sim_Name, point_runcounter, record.inputs,
+                                    record.result, model, run.folder);
+    // Told under the number of the rows the run went to.
     if (saved.workbook == results::SaveOutcome::Saved) {
-        ui::set_status(point_success_message(record.inputs.point_number, record.time_int), kWhite);
+        ui::set_status(point_success_message(saved.run_number, record.time_int) +
+                           moved_block_line(record.inputs.point_number, saved.run_number),
+                       kWhite);
     } else {
-        ui::set_status(workbook_failure_message(results::RunKind::Point, record.inputs.point_number,
-                                                saved.workbook, saved.workbook_file),
+        ui::set_status(workbook_failure_message(results::RunKind::Point, saved.run_number,
+                                                saved.workbook, saved.workbook_file,
+                                                saved.workbook_reason),
                        kYellow);
     }
     advance_run_counters(results::RunKind::Point);

@@ -31,6 +31,15 @@ QString point_success_message(int run_number, double seconds) {
     return QString("Point #%1  Runtime: %2s").arg(run_number).arg(seconds_text(seconds));
 }
 
+QString moved_block_line(int counted, int saved) {
+    if (counted == saved) {
+        return {};
+    }
+    return QString("\nRun %1's Place Was Taken by Another Save: Saved as Run %2")
+        .arg(counted)
+        .arg(saved);
+}
+
 QString plot_image_failure_message(int run_number) {
     return QString("Permission Denied, Graphical Result for Plot Run %1 Not Saved!")
         .arg(run_number);
@@ -79,7 +88,8 @@ QString unreadable_workbook_message(const QString& file) {
 }
 
 QString workbook_failure_message(results::RunKind kind, int run_number,
-                                 results::SaveOutcome outcome, const QString& file) {
+                                 results::SaveOutcome outcome, const QString& file,
+                                 const QString& reason) {
     const QString result =
         QString(kind == results::RunKind::Diagram ? "Numerical Result for Plot Run %1"
                                                   : "Numerical Result for Run %1")
@@ -94,8 +104,12 @@ QString workbook_failure_message(results::RunKind kind, int run_number,
     case results::SaveOutcome::Unreadable:
         return QString("Cannot Edit %1, ").arg(QFileInfo(file).fileName()) + result +
                " Not Saved!\nPlease Close, Repair or Move the File Before Running!";
-    case results::SaveOutcome::Saved:
     case results::SaveOutcome::NotSaved:
+        if (!reason.isEmpty()) {
+            return result + " Not Saved!\n" + reason.left(1).toUpper() + reason.mid(1) + ".";
+        }
+        break;
+    case results::SaveOutcome::Saved:
         break;
     }
     return result + " Not Saved!\nThe Workbook Could Not Be Written.";

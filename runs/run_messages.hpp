@@ -16,6 +16,9 @@ inline const QString kYellow = QStringLiteral("yellow");
 
 QString plot_success_message(int run_number, double seconds);
 QString point_success_message(int run_number, double seconds);
+// "" when a run's block went where its counter put it; else a line that names the block it went
+// to, as another program (brevant-cli --append) had filled its place.
+QString moved_block_line(int counted, int saved);
 QString plot_image_failure_message(int run_number);
 QString plot_workbook_failure_message(int run_number);
 QString point_workbook_failure_message(int run_number);
@@ -33,9 +36,10 @@ QString unreadable_workbook_message(const QString& file);
 // A setting that could not be read as a number (never after a focus-out repair).
 QString invalid_setting_message(const QString& setting);
 // A save of the workbook or the image that did not succeed, by what stopped it. A file-system
-// error keeps the permission texts above.
+// error keeps the permission texts above; a refusal tells its reason.
 QString workbook_failure_message(results::RunKind kind, int run_number,
-                                 results::SaveOutcome outcome, const QString& file);
+                                 results::SaveOutcome outcome, const QString& file,
+                                 const QString& reason = {});
 QString image_failure_message(int run_number, results::SaveOutcome outcome);
 // A page's Save of a view (an Explore view, the Lab Data page) into the sheet `view`: where it
 // went, or what stopped it.

@@ -53,21 +53,29 @@ void set_folder_removal(RemoveFolder remove) {
     folder_removal = std::move(remove);
 }
 
+std::optional<QString> results_name() {
+    QString name = ui::var_sim_name->get();
+    if (name.isEmpty()) {
+        name = "1";
+        ui::var_sim_name->set(name);
+    } else if (!ui::var_sim_name->fileName_validation()) {
+        return std::nullopt;
+    }
+    return name;
+}
+
 std::optional<PreparedRun> prepare_run() {
     bool overwrite_option = true;
     bool delete_status = true;
 
-    QString Sim_Name = ui::var_sim_name->get();
-    if (Sim_Name.isEmpty()) {
-        Sim_Name = "1";
-        ui::var_sim_name->set(Sim_Name);
-    } else if (!ui::var_sim_name->fileName_validation()) {
+    const std::optional<QString> Sim_Name = results_name();
+    if (!Sim_Name) {
         // The name becomes part of a path: only a name the field accepts may get that far.
         ui::set_status(kInvalidNameMessage, "yellow");
         return std::nullopt;
     }
-    const QString save_path = results::results_folder(main_path, Sim_Name);
-    results::replace_at_next_save({});
+    PreparedRun prepared{*Sim_Name, results::results_folder(main_path, *Sim_Name)};
+    const QString& save_path = prepared.save_path;
 
     if (first_write_of_process() && QFileInfo(save_path).isDir() &&
         save_path != explore_created_folder) {
@@ -75,7 +83,7 @@ std::optional<PreparedRun> prepare_run() {
             // The old folder goes only once the run's new files exist: its save writes them
             // beside it and then puts them in its place, under the results name's lock.
             if (removable(save_path)) {
-                results::replace_at_next_save(save_path);
+                prepared.folder = results::FolderUse::Replace;
             } else {
                 overwrite_option = false;
                 delete_status = false;
@@ -93,7 +101,18 @@ std::optional<PreparedRun> prepare_run() {
         }
         return std::nullopt;
     }
-    return PreparedRun{Sim_Name, save_path};
+    return prepared;
+}
+
+results::SaveReport
+save_from_page(const QString& Sim_Name,
+               const std::function<results::SaveReport(const QString& save_path)>& save) {
+    const QString folder = results::results_folder(main_path, Sim_Name);
+    const results::SaveReport saved = save(folder);
+    if (saved.created_folder) {
+        explore_created_folder = folder;
+    }
+    return saved;
 }
 
 void clear_previous_display() {

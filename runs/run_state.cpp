@@ -9,7 +9,6 @@ int plot_runcounter = 0;
 int point_runcounter = 0;
 bool plot_status = false;
 bool point_status = false;
-int explore_savecounter = 0;
 QString explore_created_folder;
 QPointer<QWidget> PlotWindow;
 QString main_path;
@@ -20,7 +19,6 @@ void reset_run_state() {
     point_runcounter = 0;
     plot_status = false;
     point_status = false;
-    explore_savecounter = 0;
     explore_created_folder.clear();
     PlotWindow.clear();
 }

@@ -14,9 +14,6 @@ extern int plot_runcounter;  // the same for diagram runs
 extern int point_runcounter; // the same for point runs
 extern bool plot_status;     // the last counted run was a diagram run
 extern bool point_status;    // the last counted run was a point run
-// Saves of the Explore page that reached their workbook save; they share the results folder but
-// not the runs' counters or blocks.
-extern int explore_savecounter;
 // A results folder that an Explore or Lab Data save of this process created: the first run adds
 // to it without the overwrite question, since nothing of an earlier session is in it.
 extern QString explore_created_folder;

@@ -2,10 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "storage/atomic_file.hpp"
 
+#include "storage/path_text.hpp"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <cerrno>
 #include <cstdio>
@@ -23,14 +24,6 @@ namespace {
 
 std::function<void(const QString&)> before_sync_hook;
 
-QByteArray encoded(const QString& path) {
-    return QFile::encodeName(path);
-}
-
-QString system_reason(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 FileWriteResult failure(const QString& what, int error) {
     return {false, true, what + ": " + system_reason(error)};
 }
@@ -39,7 +32,7 @@ FileWriteResult failure(const QString& what, int error) {
 // of its chain. Empty, with `reason` set, for a link that must not be followed.
 QString real_target(const QString& path, LinkPolicy links, QString& reason) {
     const QFileInfo info(path);
-    if (!info.isSymLink() || links == LinkPolicy::ReplaceLink) {
+    if (!info.isSymLink() || links != LinkPolicy::FollowToExistingFile) {
         return path;
     }
     struct stat target {};
@@ -53,10 +46,7 @@ QString real_target(const QString& path, LinkPolicy links, QString& reason) {
 
 QString temporary_name(const QString& target) {
     const QFileInfo info(target);
-    return info.dir().filePath(
-        QStringLiteral(".%1.%2.tmp")
-            .arg(info.fileName())
-            .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')));
+    return info.dir().filePath("." + info.fileName() + "." + unguessable_hex() + ".tmp");
 }
 
 class Descriptor {
@@ -124,6 +114,26 @@ bool sync_folder(const QString& folder) {
     const bool synced = ::fsync(fd) == 0;
     ::close(fd);
     return synced;
+}
+
+// Renames the finished temporary file to the target; a new file only where nothing is, in one step
+// (with a hard link where the file system cannot rename without replacing).
+bool put_in_place(const QString& name, const QString& target, LinkPolicy links) {
+    if (links != LinkPolicy::NewFileOnly) {
+        return std::rename(encoded(name).constData(), encoded(target).constData()) == 0;
+    }
+    if (::renameat2(AT_FDCWD, encoded(name).constData(), AT_FDCWD, encoded(target).constData(),
+                    RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return false;
+    }
+    if (::link(encoded(name).constData(), encoded(target).constData()) != 0) {
+        return false;
+    }
+    ::unlink(encoded(name).constData());
+    return true;
 }
 
 bool fill(int fd, const std::function<bool(QIODevice&)>& write) {
@@ -212,7 +222,10 @@ FileWriteResult write_file_atomically(const QString& path,
     if (::close(fd.release()) != 0) {
         return failure("cannot write " + target, errno);
     }
-    if (std::rename(encoded(name).constData(), encoded(target).constData()) != 0) {
+    if (!put_in_place(name, target, links)) {
+        if (errno == EEXIST) {
+            return {false, true, "something already stands at " + target + "; it is not replaced"};
+        }
         return failure("cannot replace " + target, errno);
     }
     guard.release();

@@ -23,6 +23,8 @@ enum class LinkPolicy {
     // The user's own file kept elsewhere: followed to an existing regular file, whose content is
     // replaced in its own folder; a link to anything else is refused.
     FollowToExistingFile,
+    // A new file: nothing may stand at the name, then or when the file is put in place.
+    NewFileOnly,
 };
 
 // Writes the file at `path` whole or not at all. The new content goes into a temporary file of

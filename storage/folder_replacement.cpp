@@ -2,13 +2,13 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "storage/folder_replacement.hpp"
 
+#include "storage/file_kind.hpp"
 #include "storage/path_text.hpp"
 #include "storage/results_folder_files.hpp"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <cerrno>
 #include <cstdio>
@@ -29,27 +29,25 @@ const QString kAsideSuffix = QStringLiteral(".old");
 
 QString beside(const QString& folder, const QString& suffix) {
     const QFileInfo info(folder);
-    return info.dir().filePath(
-        QStringLiteral(".%1.%2%3")
-            .arg(info.fileName())
-            .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))
-            .arg(suffix));
-}
-
-bool is_directory(const QString& path) {
-    struct stat info {};
-    return ::lstat(encoded(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+    return info.dir().filePath("." + info.fileName() + "." + unguessable_hex() + suffix);
 }
 
 bool exists(const QString& path) {
+    return !what_is_at(path).isEmpty();
+}
+
+// A folder this user owns: only such a folder can be one that a save of ours moved aside. A link
+// or another user's folder planted under an aside name is never put in the results' place.
+bool own_real_folder(const QString& path) {
     struct stat info {};
-    return ::lstat(encoded(path).constData(), &info) == 0;
+    return ::lstat(encoded(path).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::geteuid();
 }
 
 // Removes the old results that a replacement left under a name of ours: a folder with what is in
 // it, or a link as a link.
 void remove_old(const QString& path) {
-    if (is_directory(path)) {
+    if (is_real_folder(path)) {
         QString ignored; // the new results are in place; a later save removes what is left
         remove_private_folder(path, ignored);
     } else {
@@ -151,7 +149,7 @@ void remove_abandoned_folders(const QString& folder) {
         }
         // Moved aside by a save killed before the new folder took its place: put it back.
         const bool put_back =
-            name.endsWith(kAsideSuffix) && !exists(info.filePath()) &&
+            name.endsWith(kAsideSuffix) && own_real_folder(path) && !exists(info.filePath()) &&
             std::rename(encoded(path).constData(), encoded(info.filePath()).constData()) == 0;
         if (!put_back) {
             remove_old(path);

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QLatin1Char>
+#include <QRandomGenerator>
 #include <QString>
 #include <cstring>
 
@@ -25,6 +27,13 @@ inline QString without_trailing_separator(QString path) {
         path.chop(1);
     }
     return path;
+}
+
+// 16 hex digits from the system's random source, for the names of our temporary and aside
+// files: another program that wants to plant a link under such a name cannot tell it in advance.
+inline QString unguessable_hex() {
+    return QStringLiteral("%1").arg(QRandomGenerator::system()->generate64(), 16, 16,
+                                    QLatin1Char('0'));
 }
 
 } // namespace storage

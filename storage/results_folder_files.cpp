@@ -2,12 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "storage/results_folder_files.hpp"
 
+#include "storage/file_kind.hpp"
 #include "storage/path_text.hpp"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -60,12 +60,15 @@ bool empty_folder(int dir_fd, QString& reason) {
     return ok;
 }
 
-QString aside_name(const QString& path) {
-    const QFileInfo info(path);
-    return info.dir().filePath(
-        QStringLiteral(".%1.%2.removing")
-            .arg(info.fileName())
-            .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')));
+// Why the lock file cannot be used: something that is not our lock file stands at its name (only
+// a regular file is locked; a link is not followed), or the system's reason.
+QString lock_refusal(const QString& file, int error) {
+    const QString there = what_is_at(file);
+    if (!there.isEmpty() && !is_regular_file(file)) {
+        return "the lock file " + file + " is " + there +
+               ", not a lock file of Brevant's; remove it, then save again";
+    }
+    return "cannot open " + file + ": " + system_reason(error);
 }
 
 } // namespace
@@ -89,10 +92,14 @@ std::unique_ptr<NameLock> NameLock::acquire(const QString& folder,
         reason = "cannot create " + parent;
         return nullptr;
     }
-    const int fd =
-        ::open(encoded(file).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        reason = "cannot open " + file + ": " + system_reason(errno);
+    const int fd = ::open(encoded(file).constData(),
+                          O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    struct stat opened {};
+    if (fd < 0 || ::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        reason = lock_refusal(file, errno);
+        if (fd >= 0) {
+            ::close(fd);
+        }
         return nullptr;
     }
     const auto deadline = std::chrono::steady_clock::now() + patience;
@@ -113,39 +120,6 @@ std::unique_ptr<NameLock> NameLock::acquire(const QString& folder,
     return std::unique_ptr<NameLock>(new NameLock(fd));
 }
 
-bool remove_folder_safely(const QString& path, QString& reason) {
-    const QString folder = without_trailing_separator(path);
-    struct stat info {};
-    if (::lstat(encoded(folder).constData(), &info) != 0) {
-        if (errno == ENOENT) {
-            return true;
-        }
-        reason = folder + ": " + system_reason(errno);
-        return false;
-    }
-    // Renaming a link moves the link; what it points to stays where it is.
-    const QString aside = aside_name(folder);
-    if (std::rename(encoded(folder).constData(), encoded(aside).constData()) != 0) {
-        reason = "cannot remove " + folder + ": " + system_reason(errno);
-        return false;
-    }
-    if (!S_ISDIR(info.st_mode)) {
-        if (::unlink(encoded(aside).constData()) != 0) {
-            reason = "cannot remove " + folder + ": " + system_reason(errno);
-            std::rename(encoded(aside).constData(), encoded(folder).constData());
-            return false;
-        }
-        return true;
-    }
-    if (!remove_private_folder(aside, reason)) {
-        reason = "cannot remove everything in " + folder + ": " + reason;
-        // The old folder keeps its name when it could not be removed: the user still finds it.
-        std::rename(encoded(aside).constData(), encoded(folder).constData());
-        return false;
-    }
-    return true;
-}
-
 bool remove_private_folder(const QString& path, QString& reason) {
     const QString folder = without_trailing_separator(path);
     const int fd =
@@ -154,22 +128,6 @@ bool remove_private_folder(const QString& path, QString& reason) {
         if (reason.isEmpty()) {
             reason = system_reason(errno);
         }
-        return false;
-    }
-    return true;
-}
-
-bool create_new_folder(const QString& path, bool& exists, QString& reason) {
-    exists = false;
-    const QString folder = without_trailing_separator(path);
-    const QString parent = QFileInfo(folder).absolutePath();
-    if (!QDir().mkpath(parent)) {
-        reason = "cannot create " + parent;
-        return false;
-    }
-    if (::mkdir(encoded(folder).constData(), 0777) != 0) {
-        exists = errno == EEXIST;
-        reason = folder + ": " + system_reason(errno);
         return false;
     }
     return true;

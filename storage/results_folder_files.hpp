@@ -35,17 +35,6 @@ inline constexpr std::chrono::milliseconds kLockPatience{5000};
 // The lock file of the results folder `folder`: ".<folder name>.lock" in its parent.
 QString name_lock_file(const QString& folder);
 
-// Removes the folder at `path` with everything below it without following a symbolic link: a link
-// (at `path` or anywhere inside) is removed as a link, never what it points to. The folder is
-// first renamed aside under a name of ours, so what is removed is exactly what was there at that
-// moment. True when nothing is left at `path`; `reason` says why not.
-bool remove_folder_safely(const QString& path, QString& reason);
-
-// Creates the folder at `path` (its parents as needed), which must not exist yet: the test of
-// existence and the creation are one step. False with `exists` set when something was already
-// there.
-bool create_new_folder(const QString& path, bool& exists, QString& reason);
-
 // Removes the folder at `path`, a name of ours that no one else uses, with everything below it,
 // links removed as links. True when nothing is left there.
 bool remove_private_folder(const QString& path, QString& reason);

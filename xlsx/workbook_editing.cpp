@@ -5,21 +5,16 @@
 #include "xlsx/header_style_xml.hpp"
 #include "xlsx/sheet_cells_xml.hpp"
 #include "xlsx/workbook_package.hpp"
+#include "xlsx/zip_in_memory.hpp"
 
 #include <QXmlStreamReader>
-#include <cstdlib>
-#include <cstring>
-#include <map>
-#include <memory>
+#include <algorithm>
 #include <optional>
 #include <vector>
-#include <zip.h>
 
 namespace xlsx {
 
 namespace {
-
-constexpr zip_uint64_t kMaxPartSize = zip_uint64_t{256} << 20;
 
 const QString kRelationshipsNamespace =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
@@ -30,145 +25,6 @@ const QString kWorksheetContentType =
 [[noreturn]] void refuse(const QString& reason) {
     throw WorkbookEditError(reason);
 }
-
-QString zip_message(zip_error_t* error) {
-    return QString::fromUtf8(zip_error_strerror(error));
-}
-
-// A zip package held in memory and opened for changes; close() gives the new package's bytes.
-class ZipInMemory {
-public:
-    explicit ZipInMemory(const QByteArray& bytes) {
-        zip_error_t error;
-        zip_error_init(&error);
-        // libzip takes its own copy: it frees and replaces the buffer when the archive is
-        // written back.
-        void* data =
-            bytes.isEmpty() ? nullptr : std::malloc(static_cast<std::size_t>(bytes.size()));
-        if (data) {
-            std::memcpy(data, bytes.constData(), static_cast<std::size_t>(bytes.size()));
-        }
-        source_ = zip_source_buffer_create(data, data ? bytes.size() : 0, 1, &error);
-        if (!source_) {
-            std::free(data);
-        }
-        if (source_) {
-            archive_ = zip_open_from_source(
-                source_, bytes.isEmpty() ? ZIP_CREATE | ZIP_TRUNCATE : 0, &error);
-        }
-        if (archive_) {
-            zip_source_keep(source_); // it holds the new package after zip_close
-        } else {
-            // A source the archive did not take is still ours alone.
-            if (source_) {
-                zip_source_free(source_);
-                source_ = nullptr;
-            }
-            const QString reason = zip_message(&error);
-            zip_error_fini(&error);
-            refuse("not a zip package: " + reason);
-        }
-        zip_error_fini(&error);
-    }
-    ~ZipInMemory() {
-        if (archive_) {
-            zip_discard(archive_);
-        }
-        if (source_) {
-            zip_source_free(source_);
-        }
-    }
-    ZipInMemory(const ZipInMemory&) = delete;
-    ZipInMemory& operator=(const ZipInMemory&) = delete;
-
-    std::optional<QByteArray> read(const QString& name) const {
-        const zip_int64_t index =
-            zip_name_locate(archive_, name.toUtf8().constData(), ZIP_FL_NOCASE);
-        if (index < 0) {
-            return std::nullopt;
-        }
-        zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat_index(archive_, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
-            stat.size > kMaxPartSize) {
-            refuse(name + ": unreadable or oversized entry");
-        }
-        zip_file_t* entry = zip_fopen_index(archive_, index, 0);
-        if (!entry) {
-            refuse(name + ": " + QString::fromUtf8(zip_strerror(archive_)));
-        }
-        QByteArray data(static_cast<qsizetype>(stat.size), Qt::Uninitialized);
-        zip_uint64_t done = 0;
-        while (done < stat.size) {
-            const zip_int64_t got = zip_fread(entry, data.data() + done, stat.size - done);
-            if (got <= 0) {
-                break;
-            }
-            done += static_cast<zip_uint64_t>(got);
-        }
-        zip_fclose(entry);
-        if (done != stat.size) {
-            refuse(name + ": truncated or corrupt entry");
-        }
-        return data;
-    }
-
-    QByteArray required(const QString& name) const {
-        std::optional<QByteArray> data = read(name);
-        if (!data) {
-            refuse("missing part " + name);
-        }
-        return *data;
-    }
-
-    bool contains(const QString& name) const {
-        return zip_name_locate(archive_, name.toUtf8().constData(), ZIP_FL_NOCASE) >= 0;
-    }
-
-    // Replaces the entry of that name, keeping its place, or adds it at the end.
-    void put(const QString& name, const QByteArray& data) {
-        kept_.push_back(data);
-        zip_source_t* source =
-            zip_source_buffer(archive_, kept_.back().constData(), kept_.back().size(), 0);
-        if (!source) {
-            refuse(QString::fromUtf8(zip_strerror(archive_)));
-        }
-        const zip_int64_t index =
-            zip_name_locate(archive_, name.toUtf8().constData(), ZIP_FL_NOCASE);
-        const bool done = index >= 0 ? zip_file_replace(archive_, index, source, 0) == 0
-                                     : zip_file_add(archive_, name.toUtf8().constData(), source,
-                                                    ZIP_FL_ENC_UTF_8) >= 0;
-        if (!done) {
-            zip_source_free(source);
-            refuse(name + ": " + QString::fromUtf8(zip_strerror(archive_)));
-        }
-    }
-
-    QByteArray close() {
-        if (zip_close(archive_) != 0) {
-            refuse("cannot assemble the workbook: " + QString::fromUtf8(zip_strerror(archive_)));
-        }
-        archive_ = nullptr;
-        zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_source_stat(source_, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
-            zip_source_open(source_) != 0) {
-            refuse("cannot read the assembled workbook");
-        }
-        QByteArray out(static_cast<qsizetype>(stat.size), Qt::Uninitialized);
-        const zip_int64_t got = zip_source_read(source_, out.data(), stat.size);
-        zip_source_close(source_);
-        if (got != static_cast<zip_int64_t>(stat.size)) {
-            refuse("cannot read the assembled workbook");
-        }
-        return out;
-    }
-
-private:
-    std::vector<QByteArray> kept_; // the new entries' data lives until zip_close
-    zip_source_t* source_ = nullptr;
-    zip_t* archive_ = nullptr;
-};
 
 QString folder_of(const QString& part) {
     return part.left(part.lastIndexOf('/') + 1);

@@ -88,9 +88,13 @@ QByteArray Package::read_entry(const PackagePart& part, unsigned long long index
         }
         done += static_cast<zip_uint64_t>(got);
     }
+    // The read past the end is where libzip compares the part's checksum (CRC).
+    char past_end = 0;
+    const bool whole = done == size && zip_fread(entry, &past_end, 1) == 0;
+    const QString why = QString::fromUtf8(zip_file_strerror(entry));
     zip_fclose(entry);
-    if (done != size) {
-        part.fail("truncated or corrupt entry");
+    if (!whole) {
+        throw WorkbookReadError(file_, "the part " + part.name + " is damaged (" + why + ")");
     }
     return bytes;
 }

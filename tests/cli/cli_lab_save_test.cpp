@@ -76,3 +76,29 @@ TEST(CliLabSave, FigureAndSheetAndASecondSaveBesideTheFirst) {
     EXPECT_EQ(cell(sheet, "B36").toDouble(), 95.03);
     EXPECT_EQ(cell(sheet, "A58").toString(), "Row / Wilson");
 }
+
+TEST(CliLabSave, TwoAppendsRacingOnOneViewSheetKeepBothBlocks) {
+    QTemporaryDir root;
+    const QString cli = QStringLiteral(BREVANT_BIN_DIR "/brevant-cli");
+    const QStringList args = {
+        "lab",    "--system", "Ethanol-Water",  "--data",    QString::fromStdString(kExample),
+        "--save", "Race",     "--results-root", root.path(), "--append"};
+    QProcess first;
+    QProcess second;
+    first.start(cli, args);
+    second.start(cli, args);
+    ASSERT_TRUE(first.waitForFinished(120000));
+    ASSERT_TRUE(second.waitForFinished(120000));
+    EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+    const QString folder = results::results_folder(root.path(), "Race");
+    for (int save = 1; save <= 2; ++save) {
+        EXPECT_TRUE(
+            QFileInfo::exists(results::view_image_file_name(folder, "Race", "Lab Data", save)))
+            << save;
+    }
+    const QJsonObject sheet = lab_sheet(results::excel_file_name(folder, "Race"));
+    EXPECT_EQ(cell(sheet, "B2").toDouble(), 1);
+    EXPECT_EQ(cell(sheet, "J2").toDouble(), 2);
+    EXPECT_FALSE(sheet.contains("R2")) << "two saves, two blocks";
+}

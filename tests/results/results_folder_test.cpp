@@ -24,7 +24,7 @@ protected:
     QString results_dir() const { return root.path() + "/Results"; }
     QString folder() const { return results_dir() + "/VLE_Calculation_Demo/"; }
     QString workbook() const { return excel_file_name(folder(), "Demo"); }
-    QString image(int run) const { return image_file_name(folder(), "Demo", run); }
+    QString image(int run) const { return view_image_file_name(folder(), "Demo", "Plot", run); }
 
     // A diagram run's save: its picture (a few bytes stand for the PNG) and its block.
     SaveReport save(FolderUse use, std::optional<int> block_index = 0) const {
@@ -106,7 +106,7 @@ TEST_F(ResultsFolder, AReplacementRemovesTheOldFolderOnceTheNewFilesExist) {
     const auto after = snapshot();
     EXPECT_EQ(after.size(), 2u);
     EXPECT_TRUE(after.count(QFileInfo(image(1)).fileName()));
-    EXPECT_EQ(first_free_block(workbook(), RunKind::Diagram), 1);
+    EXPECT_EQ(free_block(workbook(), RunKind::Diagram), 1);
     expect_nothing_aside();
 }
 

@@ -358,12 +358,15 @@ TEST_F(ResultsWorkbookTest, ABusyFolderIsReportedAndNothingIsWritten) {
 }
 
 TEST_F(ResultsWorkbookTest, FirstFreeBlockIsTheFirstWhoseHeadingCellIsEmpty) {
-    EXPECT_EQ(first_free_block(file(), RunKind::Diagram), 0);
+    EXPECT_EQ(free_block(file(), RunKind::Diagram), 0);
     plot_run(0, 3);
     plot_run(2, 3);
     point_run(0);
-    EXPECT_EQ(first_free_block(file(), RunKind::Diagram), 1);
-    EXPECT_EQ(first_free_block(file(), RunKind::Point), 1);
+    EXPECT_EQ(free_block(file(), RunKind::Diagram), 1);
+    EXPECT_EQ(free_block(file(), RunKind::Point), 1);
+    // A preferred place is kept only while it is free.
+    EXPECT_EQ(free_block(file(), RunKind::Diagram, {}, 3), 3);
+    EXPECT_EQ(free_block(file(), RunKind::Diagram, {}, 2), 1);
 }
 
 TEST_F(ResultsWorkbookTest, ABlockPastTheSheetsEndIsRefusedBeforeAnythingIsWritten) {

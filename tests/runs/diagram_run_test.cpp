@@ -58,7 +58,7 @@ protected:
         return xlsx::read_workbook(results::excel_file_name(folder(name), name));
     }
     QString image(int run, const QString& name = "VLE-Results") const {
-        return results::image_file_name(folder(name), name, run);
+        return results::view_image_file_name(folder(name), name, "Plot", run);
     }
 };
 

@@ -13,8 +13,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 using namespace storage;
 
@@ -94,7 +96,7 @@ TEST_F(ResultsFolders, TheNewFolderTakesThePlaceOnlyAsAsked) {
             EXPECT_TRUE(remove_private_folder(staging, ignored));
         }
         QString ignored;
-        ASSERT_TRUE(remove_folder_safely(folder(), ignored));
+        ASSERT_TRUE(remove_private_folder(folder(), ignored));
     }
 }
 
@@ -135,6 +137,36 @@ TEST_F(ResultsFolders, WhatKilledSavesLeftIsClearedAndAnOldFolderPutBack) {
     remove_abandoned_folders(folder());
     EXPECT_FALSE(QFileInfo::exists(aside));
     EXPECT_EQ(entries(folder()), QStringList{"old.xlsx"});
+}
+
+// Only a folder that a save of ours moved aside comes back: a link, or another user's folder,
+// planted under an aside name is removed as it stands and never takes the results' place.
+TEST_F(ResultsFolders, AnAsideNamePlantedByAnotherIsNeverPutBack) {
+    QTemporaryDir elsewhere;
+    write(elsewhere.path() + "/theirs.xlsx", "theirs");
+    const QString aside = results() + "/.VLE_Calculation_A.0123456789abcdef.old";
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+    };
+    const Case cases[] = {
+        {"a link", [&] { ASSERT_TRUE(QFile::link(elsewhere.path(), aside)); }},
+        {"another user's folder",
+         [&] {
+             ASSERT_TRUE(QDir().mkpath(aside));
+             write(aside + "/planted.xlsx", "planted");
+             ASSERT_EQ(::chown(QFile::encodeName(aside).constData(), 65534, 65534), 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.plant();
+        remove_abandoned_folders(folder());
+        EXPECT_FALSE(QFileInfo::exists(folder()) ||
+                     QFileInfo(results() + "/VLE_Calculation_A").isSymLink());
+        EXPECT_FALSE(QFileInfo::exists(aside) || QFileInfo(aside).isSymLink());
+        EXPECT_EQ(read(elsewhere.path() + "/theirs.xlsx"), "theirs");
+    }
 }
 
 TEST_F(ResultsFolders, OneLockPerResultsNameBesideItsFolder) {

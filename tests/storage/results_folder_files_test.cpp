@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
-// Removing and creating results folders: links are removed as links, never followed, and a
-// folder that exists is never mistaken for a new one.
+// Removing a folder of ours: links inside it are removed as links, never followed.
 #include "storage/results_folder_files.hpp"
 
 #include <QDir>
@@ -21,7 +20,7 @@ void touch(const QString& path) {
 
 } // namespace
 
-TEST(RemoveFolderSafely, LinksAreRemovedAsLinksWhereverTheyAre) {
+TEST(RemovePrivateFolder, LinksAreRemovedAsLinksWhereverTheyAre) {
     QTemporaryDir results;
     QTemporaryDir elsewhere;
     touch(elsewhere.path() + "/semester.xlsx");
@@ -31,17 +30,19 @@ TEST(RemoveFolderSafely, LinksAreRemovedAsLinksWhereverTheyAre) {
     struct Case {
         const char* name;
         std::function<QString()> make; // the folder to remove
+        bool removed;
     };
     const Case cases[] = {
-        {"the folder is a link",
+        {"the folder is a link: not followed, so nothing is removed",
          [&] {
-             const QString link = results.path() + "/VLE_Calculation_A";
+             const QString link = results.path() + "/.VLE_Calculation_A.0123456789abcdef.old";
              EXPECT_TRUE(QFile::link(elsewhere.path(), link));
              return link + "/";
-         }},
+         },
+         false},
         {"links inside the folder",
          [&] {
-             const QString folder = results.path() + "/VLE_Calculation_B";
+             const QString folder = results.path() + "/.VLE_Calculation_B.0123456789abcdef.old";
              EXPECT_TRUE(QDir().mkpath(folder + "/nested/deeper"));
              touch(folder + "/VLE_Calculation_B_Results.xlsx");
              touch(folder + "/nested/deeper/file.png");
@@ -49,36 +50,16 @@ TEST(RemoveFolderSafely, LinksAreRemovedAsLinksWhereverTheyAre) {
              EXPECT_TRUE(QFile::link(elsewhere.path(), folder + "/nested/to-folder"));
              EXPECT_TRUE(QFile::link(elsewhere.path() + "/semester.xlsx", folder + "/to-file"));
              return folder;
-         }},
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString folder = c.make();
         QString reason;
-        EXPECT_TRUE(remove_folder_safely(folder, reason)) << reason.toStdString();
-        EXPECT_FALSE(QFileInfo::exists(folder) || QFileInfo(folder).isSymLink());
+        EXPECT_EQ(remove_private_folder(folder, reason), c.removed) << reason.toStdString();
+        EXPECT_EQ(QFileInfo::exists(folder), !c.removed);
         EXPECT_TRUE(QFileInfo::exists(elsewhere.path() + "/semester.xlsx"));
         EXPECT_TRUE(QFileInfo::exists(elsewhere.path() + "/sub/inner.txt"));
     }
-    EXPECT_TRUE(
-        QDir(results.path())
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
-            .isEmpty());
-}
-
-TEST(RemoveFolderSafely, NothingThereIsNothingToDo) {
-    QTemporaryDir results;
-    QString reason;
-    EXPECT_TRUE(remove_folder_safely(results.path() + "/missing/", reason));
-}
-
-TEST(CreateNewFolder, RefusesWhatAlreadyExists) {
-    QTemporaryDir root;
-    const QString folder = root.path() + "/Results/VLE_Calculation_A/";
-    bool exists = true;
-    QString reason;
-    EXPECT_TRUE(create_new_folder(folder, exists, reason)) << reason.toStdString();
-    EXPECT_FALSE(exists);
-    EXPECT_FALSE(create_new_folder(folder, exists, reason));
-    EXPECT_TRUE(exists);
 }
