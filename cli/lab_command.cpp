@@ -11,7 +11,7 @@
 #include "cli/system_option.hpp"
 #include "figures/explore_figure.hpp"
 #include "figures/lab_figure.hpp"
-#include "inputs/lab_data.hpp"
+#include "inputs/files/input_files.hpp"
 #include "results/lab_saving.hpp"
 #include "thermo/component_data.hpp"
 #include "thermo/conversions.hpp"
@@ -123,9 +123,9 @@ LabRequest lab_request(const Options& options) {
     request.name = system.name;
     request.mixture = std::move(system.mixture);
     const std::string path = path_option("--data", require(options, "data"));
-    const inputs::LabDataResult read = inputs::read_lab_data_file(QString::fromStdString(path));
+    const inputs::LabDataResult read = inputs::read_lab_data_file(path);
     if (!read.ok()) {
-        throw BadInput(read.error.toStdString());
+        throw BadInput(read.error);
     }
     request.data_name = QFileInfo(QString::fromStdString(path)).fileName();
     request.data = *read.data;

@@ -33,8 +33,7 @@ std::string model_json(const thermo::ActivityModel& model);
 Header header_of(const ChosenSystem& system, double condition, const std::string& unit,
                  const std::string& condition_name = "pressure");
 
-// The mixture of a mixture file; throws BadInput with the file's refusal, or when this build
-// cannot read mixture files.
+// The mixture of a mixture file; throws BadInput with the file's refusal.
 thermo::Mixture read_mixture_option(const std::string& path);
 
 } // namespace cli

@@ -2,9 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "inputs/json_fields.hpp"
 
+#include "inputs/utf8_text.hpp"
 #include "thermo/numbers.hpp"
 
-#include <QJsonDocument>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -12,80 +13,85 @@ namespace inputs {
 
 namespace {
 
-constexpr int kFoundLimit = 40;
+constexpr std::size_t kFoundLimit = 40;
+// A misspelt member's name is quoted, but a name of thousands of characters is no help.
+constexpr std::size_t kKeyLimit = 80;
 
-bool has_control_character(const QString& text) {
-    for (const QChar c : text) {
-        if (c.category() == QChar::Other_Control) {
-            return true;
-        }
-    }
-    return false;
+std::string cut(const std::string& text, std::size_t characters) {
+    const std::string_view kept = utf8::left(text, characters);
+    return kept.size() < text.size() ? std::string(kept) + "..." : text;
+}
+
+bool listed(const std::vector<std::string>& keys, const std::string& key) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
 } // namespace
 
-QString found_text(const QJsonValue& value) {
-    if (value.isDouble()) {
-        return QString::fromStdString(thermo::entered_text(value.toDouble()));
-    }
-    QString text;
-    if (value.isObject()) {
-        text = QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
-    } else if (value.isArray()) {
-        text = QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
-    } else if (value.isString()) {
-        text = '"' + value.toString() + '"';
-    } else {
-        text = value.isBool() ? (value.toBool() ? "true" : "false") : "null";
-    }
-    return text.size() > kFoundLimit ? text.left(kFoundLimit) + "..." : text;
+std::string found_text(double value) {
+    return thermo::entered_text(value);
 }
 
-JsonFields::JsonFields(const QJsonObject& object, QString path)
+std::string found_text(const nlohmann::json& value) {
+    if (value.is_number()) {
+        return found_text(value.get<double>());
+    }
+    std::string text;
+    if (value.is_string()) {
+        text = '"' + utf8::json_escaped(value.get_ref<const std::string&>(), true) + '"';
+    } else {
+        text = value.dump(); // objects, arrays, true, false and null as compact JSON
+    }
+    return cut(text, kFoundLimit);
+}
+
+JsonFields::JsonFields(const nlohmann::json& object, std::string path)
     : object_(object), path_(std::move(path)) {}
 
-QString JsonFields::field(const QString& key) const {
-    return path_.isEmpty() ? key : path_ + "." + key;
+std::string JsonFields::field(const std::string& key) const {
+    return path_.empty() ? key : path_ + "." + key;
 }
 
-void JsonFields::refuse(const QString& key, const QString& problem) const {
+void JsonFields::refuse(const std::string& key, const std::string& problem) const {
     throw FieldRefusal{field(key) + ": " + problem};
 }
 
-void JsonFields::expect(const QStringList& keys, const QStringList& optional) const {
-    for (auto it = object_.begin(); it != object_.end(); ++it) {
-        if (!keys.contains(it.key()) && !optional.contains(it.key())) {
-            refuse(it.key(), QStringLiteral("this field is not part of a mixture file"));
+void JsonFields::expect(const std::vector<std::string>& keys,
+                        const std::vector<std::string>& optional) const {
+    for (const auto& [key, value] : object_.items()) {
+        if (!listed(keys, key) && !listed(optional, key)) {
+            refuse(cut(utf8::json_escaped(key, true), kKeyLimit),
+                   "this field is not part of a mixture file");
         }
     }
-    for (const QString& key : keys) {
+    for (const std::string& key : keys) {
         if (!object_.contains(key)) {
-            refuse(key, QStringLiteral("this field is missing"));
+            refuse(key, "this field is missing");
         }
     }
 }
 
-QJsonValue JsonFields::value(const QString& key) const {
-    if (!object_.contains(key)) {
-        refuse(key, QStringLiteral("this field is missing"));
+const nlohmann::json& JsonFields::value(const std::string& key) const {
+    const auto found = object_.find(key);
+    if (found == object_.end()) {
+        refuse(key, "this field is missing");
     }
-    return object_.value(key);
+    return *found;
 }
 
-double JsonFields::number(const QString& key) const {
-    const QJsonValue v = value(key);
-    if (!v.isDouble()) {
+double JsonFields::number(const std::string& key) const {
+    const nlohmann::json& v = value(key);
+    if (!v.is_number()) {
         refuse(key, "a number is needed, found " + found_text(v));
     }
-    // JSON has no infinity and Qt refuses numbers beyond a double; checked all the same.
-    if (!std::isfinite(v.toDouble())) {
+    // The reader refuses numbers beyond a double; checked all the same.
+    if (!std::isfinite(v.get<double>())) {
         refuse(key, "a finite number is needed, found " + found_text(v));
     }
-    return v.toDouble();
+    return v.get<double>();
 }
 
-double JsonFields::positive(const QString& key) const {
+double JsonFields::positive(const std::string& key) const {
     const double v = number(key);
     if (!(v > 0)) {
         refuse(key, "a positive number is needed, found " + found_text(v));
@@ -93,51 +99,54 @@ double JsonFields::positive(const QString& key) const {
     return v;
 }
 
-std::optional<double> JsonFields::optional_number(const QString& key) const {
+std::optional<double> JsonFields::optional_number(const std::string& key) const {
     return object_.contains(key) ? std::optional<double>(number(key)) : std::nullopt;
 }
 
-QString JsonFields::text(const QString& key) const {
-    const QJsonValue v = value(key);
-    if (!v.isString()) {
+std::string JsonFields::text(const std::string& key) const {
+    const nlohmann::json& v = value(key);
+    if (!v.is_string()) {
         refuse(key, "a text in quotes is needed, found " + found_text(v));
     }
-    return v.toString();
+    return v.get<std::string>();
 }
 
-QString JsonFields::name(const QString& key, int max_length) const {
-    const QString text = this->text(key);
-    if (text.trimmed().isEmpty()) {
-        refuse(key, QStringLiteral("a name is needed, found an empty text"));
+std::string JsonFields::name(const std::string& key, std::size_t max_length) const {
+    const std::string text = this->text(key);
+    if (utf8::trimmed(text).empty()) {
+        refuse(key, "a name is needed, found an empty text");
     }
-    if (text != text.trimmed()) {
-        refuse(key, QStringLiteral("a name may not begin or end with spaces"));
+    if (text != utf8::trimmed(text)) {
+        refuse(key, "a name may not begin or end with spaces");
     }
-    if (text.size() > max_length) {
-        refuse(key, QStringLiteral("a name of at most %1 characters is needed, found %2")
-                        .arg(max_length)
-                        .arg(text.size()));
+    if (const std::size_t length = utf8::length(text); length > max_length) {
+        refuse(key, "a name of at most " + std::to_string(max_length) +
+                        " characters is needed, found " + std::to_string(length));
     }
-    if (has_control_character(text)) {
-        refuse(key, QStringLiteral("a name may not hold control characters such as line breaks"));
+    if (utf8::has_control_character(text)) {
+        refuse(key, "a name may not hold control characters such as line breaks");
+    }
+    if (utf8::has_direction_control(text)) {
+        refuse(key, "a name may not hold control characters that reverse the direction of text "
+                    "(U+202A to U+202E, U+2066 to U+2069)");
     }
     return text;
 }
 
-JsonFields JsonFields::object(const QString& key) const {
-    const QJsonValue v = value(key);
-    if (!v.isObject()) {
+JsonFields JsonFields::object(const std::string& key) const {
+    const nlohmann::json& v = value(key);
+    if (!v.is_object()) {
         refuse(key, "an object in braces { } is needed, found " + found_text(v));
     }
-    return JsonFields(v.toObject(), field(key));
+    return JsonFields(v, field(key));
 }
 
-QJsonArray JsonFields::array(const QString& key) const {
-    const QJsonValue v = value(key);
-    if (!v.isArray()) {
+const nlohmann::json& JsonFields::array(const std::string& key) const {
+    const nlohmann::json& v = value(key);
+    if (!v.is_array()) {
         refuse(key, "a list in brackets [ ] is needed, found " + found_text(v));
     }
-    return v.toArray();
+    return v;
 }
 
 } // namespace inputs

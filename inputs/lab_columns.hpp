@@ -2,11 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "inputs/lab_cells.hpp"
+
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace inputs {
 
@@ -18,16 +19,16 @@ struct LabColumn {
     LabQuantity quantity;
     bool kelvin = false;       // temperatures: K, else °C
     std::string pressure_unit; // pressures: one of thermo::kPressureUnits, as spelled there
-    QString label;             // the header text as written, for messages
+    std::string label;         // the header text as written, for messages
 };
 
 // The column a header cell names, or a sentence (without the source name) saying why it names
 // none, e.g. a temperature without a unit.
 struct ColumnReading {
     std::optional<LabColumn> column;
-    QString problem;
+    std::string problem;
 };
-ColumnReading read_column_header(const QString& cell);
+ColumnReading read_column_header(std::string_view cell);
 
 // Where each quantity sits in the row: -1 for a column the header does not have.
 struct ColumnLayout {
@@ -42,9 +43,9 @@ struct ColumnLayout {
 // name; `row` is the header's row number). T and x are required, y and p optional.
 struct LayoutReading {
     std::optional<ColumnLayout> layout;
-    QString problem;
+    std::string problem;
     int column = -1; // the faulty header cell, 0-based; -1 for the whole row
 };
-LayoutReading read_layout(const QStringList& cells, int row);
+LayoutReading read_layout(const CellRow& cells, int row);
 
 } // namespace inputs

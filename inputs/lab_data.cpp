@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
-#include "lab_data.hpp"
+#include "inputs/lab_data.hpp"
 
-#include "lab_cells.hpp"
-#include "lab_columns.hpp"
+#include "inputs/lab_columns.hpp"
+#include "inputs/utf8_text.hpp"
 #include "thermo/conversions.hpp"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -20,33 +17,39 @@ namespace {
 constexpr double kAbsoluteZeroCelsius = -273.15;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
+using Problem = std::optional<std::string>;
+
 // The pressure column's extremes so far, in mmHg, with where they came from.
 struct PressureSpread {
     double low = 0, high = 0, sum = 0;
     int count = 0;
     int low_row = 0, high_row = 0;
-    QString low_text, high_text;
+    std::string low_text, high_text;
 };
+
+std::string row_text(int row) {
+    return "row " + std::to_string(row);
+}
 
 class TableReader {
 public:
     // Each step returns a problem (row-level, without the source name) or nothing.
-    std::optional<QString> read_line(const QString& line, int row);
-    std::optional<QString> finish() const;
+    Problem read_line(std::string_view line, int row);
+    Problem finish() const;
     LabData take();
-    // Where the last problem is: its row and column (-1: the whole row).
+    // Where the last problem is: its column (-1: the whole row).
     int problem_column() const { return problem_column_; }
 
 private:
-    QString where(int row, LabQuantity q) const;
-    std::optional<QString> read_header(const QString& line, int row);
-    std::optional<QString> read_row(const QStringList& cells, int row);
-    std::optional<QString> read_extra_cells(const QStringList& cells, int row) const;
-    std::optional<QString> read_temperature(const QString& text, int row, double& T_celsius) const;
-    std::optional<QString> read_pressure(const Cell& cell, int row);
-    QString cell_at(const QStringList& cells, LabQuantity q) const;
+    std::string where(int row, LabQuantity q) const;
+    Problem read_header(std::string_view line, int row);
+    Problem read_row(const CellRow& cells, int row);
+    Problem read_extra_cells(const CellRow& cells, int row) const;
+    Problem read_temperature(const std::string& text, int row, double& T_celsius) const;
+    Problem read_pressure(const Cell& cell, int row);
+    std::string cell_at(const CellRow& cells, LabQuantity q) const;
 
-    QChar separator_;
+    char separator_ = ',';
     std::optional<ColumnLayout> layout_;
     PressureSpread spread_;
     int data_rows_ = 0;
@@ -54,43 +57,42 @@ private:
     LabData data_;
 };
 
-QString TableReader::where(int row, LabQuantity q) const {
+std::string TableReader::where(int row, LabQuantity q) const {
     problem_column_ = layout_->at(q);
-    return QStringLiteral("row %1, column %2: ").arg(row).arg(layout_->column(q).label);
+    return row_text(row) + ", column " + layout_->column(q).label + ": ";
 }
 
-std::optional<QString> TableReader::read_line(const QString& line, int row) {
-    const QString trimmed = line.trimmed();
-    if (trimmed.startsWith(QLatin1Char('#'))) {
-        data_.citation.push_back(trimmed.mid(1).trimmed().toStdString());
+Problem TableReader::read_line(std::string_view line, int row) {
+    const std::string_view trimmed = utf8::trimmed(line);
+    if (!trimmed.empty() && trimmed.front() == '#') {
+        data_.citation.emplace_back(utf8::trimmed(trimmed.substr(1)));
         return std::nullopt;
     }
-    if (trimmed.isEmpty()) {
+    if (trimmed.empty()) {
         return std::nullopt;
     }
     if (!layout_) {
         return read_header(line, row);
     }
-    const std::optional<QStringList> cells = split_cells(line, separator_);
+    const std::optional<CellRow> cells = split_cells(line, separator_);
     if (!cells) {
-        return QStringLiteral("row %1: a quotation mark is not closed").arg(row);
+        return row_text(row) + ": a quotation mark is not closed";
     }
     if (all_empty(*cells)) {
         return std::nullopt; // a spreadsheet's empty row, written as separators only
     }
     if (++data_rows_ > kMaxLabRows) {
-        return QStringLiteral("row %1: more than %2 data rows, more than a lab table can hold")
-            .arg(row)
-            .arg(kMaxLabRows);
+        return row_text(row) + ": more than " + std::to_string(kMaxLabRows) +
+               " data rows, more than a lab table can hold";
     }
     return read_row(*cells, row);
 }
 
-std::optional<QString> TableReader::read_header(const QString& line, int row) {
+Problem TableReader::read_header(std::string_view line, int row) {
     separator_ = guess_separator(line);
-    const std::optional<QStringList> cells = split_cells(line, separator_);
+    const std::optional<CellRow> cells = split_cells(line, separator_);
     if (!cells) {
-        return QStringLiteral("row %1: a quotation mark is not closed").arg(row);
+        return row_text(row) + ": a quotation mark is not closed";
     }
     LayoutReading reading = read_layout(*cells, row);
     if (!reading.layout) {
@@ -101,30 +103,27 @@ std::optional<QString> TableReader::read_header(const QString& line, int row) {
     return std::nullopt;
 }
 
-QString TableReader::cell_at(const QStringList& cells, LabQuantity q) const {
+std::string TableReader::cell_at(const CellRow& cells, LabQuantity q) const {
     const int i = layout_->at(q);
-    return i >= 0 && i < cells.size() ? cells[i] : QString();
+    return i >= 0 && i < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(i)]
+                                                        : std::string();
 }
 
-std::optional<QString> TableReader::read_extra_cells(const QStringList& cells, int row) const {
+Problem TableReader::read_extra_cells(const CellRow& cells, int row) const {
     // Every header cell names a column, so the header's width is the number of columns.
-    const int columns = static_cast<int>(
+    const auto columns = static_cast<std::size_t>(
         std::count_if(layout_->index.begin(), layout_->index.end(), [](int i) { return i >= 0; }));
-    for (int i = columns; i < cells.size(); ++i) {
-        if (!cells[i].trimmed().isEmpty()) {
-            problem_column_ = i;
-            return QStringLiteral(
-                       "row %1, column %2: a value beyond the %3 columns the header names")
-                .arg(row)
-                .arg(i + 1)
-                .arg(columns);
+    for (std::size_t i = columns; i < cells.size(); ++i) {
+        if (!utf8::trimmed(cells[i]).empty()) {
+            problem_column_ = static_cast<int>(i);
+            return row_text(row) + ", column " + std::to_string(i + 1) + ": a value beyond the " +
+                   std::to_string(columns) + " columns the header names";
         }
     }
     return std::nullopt; // a spreadsheet may end rows with empty cells
 }
 
-std::optional<QString> TableReader::read_temperature(const QString& text, int row,
-                                                     double& T_celsius) const {
+Problem TableReader::read_temperature(const std::string& text, int row, double& T_celsius) const {
     const LabColumn& column = layout_->column(LabQuantity::Temperature);
     const Cell T = read_cell(text);
     if (auto problem = number_problem(T, /*required=*/true)) {
@@ -132,13 +131,13 @@ std::optional<QString> TableReader::read_temperature(const QString& text, int ro
     }
     T_celsius = column.kelvin ? T.value + kAbsoluteZeroCelsius : T.value;
     if (T_celsius < kAbsoluteZeroCelsius) {
-        return where(row, LabQuantity::Temperature) +
-               QStringLiteral("%1 is below absolute zero (0 K, -273.15 °C)").arg(T.text);
+        return where(row, LabQuantity::Temperature) + T.text +
+               " is below absolute zero (0 K, -273.15 °C)";
     }
     return std::nullopt;
 }
 
-std::optional<QString> TableReader::read_row(const QStringList& cells, int row) {
+Problem TableReader::read_row(const CellRow& cells, int row) {
     if (auto problem = read_extra_cells(cells, row)) {
         return problem;
     }
@@ -166,7 +165,7 @@ std::optional<QString> TableReader::read_row(const QStringList& cells, int row) 
     return std::nullopt;
 }
 
-std::optional<QString> TableReader::read_pressure(const Cell& cell, int row) {
+Problem TableReader::read_pressure(const Cell& cell, int row) {
     const LabColumn& column = layout_->column(LabQuantity::Pressure);
     if (cell.empty) {
         return std::nullopt; // a pressure written once for the table leaves the other cells empty
@@ -175,8 +174,7 @@ std::optional<QString> TableReader::read_pressure(const Cell& cell, int row) {
         return where(row, LabQuantity::Pressure) + *problem;
     }
     if (!(cell.value > 0)) {
-        return where(row, LabQuantity::Pressure) +
-               QStringLiteral("%1 is not a positive pressure").arg(cell.text);
+        return where(row, LabQuantity::Pressure) + cell.text + " is not a positive pressure";
     }
     const double P = thermo::det_sys_pressure(cell.value, column.pressure_unit);
     PressureSpread& s = spread_;
@@ -190,24 +188,21 @@ std::optional<QString> TableReader::read_pressure(const Cell& cell, int row) {
     ++s.count;
     if (s.high > s.low * (1 + kPressureAgreement)) {
         const bool is_high = s.high_row == row;
-        return where(row, LabQuantity::Pressure) +
-               QStringLiteral("%1 differs by more than 0.5 % from %2 in row %3; an isobaric table "
-                              "has one pressure")
-                   .arg(cell.text, is_high ? s.low_text : s.high_text)
-                   .arg(is_high ? s.low_row : s.high_row);
+        return where(row, LabQuantity::Pressure) + cell.text + " differs by more than 0.5 % from " +
+               (is_high ? s.low_text : s.high_text) + " in " +
+               row_text(is_high ? s.low_row : s.high_row) + "; an isobaric table has one pressure";
     }
     return std::nullopt;
 }
 
-std::optional<QString> TableReader::finish() const {
+Problem TableReader::finish() const {
     if (!layout_) {
-        return QStringLiteral("no header row naming the columns (T/K or T/°C, x1, y1)");
+        return "no header row naming the columns (T/K or T/°C, x1, y1)";
     }
     if (static_cast<int>(data_.size()) < kMinLabPoints) {
-        const QString count = data_.size() == 1
-                                  ? QStringLiteral("1 data point")
-                                  : QStringLiteral("%1 data points").arg(data_.size());
-        return QStringLiteral("%1; at least %2 are needed").arg(count).arg(kMinLabPoints);
+        const std::string count = data_.size() == 1 ? std::string("1 data point")
+                                                    : std::to_string(data_.size()) + " data points";
+        return count + "; at least " + std::to_string(kMinLabPoints) + " are needed";
     }
     return std::nullopt;
 }
@@ -220,8 +215,8 @@ LabData TableReader::take() {
     return std::move(data_);
 }
 
-LabDataResult failure(const QString& source, const QString& problem) {
-    return {std::nullopt, QStringLiteral("%1: %2.").arg(source, problem)};
+LabDataResult failure(std::string_view source, const std::string& problem) {
+    return {std::nullopt, std::string(source) + ": " + problem + "."};
 }
 
 } // namespace
@@ -241,20 +236,14 @@ thermo::LabPoints to_lab_points(const LabData& data, double P_mmHg, bool columns
     return points;
 }
 
-LabDataResult parse_lab_data(const QString& text, const QString& source_name) {
+LabDataResult parse_lab_data(std::string_view text, std::string_view source_name) {
     TableReader reader;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (int i = 0; i < lines.size(); ++i) {
-        QString line = lines[i];
-        if (i == 0 && line.startsWith(QChar(0xFEFF))) {
-            line.remove(0, 1); // a byte-order mark that came through as text
-        }
-        if (line.endsWith(QLatin1Char('\r'))) {
-            line.chop(1);
-        }
-        if (auto problem = reader.read_line(line, i + 1)) {
+    int row = 0;
+    for (const std::string_view line : table_lines(text)) {
+        ++row;
+        if (auto problem = reader.read_line(line, row)) {
             LabDataResult refused = failure(source_name, *problem);
-            refused.error_row = i + 1;
+            refused.error_row = row;
             refused.error_column = reader.problem_column();
             return refused;
         }
@@ -262,8 +251,15 @@ LabDataResult parse_lab_data(const QString& text, const QString& source_name) {
     if (auto problem = reader.finish()) {
         return failure(source_name, *problem);
     }
-    LabData data = reader.take();
-    return {std::move(data), {}};
+    return {reader.take(), {}};
+}
+
+LabDataResult parse_lab_file_bytes(std::string_view bytes, std::string_view file_name) {
+    const LabTextResult text = lab_text_of_bytes(bytes, file_name);
+    if (!text.text) {
+        return {std::nullopt, text.error};
+    }
+    return parse_lab_data(*text.text, file_name);
 }
 
 } // namespace inputs

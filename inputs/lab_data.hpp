@@ -2,14 +2,13 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #pragma once
 
+#include "inputs/lab_cells.hpp"
 #include "thermo/lab_points.hpp"
 
-#include <QList>
-#include <QString>
-#include <QStringList>
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace inputs {
@@ -36,7 +35,7 @@ struct LabData {
 // and column, and the fault. Never both, never a partial data set.
 struct LabDataResult {
     std::optional<LabData> data;
-    QString error;
+    std::string error;
     // Where the fault is, for a table that shows it on the cell: the 1-based row of the text
     // and the 0-based column of its cells (-1: the whole row); row 0 when the fault is no row's.
     int error_row = 0;
@@ -45,7 +44,9 @@ struct LabDataResult {
     bool ok() const { return data.has_value(); }
 };
 
-inline constexpr qint64 kMaxLabFileBytes = 4 * 1024 * 1024;
+inline constexpr std::size_t kMaxLabFileBytes = 4 * 1024 * 1024;
+inline constexpr std::string_view kLabFileTooLarge =
+    "the file is larger than 4 MiB, too large for a table of lab data";
 inline constexpr int kMaxLabRows = 10000;
 inline constexpr int kMinLabPoints = 3;
 inline constexpr double kPressureAgreement = 0.005; // relative spread allowed in the p column
@@ -54,34 +55,34 @@ inline constexpr double kPressureAgreement = 0.005; // relative spread allowed i
 // table's x and y are those of the LVC (`columns_name_the_mvc` false) they become 1 − x, 1 − y.
 thermo::LabPoints to_lab_points(const LabData& data, double P_mmHg, bool columns_name_the_mvc);
 
-// The text of a lab data file with the checks below (size, UTF-16, binary, UTF-8), or the
-// sentence that refuses it.
+// The text of a lab data file's bytes (UTF-8, without a byte-order mark) after the checks a
+// file needs (size, UTF-16, binary, UTF-8), or the sentence that refuses it, starting with
+// `file_name`. Reading the bytes from disk is inputs/files/input_files.hpp.
 struct LabTextResult {
-    std::optional<QString> text;
-    QString error;
+    std::optional<std::string> text;
+    std::string error;
 };
-LabTextResult read_lab_text_file(const QString& path);
+LabTextResult lab_text_of_bytes(std::string_view bytes, std::string_view file_name);
 
 // The cells of a table's text as a spreadsheet would show them: the comment lines ("#" and the
 // rest of the line) apart, every other line split at the separator its first line uses. A quote
 // left open keeps the line as one cell, so that parsing it names the row.
 struct LabGrid {
-    QStringList comments;
-    QList<QStringList> rows;
+    std::vector<std::string> comments;
+    std::vector<CellRow> rows;
 };
-LabGrid split_lab_text(const QString& text);
+LabGrid split_lab_text(std::string_view text);
 
 // Rows of cells as tab-separated text that parse_lab_data reads back cell for cell (a cell
 // holding a tab or a quotation mark is quoted); row i of `rows` is line i + 1 of the text.
-QString join_lab_grid(const QList<QStringList>& rows);
+std::string join_lab_grid(const std::vector<CellRow>& rows);
 
-// Reads a CSV, TSV or semicolon-separated file (UTF-8, with or without a byte-order mark,
-// LF or CRLF). Refuses files larger than kMaxLabFileBytes before reading them. Errors name the
-// file by its file name, not its whole path.
-LabDataResult read_lab_data_file(const QString& path);
+// Reads a CSV, TSV or semicolon-separated table (UTF-8 text, with or without a byte-order mark,
+// LF or CRLF), such as a file's text or cells pasted from a spreadsheet; `source_name` starts
+// every error sentence.
+LabDataResult parse_lab_data(std::string_view text, std::string_view source_name);
 
-// The same rules for text already in memory, such as cells pasted from a spreadsheet;
-// `source_name` starts every error sentence.
-LabDataResult parse_lab_data(const QString& text, const QString& source_name);
+// lab_text_of_bytes, then parse_lab_data: a whole file's bytes as the page or a test holds them.
+LabDataResult parse_lab_file_bytes(std::string_view bytes, std::string_view file_name);
 
 } // namespace inputs

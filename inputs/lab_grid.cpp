@@ -1,58 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
-// A lab table's text as cells, for a table widget that shows and edits it.
-#include "lab_cells.hpp"
-#include "lab_data.hpp"
+// A lab table's text as cells, for a table widget that shows and edits it, and back.
+#include "inputs/lab_data.hpp"
+#include "inputs/utf8_text.hpp"
 
 namespace inputs {
 
-LabGrid split_lab_text(const QString& text) {
+LabGrid split_lab_text(std::string_view text) {
     LabGrid grid;
-    QChar separator;
-    QString all = text;
-    if (all.startsWith(QChar(0xFEFF))) {
-        all.remove(0, 1);
-    }
-    for (QString line : all.split(QLatin1Char('\n'))) {
-        if (line.endsWith(QLatin1Char('\r'))) {
-            line.chop(1);
-        }
-        const QString trimmed = line.trimmed();
-        if (trimmed.startsWith(QLatin1Char('#'))) {
-            grid.comments << trimmed.mid(1).trimmed();
+    char separator = '\0';
+    for (const std::string_view line : table_lines(text)) {
+        const std::string_view trimmed = utf8::trimmed(line);
+        if (!trimmed.empty() && trimmed.front() == '#') {
+            grid.comments.emplace_back(utf8::trimmed(trimmed.substr(1)));
             continue;
         }
-        if (trimmed.isEmpty()) {
+        if (trimmed.empty()) {
             continue;
         }
-        if (separator.isNull()) {
+        if (separator == '\0') {
             separator = guess_separator(line);
         }
-        const std::optional<QStringList> cells = split_cells(line, separator);
-        grid.rows << (cells ? *cells : QStringList{line});
+        std::optional<CellRow> cells = split_cells(line, separator);
+        grid.rows.push_back(cells ? std::move(*cells) : CellRow{std::string(line)});
     }
     return grid;
 }
 
-} // namespace inputs
-
-namespace inputs {
-
-QString join_lab_grid(const QList<QStringList>& rows) {
-    QStringList lines;
-    for (const QStringList& row : rows) {
-        QStringList cells;
-        for (const QString& cell : row) {
-            const bool quoted = cell.contains(QLatin1Char('\t')) || cell.contains(QLatin1Char('"'));
-            cells << (quoted
-                          ? QLatin1Char('"') +
-                                QString(cell).replace(QLatin1String("\""), QLatin1String("\"\"")) +
-                                QLatin1Char('"')
-                          : cell);
+std::string join_lab_grid(const std::vector<CellRow>& rows) {
+    std::string text;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        text += r == 0 ? "" : "\n";
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            const std::string& cell = rows[r][c];
+            text += c == 0 ? "" : "\t";
+            if (cell.find_first_of("\t\"") == std::string::npos) {
+                text += cell;
+                continue;
+            }
+            text += '"';
+            for (const char ch : cell) {
+                text += ch == '"' ? "\"\"" : std::string(1, ch);
+            }
+            text += '"';
         }
-        lines << cells.join(QLatin1Char('\t'));
     }
-    return lines.join(QLatin1Char('\n'));
+    return text;
 }
 
 } // namespace inputs

@@ -5,18 +5,20 @@
 #include "inputs/json_fields.hpp"
 #include "thermo/mixture.hpp"
 
-#include <QString>
 #include <array>
+#include <string>
 
 namespace inputs {
 
-// The parts of a mixture file below its top level. Each throws FieldRefusal naming the field.
+// The parts of a mixture file below its top level. Each throws FieldRefusal naming the field;
+// a component's field by its index and, once its name is read, its name
+// ("components[1] (Toluene).molar_mass").
 
 using ComponentPair = std::array<thermo::Component, 2>;
 
 // "components": exactly two, in the file's order, each complete and checked on its own
 // (positive Antoine B, molar mass, density and critical temperature; a built-in component's
-// name only with that component's constants), with different names.
+// name only with that component's constants), with different names and vapour pressures.
 ComponentPair read_components(const JsonFields& top);
 
 // "model": a known name and exactly its parameters, by each model's rules (Wilson's Λ and
@@ -24,10 +26,10 @@ ComponentPair read_components(const JsonFields& top);
 thermo::ActivityModel read_model(const JsonFields& model);
 
 // thermo::make_mixture with the file's order; its remaining refusals named by component.
-thermo::MixtureBuild build_mixture(const QString& name, const ComponentPair& components,
+thermo::MixtureBuild build_mixture(const std::string& name, const ComponentPair& components,
                                    const thermo::ActivityModel& model);
 
 // A built-in component of this name (letter case ignored), or nullptr.
-const thermo::Component* built_in_component(const QString& name);
+const thermo::Component* built_in_component(const std::string& name);
 
 } // namespace inputs

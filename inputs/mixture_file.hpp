@@ -4,9 +4,10 @@
 
 #include "thermo/mixture.hpp"
 
-#include <QByteArray>
-#include <QString>
+#include <cstddef>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace inputs {
 
@@ -22,28 +23,27 @@ namespace inputs {
 //
 // Indices 1 and 2 of the model's parameters refer to the components in the file's order;
 // thermo::make_mixture puts the MVC first and reverses the model when the file lists the LVC
-// first.
-inline constexpr qint64 kMaxMixtureFileBytes = 64 * 1024;
+// first. Reading a file from disk is inputs/files/input_files.hpp.
+inline constexpr std::size_t kMaxMixtureFileBytes = 64 * 1024;
+inline constexpr std::string_view kMixtureFileTooLarge =
+    "the file is larger than 64 KiB, too large for a mixture file";
 
 // Either the whole mixture (with the file's "source" text) or one sentence that names the file
 // and the field and says what is wrong. Never both.
 struct MixtureFileResult {
     std::optional<thermo::Mixture> mixture;
-    QString source;
-    QString error;
+    std::string source;
+    std::string error;
 
     bool ok() const { return mixture.has_value(); }
 };
 
-// Reads and checks a mixture file. Files larger than kMaxMixtureFileBytes are refused before
-// they are read. Errors start with the file's name, not its whole path.
-MixtureFileResult read_mixture_file(const QString& path);
-
-// The same rules for bytes already in memory; `file_name` starts every error sentence.
-MixtureFileResult parse_mixture_json(const QByteArray& bytes, const QString& file_name);
+// Checks a mixture file's bytes (UTF-8, at most kMaxMixtureFileBytes); `file_name` starts
+// every error sentence.
+MixtureFileResult parse_mixture_json(std::string_view bytes, std::string_view file_name);
 
 // A complete mixture file of `mixture` (MVC first, the model's parameters for that order), which
-// read_mixture_file gives back as the same mixture. `source` says where the numbers come from.
-QByteArray write_mixture_json(const thermo::Mixture& mixture, const QString& source);
+// parse_mixture_json gives back as the same mixture. `source` says where the numbers come from.
+std::string write_mixture_json(const thermo::Mixture& mixture, const std::string& source);
 
 } // namespace inputs

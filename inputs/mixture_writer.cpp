@@ -4,60 +4,52 @@
 // file reads like a hand-written one. Numbers in their shortest form that reads back as the
 // same double, so that the file gives the same mixture back.
 #include "inputs/mixture_file.hpp"
+#include "inputs/utf8_text.hpp"
 #include "thermo/numbers.hpp"
-
-#include <QJsonArray>
-#include <QJsonDocument>
 
 namespace inputs {
 
 namespace {
 
-QByteArray json_text(const QString& text) {
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return array.mid(1, array.size() - 2); // the text without the brackets around it
+std::string json_text(std::string_view text) {
+    return '"' + utf8::json_escaped(text) + '"';
 }
 
-QByteArray json_text(const std::string& text) {
-    return json_text(QString::fromStdString(text));
+std::string json_number(double v) {
+    return thermo::shortest_text(v);
 }
 
-QByteArray json_number(double v) {
-    return QByteArray::fromStdString(thermo::shortest_text(v));
+std::string member(std::string_view key, const std::string& value) {
+    return '"' + std::string(key) + "\": " + value;
 }
 
-QByteArray member(const char* key, const QByteArray& value) {
-    return QByteArray("\"") + key + "\": " + value;
-}
-
-QByteArray component_json(const thermo::Component& comp) {
-    QByteArray text = "    { " + member("name", json_text(comp.name)) + ",\n      " +
-                      member("antoine", "{ " + member("A", json_number(comp.Pvap[0])) + ", " +
-                                            member("B", json_number(comp.Pvap[1])) + ", " +
-                                            member("C", json_number(comp.Pvap[2])) + " }") +
-                      ",\n      " + member("molar_mass", json_number(comp.MW)) + ", " +
-                      member("density_25C", json_number(comp.density_25)) + ",\n      " +
-                      member("critical_temperature", json_number(comp.Tc)) + ", " +
-                      member("normal_boiling_point", json_number(comp.Tb));
+std::string component_json(const thermo::Component& comp) {
+    std::string text = "    { " + member("name", json_text(comp.name)) + ",\n      " +
+                       member("antoine", "{ " + member("A", json_number(comp.Pvap[0])) + ", " +
+                                             member("B", json_number(comp.Pvap[1])) + ", " +
+                                             member("C", json_number(comp.Pvap[2])) + " }") +
+                       ",\n      " + member("molar_mass", json_number(comp.MW)) + ", " +
+                       member("density_25C", json_number(comp.density_25)) + ",\n      " +
+                       member("critical_temperature", json_number(comp.Tc)) + ", " +
+                       member("normal_boiling_point", json_number(comp.Tb));
     if (comp.Tm) {
         text += ",\n      " + member("melting_point", json_number(*comp.Tm));
     }
     return text + " }";
 }
 
-QByteArray model_json(const thermo::ActivityModel& model) {
+std::string model_json(const thermo::ActivityModel& model) {
     const thermo::ModelDescriptor& descriptor = thermo::descriptor(model.kind);
-    QByteArray text = "{ " + member("name", json_text(std::string(descriptor.name)));
+    std::string text = "{ " + member("name", json_text(descriptor.name));
     for (std::size_t i = 0; i < descriptor.parameters.size(); ++i) {
-        text += ", " + member(std::string(descriptor.parameters[i].key).c_str(),
-                              json_number(model.parameters[i]));
+        text += ", " + member(descriptor.parameters[i].key, json_number(model.parameters[i]));
     }
     return text + " }";
 }
 
 } // namespace
 
-QByteArray write_mixture_json(const thermo::Mixture& mixture, const QString& source) {
+std::string write_mixture_json(const thermo::Mixture& mixture, const std::string& source) {
     return "{ " + member("format", "\"brevant-mixture\"") + ", " + member("version", "1") +
            ",\n  " + member("name", json_text(mixture.name)) + ",\n  " +
            member("components", "[\n") + component_json(mixture.mvc) + ",\n" +

@@ -99,7 +99,7 @@ QByteArray fitted_mixture_json(const LabRecord& record, const thermo::Mixture& m
     if (!record.citation.empty()) {
         source += ". Data: " + QString::fromStdString(joined(record.citation));
     }
-    return inputs::write_mixture_json(fitted, source);
+    return QByteArray::fromStdString(inputs::write_mixture_json(fitted, source.toStdString()));
 }
 
 bool write_mixture_file(const QString& path, const QByteArray& bytes, QString& reason) {

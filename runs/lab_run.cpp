@@ -3,7 +3,7 @@
 #include "runs/lab_run.hpp"
 
 #include "figures/lab_figure.hpp"
-#include "inputs/lab_data.hpp"
+#include "inputs/files/input_files.hpp"
 #include "results/lab_saving.hpp"
 #include "results/results_workbook.hpp"
 #include "runs/page_settings.hpp"
@@ -207,15 +207,16 @@ void refuse_data(const inputs::LabDataResult& read) {
     ui::LabDataPage* page = ui::Lab_Data_Page;
     last_fit().reset();
     page->clear_results();
-    page->mark_problem(read.error_row - 1, read.error_column, read.error);
-    page->set_status(read.error, kYellow);
+    const QString error = QString::fromStdString(read.error);
+    page->mark_problem(read.error_row - 1, read.error_column, error);
+    page->set_status(error, kYellow);
 }
 
 void fit_lab_data() {
     ui::LabDataPage* page = ui::Lab_Data_Page;
     page->clear_marks();
     const inputs::LabDataResult read =
-        inputs::parse_lab_data(inputs::join_lab_grid(page->cells()), "Data table");
+        inputs::parse_lab_data(inputs::join_lab_grid(ui::std_rows(page->cells())), "Data table");
     if (!read.ok()) {
         refuse_data(read);
         return;
@@ -339,13 +340,14 @@ void open_lab_data() {
     if (path.isEmpty()) {
         return;
     }
-    const inputs::LabTextResult read = inputs::read_lab_text_file(path);
+    const inputs::LabTextResult read = inputs::read_lab_text_file(path.toStdString());
     if (!read.text) {
-        page->set_status(read.error, kYellow);
+        page->set_status(QString::fromStdString(read.error), kYellow);
         return;
     }
     const inputs::LabGrid grid = inputs::split_lab_text(*read.text);
-    page->set_cells(grid.comments, grid.rows, QFileInfo(path).fileName());
+    page->set_cells(ui::qt_lines(grid.comments), ui::qt_rows(grid.rows),
+                    QFileInfo(path).fileName());
     page->clear_results();
     last_fit().reset();
     page->set_status("Opened " + QFileInfo(path).fileName() + "\nPress Fit to Compare the Models",

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <string>
+#include <vector>
 
 class QLabel;
 class QTabWidget;
@@ -17,6 +19,11 @@ namespace ui {
 class Dropdown;
 class NumberInput;
 class RunButton;
+
+// A table's cells and lines as the core's parsers of lab data take and give them, and back.
+std::vector<std::vector<std::string>> std_rows(const QList<QStringList>& rows);
+QList<QStringList> qt_rows(const std::vector<std::vector<std::string>>& rows);
+QStringList qt_lines(const std::vector<std::string>& lines);
 
 // The Lab Data page: measured T-x-y data of the simulator page's system compared with its model
 // and with fitted ones. On the left the figures in tabs (the T-X-Y and X-Y diagrams with the

@@ -22,6 +22,33 @@ const QColor kProblemColour(255, 255, 0);
 
 } // namespace
 
+std::vector<std::vector<std::string>> std_rows(const QList<QStringList>& rows) {
+    std::vector<std::vector<std::string>> converted;
+    for (const QStringList& row : rows) {
+        std::vector<std::string>& cells = converted.emplace_back();
+        for (const QString& cell : row) {
+            cells.push_back(cell.toStdString());
+        }
+    }
+    return converted;
+}
+
+QList<QStringList> qt_rows(const std::vector<std::vector<std::string>>& rows) {
+    QList<QStringList> converted;
+    for (const std::vector<std::string>& row : rows) {
+        converted << qt_lines(row);
+    }
+    return converted;
+}
+
+QStringList qt_lines(const std::vector<std::string>& lines) {
+    QStringList converted;
+    for (const std::string& line : lines) {
+        converted << QString::fromStdString(line);
+    }
+    return converted;
+}
+
 QList<QStringList> LabDataPage::cells() const {
     QList<QStringList> rows;
     int last = -1;
@@ -68,17 +95,18 @@ void LabDataPage::set_cells(const QStringList& comments, const QList<QStringList
 }
 
 void LabDataPage::paste_text(const QString& text) {
-    const inputs::LabGrid grid = inputs::split_lab_text(text);
+    const inputs::LabGrid grid = inputs::split_lab_text(text.toStdString());
+    const QList<QStringList> rows = qt_rows(grid.rows);
     const int top = std::max(0, data_table->currentRow());
     const int left = std::max(0, data_table->currentColumn());
-    for (int r = 0; r < grid.rows.size(); ++r) {
-        ensure_size(top + r + 1, left + static_cast<int>(grid.rows[r].size()));
-        for (int c = 0; c < grid.rows[r].size(); ++c) {
-            data_table->setItem(top + r, left + c, new QTableWidgetItem(grid.rows[r][c]));
+    for (int r = 0; r < rows.size(); ++r) {
+        ensure_size(top + r + 1, left + static_cast<int>(rows[r].size()));
+        for (int c = 0; c < rows[r].size(); ++c) {
+            data_table->setItem(top + r, left + c, new QTableWidgetItem(rows[r][c]));
         }
     }
-    if (!grid.comments.isEmpty()) {
-        set_citation(grid.comments);
+    if (!grid.comments.empty()) {
+        set_citation(qt_lines(grid.comments));
     }
     source_ = "Pasted Cells";
     clear_marks();

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "ui/mixture_opening.hpp"
 
-#include "inputs/mixture_file.hpp"
+#include "inputs/files/input_files.hpp"
 #include "ui/opened_mixtures.hpp"
 #include "ui/simulation_page.hpp"
 
@@ -22,9 +22,9 @@ MixtureFileChooser& mixture_file_chooser() {
 }
 
 bool open_mixture_file(const QString& path) {
-    const inputs::MixtureFileResult result = inputs::read_mixture_file(path);
+    const inputs::MixtureFileResult result = inputs::read_mixture_file(path.toStdString());
     if (!result.ok()) {
-        set_status(result.error, "yellow");
+        set_status(QString::fromStdString(result.error), "yellow");
         return false;
     }
     add_opened_mixture(*result.mixture, path);

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "ui/opened_mixtures.hpp"
 
-#include "inputs/mixture_file.hpp"
+#include "inputs/files/input_files.hpp"
 #include "storage/results_root.hpp"
 
 #include <QDir>
@@ -62,11 +62,12 @@ QStringList open_mixtures_folder(const QString& folder) {
     const QDir dir(folder);
     for (const QString& name :
          dir.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Readable, QDir::Name)) {
-        const inputs::MixtureFileResult result = inputs::read_mixture_file(dir.filePath(name));
+        const inputs::MixtureFileResult result =
+            inputs::read_mixture_file(dir.filePath(name).toStdString());
         if (result.ok()) {
             add_opened_mixture(*result.mixture, dir.filePath(name));
         } else {
-            refusals.append(result.error);
+            refusals.append(QString::fromStdString(result.error));
         }
     }
     return refusals;

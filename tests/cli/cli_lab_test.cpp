@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using cli_test::count_lines;
 using cli_test::expect_bad_input;
@@ -137,6 +138,8 @@ TEST_F(CliLab, Refusals) {
     const std::string bad_fraction =
         file("bad.csv", "T/°C,x1,y1\n95,0.02,0.17\n85,1.2,0.43\n80,0.5,0.65\n");
     const std::string two_rows = file("two.csv", "T/°C,x1,y1\n95,0.02,0.17\n85,0.1,0.43\n");
+    const std::string pipe = folder.filePath("pipe.csv").toStdString();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     struct Case {
         std::vector<std::string> args;
         const char* mentions;
@@ -149,6 +152,8 @@ TEST_F(CliLab, Refusals) {
          "there is no such file"},
         {{"lab", "--system", "Ethanol-Water", "--data", BREVANT_SOURCE_DIR "/examples"},
          "a folder"},
+        {{"lab", "--system", "Ethanol-Water", "--data", pipe},
+         "pipe.csv: this is a named pipe (FIFO), not a data file."},
         {{"lab", "--system", "Ethanol-Water", "--data", bad_fraction},
          "bad.csv: row 3, column x1:"},
         {{"lab", "--system", "Ethanol-Water", "--data", two_rows}, "at least 3"},

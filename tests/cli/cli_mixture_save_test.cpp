@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -98,6 +99,11 @@ TEST(CliMixture, RefusesBothOptionsABadPathAndABadFile) {
                      "bad.json: version: 1 is needed, found 2.");
     expect_bad_input(with(diagram, dir.filePath("none.json").toStdString()),
                      "none.json: there is no such file.");
+    // A named pipe that nobody writes to is refused at once instead of waiting for data.
+    const std::string pipe = dir.filePath("pipe.json").toStdString();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    expect_bad_input(with(diagram, pipe),
+                     "pipe.json: this is a named pipe (FIFO), not a mixture file.");
     expect_bad_input({"diagram", "--pressure", "760"},
                      "missing option --system KEY or --mixture FILE");
 }

@@ -1,23 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
+#include "inputs/files/input_files.hpp"
 #include "inputs/lab_data.hpp"
+#include "test_files.hpp"
 #include "thermo/conversions.hpp"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 using namespace inputs;
 
 namespace {
 
-const QString kPasted = QStringLiteral("Pasted data");
+const std::string kPasted = "Pasted data";
 
-LabData parsed(const QString& text) {
+LabData parsed(const std::string& text) {
     const LabDataResult result = parse_lab_data(text, kPasted);
-    EXPECT_TRUE(result.ok()) << result.error.toStdString();
+    EXPECT_TRUE(result.ok()) << result.error;
     return result.data.value_or(LabData{});
 }
 
@@ -39,20 +39,26 @@ void expect_same_points(const LabData& a, const LabData& b, const std::string& l
     EXPECT_EQ(a.citation, b.citation) << label;
 }
 
-QString write_file(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return path;
+std::string g17(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", v);
+    return text;
+}
+
+std::string with_crlf(const std::string& text) {
+    std::string crlf;
+    for (const char c : text) {
+        crlf += c == '\n' ? "\r\n" : std::string(1, c);
+    }
+    return crlf;
 }
 
 } // namespace
 
 TEST(LabData, ShippedExampleParses) {
-    const LabDataResult result = read_lab_data_file(
-        QStringLiteral(BREVANT_SOURCE_DIR "/examples/ethanol-water-101.3kPa.tsv"));
-    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    const LabDataResult result =
+        read_lab_data_file(BREVANT_SOURCE_DIR "/examples/ethanol-water-101.3kPa.tsv");
+    ASSERT_TRUE(result.ok()) << result.error;
     const LabData& data = *result.data;
     ASSERT_EQ(data.size(), 21u);
     EXPECT_NEAR(*data.P_mmHg, thermo::det_sys_pressure(101.3, "kPa"), 1e-9);
@@ -65,7 +71,7 @@ TEST(LabData, ShippedExampleParses) {
 }
 
 TEST(LabData, ToThermoPoints) {
-    const LabData data = parsed(QStringLiteral("T/°C,x1,y1\n95,0.1,0.4\n90,0.2,\n85,0.3,0.6\n"));
+    const LabData data = parsed("T/°C,x1,y1\n95,0.1,0.4\n90,0.2,\n85,0.3,0.6\n");
     const thermo::LabPoints mvc = to_lab_points(data, 760, true);
     const thermo::LabPoints lvc = to_lab_points(data, 700, false);
     EXPECT_EQ(mvc.P, 760);
@@ -80,40 +86,38 @@ TEST(LabData, ToThermoPoints) {
 
 // The same four points written as different programs write them.
 TEST(LabData, EveryWritingOfOneTableReadsAlike) {
-    const QString csv = QStringLiteral("# Still run 3\n"
-                                       "T/°C,x1,y1,p/kPa\n"
-                                       "95.03,0.018,0.18,101.3\n"
-                                       "87.35,0.079,,101.3\n"
-                                       "78.12,0.911,0.9,101.2\n"
-                                       "80.2,0.5,0.65,101.4\n");
+    const std::string csv = "# Still run 3\n"
+                            "T/°C,x1,y1,p/kPa\n"
+                            "95.03,0.018,0.18,101.3\n"
+                            "87.35,0.079,,101.3\n"
+                            "78.12,0.911,0.9,101.2\n"
+                            "80.2,0.5,0.65,101.4\n";
     const LabData reference = parsed(csv);
     struct Case {
         const char* label;
-        QString text;
+        std::string text;
     };
     const Case cases[] = {
         {"decimal commas, semicolons",
-         QStringLiteral("# Still run 3\nT/°C;x1;y1;p/kPa\n95,03;0,018;0,18;101,3\n"
-                        "87,35;0,079;;101,3\n78,12;0,911;0,9;101,2\n80,2;0,5;0,65;101,4\n")},
+         "# Still run 3\nT/°C;x1;y1;p/kPa\n95,03;0,018;0,18;101,3\n"
+         "87,35;0,079;;101,3\n78,12;0,911;0,9;101,2\n80,2;0,5;0,65;101,4\n"},
         {"pasted cells, tabs",
-         QStringLiteral(
-             "# Still run 3\nT/°C\tx1\ty1\tp/kPa\n95.03\t0.018\t0.18\t101.3\n"
-             "87.35\t0.079\t\t101.3\n78.12\t0.911\t0.9\t101.2\n80.2\t0.5\t0.65\t101.4\n")},
+         "# Still run 3\nT/°C\tx1\ty1\tp/kPa\n95.03\t0.018\t0.18\t101.3\n"
+         "87.35\t0.079\t\t101.3\n78.12\t0.911\t0.9\t101.2\n80.2\t0.5\t0.65\t101.4\n"},
         {"pasted cells with decimal commas",
-         QStringLiteral("# Still run 3\nT/°C\tx1\ty1\tp/kPa\n95,03\t0,018\t0,18\t101,3\n"
-                        "87,35\t0,079\t\t101,3\n78,12\t0,911\t0,9\t101,2\n80,2\t0,5\t0,65\t101,4")},
-        {"CRLF and a byte-order mark",
-         QChar(0xFEFF) + QString(csv).replace(QStringLiteral("\n"), QStringLiteral("\r\n"))},
+         "# Still run 3\nT/°C\tx1\ty1\tp/kPa\n95,03\t0,018\t0,18\t101,3\n"
+         "87,35\t0,079\t\t101,3\n78,12\t0,911\t0,9\t101,2\n80,2\t0,5\t0,65\t101,4"},
+        {"CRLF and a byte-order mark", "\xEF\xBB\xBF" + with_crlf(csv)},
+        {"no-break spaces around cells",
+         "# Still run 3\nT/°C ,\u00A0x1,y1,p/kPa\n95.03\u00A0,0.018,0.18,101.3\n"
+         "87.35,0.079,\u2003,101.3\n78.12,0.911,0.9,101.2\n80.2,0.5,0.65,101.4\n"},
         {"quoted cells, spaces, other column order",
-         QStringLiteral(
-             "# Still run 3\n\"x1\", \"T [°C]\" ,y1,\"p (kPa)\"\n0.018,95.03,0.18,101.3\n"
-             "0.079,87.35,,101.3\n\"0.911\",78.12,0.9,101.2\n0.5,80.2,0.65,101.4\n")},
+         "# Still run 3\n\"x1\", \"T [°C]\" ,y1,\"p (kPa)\"\n0.018,95.03,0.18,101.3\n"
+         "0.079,87.35,,101.3\n\"0.911\",78.12,0.9,101.2\n0.5,80.2,0.65,101.4\n"},
         {"kelvin, mmHg",
-         QStringLiteral("# Still run 3\nT (K),x,y,P/mmHg\n368.18,0.018,0.18,%1\n"
-                        "360.5,0.079,,%1\n351.27,0.911,0.9,%2\n353.35,0.5,0.65,%3\n")
-             .arg(101.3 / 101.325 * 760, 0, 'g', 17)
-             .arg(101.2 / 101.325 * 760, 0, 'g', 17)
-             .arg(101.4 / 101.325 * 760, 0, 'g', 17)},
+         "# Still run 3\nT (K),x,y,P/mmHg\n368.18,0.018,0.18," + g17(101.3 / 101.325 * 760) +
+             "\n360.5,0.079,," + g17(101.3 / 101.325 * 760) + "\n351.27,0.911,0.9," +
+             g17(101.2 / 101.325 * 760) + "\n353.35,0.5,0.65," + g17(101.4 / 101.325 * 760) + "\n"},
     };
     for (const Case& c : cases) {
         expect_same_points(parsed(c.text), reference, c.label);
@@ -143,9 +147,9 @@ TEST(LabData, HeaderSpellings) {
     };
     for (const Case& c : cases) {
         const bool has_p = c.P_mmHg > 0;
-        QString text = QString::fromUtf8(c.header) + QLatin1Char('\n');
+        std::string text = std::string(c.header) + "\n";
         for (int i = 0; i < 3; ++i) {
-            text += QStringLiteral("300,0.%1%2\n").arg(i + 1).arg(has_p ? ",1" : "");
+            text += "300,0." + std::to_string(i + 1) + (has_p ? ",1\n" : "\n");
         }
         const LabData data = parsed(text);
         ASSERT_EQ(data.size(), 3u) << c.header;
@@ -158,8 +162,7 @@ TEST(LabData, HeaderSpellings) {
 }
 
 TEST(LabData, PressureWrittenOnceAndBubblePointsOnly) {
-    const LabData data =
-        parsed(QStringLiteral("T/°C;x1;y1;p/kPa\n95;0,1;;101,3\n90;0,2;;\n85;0,3;;\n"));
+    const LabData data = parsed("T/°C;x1;y1;p/kPa\n95;0,1;;101,3\n90;0,2;;\n85;0,3;;\n");
     ASSERT_EQ(data.size(), 3u);
     EXPECT_NEAR(*data.P_mmHg, thermo::det_sys_pressure(101.3, "kPa"), 1e-9);
     for (std::size_t i = 0; i < data.size(); ++i) {
@@ -169,11 +172,11 @@ TEST(LabData, PressureWrittenOnceAndBubblePointsOnly) {
 
 TEST(LabData, RefusalsNameRowAndColumn) {
     struct Case {
-        QString text;
+        std::string text;
         const char* message;
     };
-    const QString head = QStringLiteral("# source\nT/K,x1,y1,p/kPa\n");
-    const QString good = QStringLiteral("350,0.5,0.6,101.3\n351,0.4,0.55,101.3\n");
+    const std::string head = "# source\nT/K,x1,y1,p/kPa\n";
+    const std::string good = "350,0.5,0.6,101.3\n351,0.4,0.55,101.3\n";
     const Case cases[] = {
         {head + good + "352,1.2,0.5,101.3\n",
          "Pasted data: row 5, column x1: 1.2 is not a mole fraction between 0 and 1."},
@@ -225,56 +228,59 @@ TEST(LabData, RefusalsNameRowAndColumn) {
     for (const Case& c : cases) {
         const LabDataResult result = parse_lab_data(c.text, kPasted);
         EXPECT_FALSE(result.ok()) << c.message;
-        EXPECT_EQ(result.error.toStdString(), c.message);
+        EXPECT_EQ(result.error, c.message);
     }
 }
 
 TEST(LabData, RowLimit) {
-    QString text = QStringLiteral("T/K,x1\n");
-    const QString row = QStringLiteral("350,0.5\n");
+    std::string text = "T/K,x1\n";
+    const std::string row = "350,0.5\n";
     text.reserve(text.size() + (kMaxLabRows + 1) * row.size());
     for (int i = 0; i < kMaxLabRows; ++i) {
         text += row;
     }
     EXPECT_EQ(parsed(text).size(), static_cast<std::size_t>(kMaxLabRows));
     text += row;
-    EXPECT_EQ(parse_lab_data(text, kPasted).error.toStdString(),
+    EXPECT_EQ(parse_lab_data(text, kPasted).error,
               "Pasted data: row 10002: more than 10000 data rows, more than a lab table can "
               "hold.");
 }
 
 TEST(LabData, FileRefusalsNameTheFile) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QByteArray table = "T/K\tx1\n350\t0.1\n351\t0.2\n352\t0.3\n";
+    const TestFolder dir;
+    const std::string table = "T/K\tx1\n350\t0.1\n351\t0.2\n352\t0.3\n";
     struct Case {
-        QString path;
+        std::string path;
         const char* message;
     };
     const Case cases[] = {
-        {dir.filePath("missing.csv"), "missing.csv: there is no such file."},
-        {dir.path() + "/sub/", "sub: this is a folder, not a data file."},
-        {write_file(dir, "huge.csv", QByteArray(kMaxLabFileBytes + 1, ' ')),
+        {dir.path("missing.csv"), "missing.csv: there is no such file."},
+        {dir.folder("sub") + "/", "sub: this is a folder, not a data file."},
+        {dir.fifo("pipe.csv"), "pipe.csv: this is a named pipe (FIFO), not a data file."},
+        {"/dev/null", "null: this is a device, not a data file."},
+        {dir.file("huge.csv", std::string(kMaxLabFileBytes + 1, ' ')),
          "huge.csv: the file is larger than 4 MiB, too large for a table of lab data."},
-        {write_file(dir, "still.xlsx", QByteArray("PK\x03\x04\0\0binary", 12)),
+        {dir.file("still.xlsx", std::string("PK\x03\x04\0\0binary", 12)),
          "still.xlsx: this is not a text file."},
-        {write_file(dir, "latin1.csv",
-                    "T/\xB0"
-                    "C,x1\n80,0.1\n81,0.2\n82,0.3\n"),
+        {dir.file("latin1.csv", "T/\xB0"
+                                "C,x1\n80,0.1\n81,0.2\n82,0.3\n"),
          "latin1.csv: the file is not UTF-8 text; save it as UTF-8 (CSV UTF-8)."},
-        {write_file(dir, "utf16.txt", QByteArray("\xFF\xFET\0/\0K\0", 8)),
+        {dir.file("utf16.txt", std::string("\xFF\xFET\0/\0K\0", 8)),
          "utf16.txt: the file is UTF-16 text; save it as UTF-8 (CSV UTF-8)."},
-        {write_file(dir, "short.tsv", "T/K\tx1\n350\t0.1\n"),
+        {dir.file("short.tsv", "T/K\tx1\n350\t0.1\n"),
          "short.tsv: 1 data point; at least 3 are needed."},
     };
-    ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
     for (const Case& c : cases) {
         const LabDataResult result = read_lab_data_file(c.path);
         EXPECT_FALSE(result.ok()) << c.message;
-        EXPECT_EQ(result.error.toStdString(), c.message);
+        EXPECT_EQ(result.error, c.message);
+        // The text for the page's table is refused alike, up to the table's own checks.
+        if (std::string(c.message).find("data point") == std::string::npos) {
+            EXPECT_EQ(read_lab_text_file(c.path).error, c.message);
+        }
     }
-    const LabDataResult good =
-        read_lab_data_file(write_file(dir, "good.tsv", "\xEF\xBB\xBF" + table));
-    ASSERT_TRUE(good.ok()) << good.error.toStdString();
+    const LabDataResult good = read_lab_data_file(dir.file("good.tsv", "\xEF\xBB\xBF" + table));
+    ASSERT_TRUE(good.ok()) << good.error;
     EXPECT_EQ(good.data->size(), 3u);
+    EXPECT_EQ(read_lab_text_file(dir.path("good.tsv")).text, table);
 }

@@ -1,68 +1,60 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
+#include "inputs/files/input_files.hpp"
 #include "inputs/mixture_file.hpp"
+#include "test_files.hpp"
 #include "thermo/azeotropes.hpp"
 #include "thermo/vle_tables.hpp"
 
-#include <QDir>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QTemporaryDir>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
 using namespace inputs;
+using Json = nlohmann::json;
 
 namespace {
 
-const QString kExamples = QStringLiteral(BREVANT_SOURCE_DIR "/examples/");
+const std::string kExamples = BREVANT_SOURCE_DIR "/examples/";
 
-QByteArray example_bytes(const QString& name) {
-    QFile file(kExamples + name);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
+std::string file_bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_TRUE(in.good()) << path;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
 }
 
-QJsonObject benzene_toluene() {
-    return QJsonDocument::fromJson(example_bytes("benzene-toluene.json")).object();
+Json benzene_toluene() {
+    return Json::parse(file_bytes(kExamples + "benzene-toluene.json"));
 }
 
-QByteArray bytes_of(const QJsonObject& object) {
-    return QJsonDocument(object).toJson();
+std::string bytes_of(const Json& object) {
+    return object.dump(4);
 }
 
-// One edit of a member below "components[i]".
-using Edit = std::function<void(QJsonObject&)>;
+// One edit of the file's JSON.
+using Edit = std::function<void(Json&)>;
 
-Edit component(int i, const std::function<void(QJsonObject&)>& change) {
-    return [i, change](QJsonObject& top) {
-        QJsonArray list = top["components"].toArray();
-        QJsonObject comp = list[i].toObject();
-        change(comp);
-        list[i] = comp;
-        top["components"] = list;
-    };
+Edit component(int i, const std::function<void(Json&)>& change) {
+    return [i, change](Json& top) { change(top["components"][i]); };
 }
 
-Edit set_component(int i, const QString& key, const QJsonValue& value) {
-    return component(i, [key, value](QJsonObject& comp) { comp[key] = value; });
+Edit set_component(int i, const std::string& key, const Json& value) {
+    return component(i, [key, value](Json& comp) { comp[key] = value; });
 }
 
-Edit set_antoine(int i, const QString& key, const QJsonValue& value) {
-    return component(i, [key, value](QJsonObject& comp) {
-        QJsonObject antoine = comp["antoine"].toObject();
-        antoine[key] = value;
-        comp["antoine"] = antoine;
-    });
+Edit set_antoine(int i, const std::string& key, const Json& value) {
+    return component(i, [key, value](Json& comp) { comp["antoine"][key] = value; });
 }
 
-Edit set_top(const QString& key, const QJsonValue& value) {
-    return [key, value](QJsonObject& top) { top[key] = value; };
+Edit set_top(const std::string& key, const Json& value) {
+    return [key, value](Json& top) { top[key] = value; };
 }
 
-Edit set_model(const QJsonObject& model) {
+Edit set_model(const Json& model) {
     return set_top("model", model);
 }
 
@@ -85,8 +77,8 @@ void expect_same_mixture(const thermo::Mixture& a, const thermo::Mixture& b) {
 TEST(MixtureFile, ShippedExamplesRead) {
     for (const char* name : {"benzene-toluene.json", "acetone-chloroform.json"}) {
         const MixtureFileResult result = read_mixture_file(kExamples + name);
-        ASSERT_TRUE(result.ok()) << result.error.toStdString();
-        EXPECT_FALSE(result.source.isEmpty()) << name;
+        ASSERT_TRUE(result.ok()) << result.error;
+        EXPECT_FALSE(result.source.empty()) << name;
     }
 }
 
@@ -103,7 +95,7 @@ TEST(MixtureFile, BenzeneTolueneBoilsAtTheTextbooksEnds) {
 
 TEST(MixtureFile, AcetoneChloroformHasItsMaximumBoilingAzeotrope) {
     const MixtureFileResult result = read_mixture_file(kExamples + "acetone-chloroform.json");
-    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    ASSERT_TRUE(result.ok()) << result.error;
     const thermo::AzeotropeSearch search = thermo::find_azeotropes(*result.mixture, 760);
     ASSERT_EQ(search.azeotropes.size(), 1u);
     EXPECT_FALSE(search.azeotropes[0].minimum_boiling);
@@ -116,9 +108,9 @@ TEST(MixtureFile, WrittenFileReadsBackAsTheSameMixture) {
     for (const char* name : {"benzene-toluene.json", "acetone-chloroform.json"}) {
         const MixtureFileResult original = read_mixture_file(kExamples + name);
         ASSERT_TRUE(original.ok());
-        const QByteArray written = write_mixture_json(*original.mixture, original.source);
+        const std::string written = write_mixture_json(*original.mixture, original.source);
         const MixtureFileResult again = parse_mixture_json(written, "written.json");
-        ASSERT_TRUE(again.ok()) << again.error.toStdString() << "\n" << written.toStdString();
+        ASSERT_TRUE(again.ok()) << again.error << "\n" << written;
         expect_same_mixture(*original.mixture, *again.mixture);
         EXPECT_EQ(again.source, original.source);
     }
@@ -128,17 +120,15 @@ TEST(MixtureFile, WrittenFileReadsBackAsTheSameMixture) {
 // its parameters for that order, gives the same numbers.
 TEST(MixtureFile, LvcFirstGivesTheSameNumbersAsLvcSecond) {
     const auto with_nrtl = [](bool lvc_first) {
-        QJsonObject top = benzene_toluene();
-        QJsonArray list = top["components"].toArray();
-        QJsonObject model{{"name", "nrtl"}, {"tau12", 0.6}, {"tau21", -0.1}, {"alpha", 0.3}};
+        Json top = benzene_toluene();
+        Json model = {{"name", "nrtl"}, {"tau12", 0.6}, {"tau21", -0.1}, {"alpha", 0.3}};
         if (lvc_first) {
-            list = QJsonArray{list[1], list[0]};
+            top["components"] = Json::array({top["components"][1], top["components"][0]});
             model = {{"name", "nrtl"}, {"tau12", -0.1}, {"tau21", 0.6}, {"alpha", 0.3}};
         }
-        top["components"] = list;
         top["model"] = model;
         const MixtureFileResult result = parse_mixture_json(bytes_of(top), "nrtl.json");
-        EXPECT_TRUE(result.ok()) << result.error.toStdString();
+        EXPECT_TRUE(result.ok()) << result.error;
         return *result.mixture;
     };
     const thermo::Mixture mvc_first = with_nrtl(false);
@@ -160,20 +150,18 @@ TEST(MixtureFile, LvcFirstGivesTheSameNumbersAsLvcSecond) {
 struct Refusal {
     const char* what;
     Edit edit;
-    const char* message; // after "b.json: "
+    std::string message; // after "b.json: "
 };
 
 class MixtureRefusal : public testing::TestWithParam<Refusal> {};
 
 TEST_P(MixtureRefusal, NamesTheFieldInOneSentence) {
-    QJsonObject top = benzene_toluene();
+    Json top = benzene_toluene();
     GetParam().edit(top);
     const MixtureFileResult result = parse_mixture_json(bytes_of(top), "b.json");
     EXPECT_FALSE(result.ok());
-    EXPECT_EQ(result.error.toStdString(), std::string("b.json: ") + GetParam().message);
+    EXPECT_EQ(result.error, std::string("b.json: ") + GetParam().message);
 }
-
-const QJsonObject kWilson{{"name", "wilson"}, {"Lambda12", 0.5}, {"Lambda21", 0.8}};
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, MixtureRefusal,
@@ -183,23 +171,25 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"version", set_top("version", 2), "version: 1 is needed, found 2."},
         Refusal{"extra top field", set_top("colour", "red"),
                 "colour: this field is not part of a mixture file."},
-        Refusal{"missing source", [](QJsonObject& top) { top.remove("source"); },
+        Refusal{"missing source", [](Json& top) { top.erase("source"); },
                 "source: this field is missing."},
-        Refusal{"missing molar mass",
-                component(0, [](QJsonObject& comp) { comp.remove("molar_mass"); }),
-                "components[0].molar_mass: this field is missing."},
+        Refusal{"missing molar mass", component(0, [](Json& comp) { comp.erase("molar_mass"); }),
+                "components[0] (Benzene).molar_mass: this field is missing."},
         Refusal{"extra Antoine constant", set_antoine(1, "D", 1),
-                "components[1].antoine.D: this field is not part of a mixture file."},
+                "components[1] (Toluene).antoine.D: this field is not part of a mixture file."},
         Refusal{"negative Antoine B", set_antoine(0, "B", -3),
-                "components[0].antoine.B: a positive number is needed, found -3."},
+                "components[0] (Benzene).antoine.B: a positive number is needed, found -3."},
         Refusal{"number as text", set_component(0, "molar_mass", "78.11"),
-                "components[0].molar_mass: a number is needed, found \"78.11\"."},
+                "components[0] (Benzene).molar_mass: a number is needed, found \"78.11\"."},
         Refusal{"zero density", set_component(1, "density_25C", 0),
-                "components[1].density_25C: a positive number is needed, found 0."},
+                "components[1] (Toluene).density_25C: a positive number is needed, found 0."},
         Refusal{"negative molar mass", set_component(0, "molar_mass", -78.11),
-                "components[0].molar_mass: a positive number is needed, found -78.11."},
+                "components[0] (Benzene).molar_mass: a positive number is needed, found -78.11."},
         Refusal{"zero critical temperature", set_component(1, "critical_temperature", 0),
-                "components[1].critical_temperature: a positive number is needed, found 0."},
+                "components[1] (Toluene).critical_temperature: a positive number is needed, found "
+                "0."},
+        Refusal{"missing name", component(1, [](Json& comp) { comp.erase("name"); }),
+                "components[1].name: this field is missing."},
         Refusal{"critical temperature below boiling", set_component(0, "critical_temperature", 300),
                 "components[0]: the critical temperature of Benzene must lie above its boiling "
                 "point and its Antoine pole."},
@@ -208,15 +198,51 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"same names", set_component(1, "name", "benzene"),
                 "components[1].name: the two components need different names, both are "
                 "\"Benzene\"."},
-        Refusal{"built-in name, other constants", set_component(0, "name", "Water"),
-                "components[0].antoine.A: Water is a built-in component with antoine.A "
-                "8.05572952535223, found 6.90565; give its own constants or another name."},
-        Refusal{"three components",
-                [](QJsonObject& top) {
-                    QJsonArray list = top["components"].toArray();
-                    list.append(list[0]);
-                    top["components"] = list;
+        Refusal{"same names, letter case of another script",
+                [](Json& top) {
+                    top["components"][0]["name"] = "Äthylbenzol";
+                    top["components"][1]["name"] = "äTHYLBENZOL";
                 },
+                "components[1].name: the two components need different names, both are "
+                "\"Äthylbenzol\"."},
+        Refusal{
+            "one vapour pressure under two names",
+            [](Json& top) { top["components"][1]["antoine"] = top["components"][0]["antoine"]; },
+            "components[1] (Toluene).antoine: the same Antoine constants as Benzene; two "
+            "components with one vapour pressure cannot be separated, give each its own "
+            "constants."},
+        Refusal{"built-in name, other constants", set_component(0, "name", "Water"),
+                "components[0] (Water).antoine.A: Water is a built-in component with antoine.A "
+                "8.05572952535223, found 6.90565; give its own constants or another name."},
+        Refusal{"name with a line break", set_component(0, "name", "Ben\nzene"),
+                "components[0].name: a name may not hold control characters such as line "
+                "breaks."},
+        Refusal{"name with a direction override", set_component(1, "name", "Tol\u202Euene"),
+                "components[1].name: a name may not hold control characters that reverse the "
+                "direction of text (U+202A to U+202E, U+2066 to U+2069)."},
+        Refusal{"mixture name with a direction isolate", set_top("name", "Mix\u2067ture"),
+                "name: a name may not hold control characters that reverse the direction of text "
+                "(U+202A to U+202E, U+2066 to U+2069)."},
+        Refusal{"mixture name of 41 characters", set_top("name", std::string(41, 'm')),
+                "name: a name of at most 40 characters is needed, found 41."},
+        Refusal{"component name of 31 letters beyond ASCII",
+                set_component(0, "name",
+                              [] {
+                                  std::string name;
+                                  for (int i = 0; i < 31; ++i) {
+                                      name += "é";
+                                  }
+                                  return name;
+                              }()),
+                "components[0].name: a name of at most 30 characters is needed, found 31."},
+        Refusal{"name with a no-break space at its end", set_top("name", "Mixture\u00A0"),
+                "name: a name may not begin or end with spaces."},
+        Refusal{"unknown field of 100 characters", set_top(std::string(100, 'k'), 1),
+                std::string(80, 'k') + "...: this field is not part of a mixture file."},
+        Refusal{"unknown field with a line break", set_top("col\nour", 1),
+                "col\\nour: this field is not part of a mixture file."},
+        Refusal{"three components",
+                [](Json& top) { top["components"].push_back(top["components"][0]); },
                 "components: a list of two components is needed, found 3."},
         Refusal{"unknown model", set_model({{"name", "uniquac"}}),
                 "model.name: one of \"ideal\", \"wilson\", \"nrtl\", \"vanlaar\", \"margules\" is "
@@ -245,46 +271,102 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(MixtureFile, RefusesTextThatIsNoMixtureFile) {
+    const std::string good = bytes_of(benzene_toluene());
     const struct {
-        QByteArray bytes;
+        std::string bytes;
         std::string message;
     } cases[] = {
-        {"{ \"format\": ", "b.json: the file is not valid JSON: "},
+        {"{ \"format\": ", "b.json: the file is not valid JSON: unterminated object at line 1"},
+        {good.substr(0, good.size() - 1) + "\n",
+         "b.json: the file is not valid JSON: unterminated object at line " +
+             std::to_string(std::count(good.begin(), good.end(), '\n') + 2) + ", column 1."},
+        {"[1, 2", "b.json: the file is not valid JSON: unterminated array at line 1, column 6."},
+        {"{ \"name\": \"Benz", "b.json: the file is not valid JSON: unterminated string"},
+        {good + "\n}",
+         "b.json: the file is not valid JSON: garbage at the end of the document at "},
         {"{ \"format\": \"brevant-mixture\",\n  \"version\": 1e999 }",
          "b.json: the file is not valid JSON: the number at line 2, column 14 is not a finite "
          "number written as JSON writes numbers."},
+        {"{ \"a\": 1 } // note",
+         "b.json: the file is not valid JSON: garbage at the end of the document at line 1, "
+         "column 12."},
+        {"{ \"a\" 1 }", "b.json: the file is not valid JSON: a ':' is missing after a name at line "
+                        "1, column 7."},
+        {"{ \"a\": \"x\\q\" }",
+         "b.json: the file is not valid JSON: invalid escape sequence at line 1, column 11."},
+        {"", "b.json: the file is not valid JSON: the file holds no JSON value at line 1, column "
+             "1."},
         {"[1, 2]", "b.json: a mixture file is one JSON object in braces { }."},
         {"{ \"name\": \"\xff\" }", "b.json: the file is not UTF-8 text."},
+        {"{ \"name\": \"\xed\xa0\x80\" }", "b.json: the file is not UTF-8 text."},
         {"{ \"version\": 1 }", "b.json: format: \"brevant-mixture\" is needed, found null."},
+        {"{ \"format\": \"brevant-mixture\", \"version\": \"1\" }",
+         "b.json: version: 1 is needed, found \"1\"."},
+        // A repeated member could mean either value: refused, named by its whole path.
+        {"{ \"format\": \"brevant-mixture\", \"format\": \"brevant-mixture\" }",
+         "b.json: format: this field appears twice."},
+        {"{ \"components\": [ {}, { \"antoine\": { \"A\": 1, \"A\": 2 } } ] }",
+         "b.json: components[1].antoine.A: this field appears twice."},
+        {std::string(200, '[') + std::string(200, ']'),
+         "b.json: the file is not valid JSON: lists and objects are nested more than 100 deep."},
+        {std::string(kMaxMixtureFileBytes + 1, ' '),
+         "b.json: the file is larger than 64 KiB, too large for a mixture file."},
     };
     for (const auto& c : cases) {
         const MixtureFileResult result = parse_mixture_json(c.bytes, "b.json");
-        EXPECT_FALSE(result.ok());
-        EXPECT_EQ(result.error.toStdString().substr(0, c.message.size()), c.message)
-            << result.error.toStdString();
+        EXPECT_FALSE(result.ok()) << c.message;
+        EXPECT_EQ(result.error.substr(0, c.message.size()), c.message) << result.error;
     }
+    // A byte-order mark before the object is no fault.
+    const MixtureFileResult bom = parse_mixture_json("\xEF\xBB\xBF" + good, "b.json");
+    EXPECT_TRUE(bom.ok()) << bom.error;
 }
 
 TEST(MixtureFile, RefusesFilesItCannotOrMayNotRead) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QFile big(dir.filePath("big.json"));
-    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
-    big.write(bytes_of(benzene_toluene()) + QByteArray(kMaxMixtureFileBytes, ' '));
-    big.close();
-    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.json"));
+    const TestFolder dir;
     const struct {
-        QString path;
+        std::string path;
         std::string message;
     } cases[] = {
-        {dir.filePath("big.json"),
+        {dir.file("big.json", bytes_of(benzene_toluene()) + std::string(kMaxMixtureFileBytes, ' ')),
          "big.json: the file is larger than 64 KiB, too large for a mixture file."},
-        {dir.filePath("folder.json"), "folder.json: this is a folder, not a mixture file."},
-        {dir.filePath("none.json"), "none.json: there is no such file."},
+        {dir.folder("folder.json"), "folder.json: this is a folder, not a mixture file."},
+        {dir.path("none.json"), "none.json: there is no such file."},
+        {dir.path("none/inside.json"), "inside.json: there is no such file."},
+        // Nothing writes to this pipe: reading it would wait forever, so it is refused at once.
+        {dir.fifo("pipe.json"), "pipe.json: this is a named pipe (FIFO), not a mixture file."},
+        {"/dev/zero", "zero: this is a device, not a mixture file."},
+        {dir.link("dangling.json", "gone.json"),
+         "dangling.json: this is a symbolic link to a file that does not exist."},
+        {dir.link("loop.json", "loop.json"), "loop.json: this is a symbolic link that leads round "
+                                             "in a circle (or through too many links)."},
+        {dir.link("to-pipe.json", "pipe.json"),
+         "to-pipe.json: this is a named pipe (FIFO), not a mixture file."},
     };
     for (const auto& c : cases) {
         const MixtureFileResult result = read_mixture_file(c.path);
         EXPECT_FALSE(result.ok());
-        EXPECT_EQ(result.error.toStdString(), c.message);
+        EXPECT_EQ(result.error, c.message);
+    }
+}
+
+// The written text is exactly what earlier releases wrote (texts escaped as QJsonDocument
+// escapes them, numbers in their shortest form), checked against files those releases wrote:
+// the shipped examples, brevant-cli's NRTL fit of the shipped lab data, and texts to escape.
+TEST(MixtureFile, WriterKeepsItsBytes) {
+    const std::string data = BREVANT_SOURCE_DIR "/tests/inputs/data/";
+    const struct {
+        std::string read;
+        std::string written;
+    } cases[] = {
+        {kExamples + "benzene-toluene.json", data + "benzene-toluene.written.json"},
+        {kExamples + "acetone-chloroform.json", data + "acetone-chloroform.written.json"},
+        {data + "ethanol-water-nrtl-fit.json", data + "ethanol-water-nrtl-fit.json"},
+        {data + "escaped-texts.json", data + "escaped-texts.written.json"},
+    };
+    for (const auto& c : cases) {
+        const MixtureFileResult read = read_mixture_file(c.read);
+        ASSERT_TRUE(read.ok()) << read.error;
+        EXPECT_EQ(write_mixture_json(*read.mixture, read.source), file_bytes(c.written)) << c.read;
     }
 }

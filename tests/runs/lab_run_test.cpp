@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 // The Lab Data page driven as a user does: paste, fit, mark a bad cell, save, open.
-#include "inputs/mixture_file.hpp"
+#include "inputs/files/input_files.hpp"
 #include "results/lab_saving.hpp"
 #include "results/results_workbook.hpp"
 #include "runs/lab_run.hpp"
@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <qcustomplot.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -213,6 +214,13 @@ TEST_F(LabRun, OpenAddAndDeleteRows) {
         [](const QString&, const QString&) { return QString(BREVANT_SOURCE_DIR); });
     click(page->open_button);
     EXPECT_TRUE(page->status->text().endsWith("this is a folder, not a data file."));
+
+    // A named pipe would keep the page waiting for data: refused at once.
+    const QString pipe = root.filePath("pipe.csv");
+    ASSERT_EQ(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    runs::set_lab_open_dialog([&pipe](const QString&, const QString&) { return pipe; });
+    click(page->open_button);
+    EXPECT_EQ(page->status->text(), "pipe.csv: this is a named pipe (FIFO), not a data file.");
 }
 
 TEST_F(LabRun, SaveAsMixtureWritesTheFitShown) {
@@ -226,13 +234,14 @@ TEST_F(LabRun, SaveAsMixtureWritesTheFitShown) {
     runs::set_lab_save_dialog([&path](const QString&, const QString&) { return path; });
     click(page->mixture_button);
     EXPECT_EQ(page->status->text(), "Mixture File Saved: fitted.json\nNRTL Fit of Ethanol-Water");
-    const inputs::MixtureFileResult read = inputs::read_mixture_file(path + ".json");
-    ASSERT_TRUE(read.ok()) << read.error.toStdString();
+    const inputs::MixtureFileResult read =
+        inputs::read_mixture_file((path + ".json").toStdString());
+    ASSERT_TRUE(read.ok()) << read.error;
     EXPECT_EQ(read.mixture->name, "Ethanol-Water (NRTL Fit)");
     EXPECT_EQ(read.mixture->model.kind, thermo::ModelKind::Nrtl);
     EXPECT_EQ(read.mixture->model.parameters[2], 0.3);
-    EXPECT_TRUE(read.source.startsWith("NRTL fitted by Brevant to 21 points of Pasted Cells"))
-        << read.source.toStdString();
+    EXPECT_EQ(read.source.rfind("NRTL fitted by Brevant to 21 points of Pasted Cells", 0), 0u)
+        << read.source;
 
     // A folder where the file should go: nothing written, and the page says so.
     ASSERT_TRUE(QDir(root.path()).mkdir("taken.json"));

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QFile>
 #include <QMenuBar>
+#include <sys/stat.h>
 
 namespace {
 
@@ -100,6 +101,10 @@ TEST_F(MixtureRun, ARefusedFileChangesNothingButTheStatus) {
     open(dir.filePath("bad.json"));
     EXPECT_EQ(status(), "bad.json: version: 1 is needed, found 3.");
     EXPECT_TRUE(status_background().contains("yellow"));
+    // A named pipe would keep the program waiting for data: refused at once.
+    ASSERT_EQ(::mkfifo(dir.filePath("pipe.json").toLocal8Bit().constData(), 0600), 0);
+    open(dir.filePath("pipe.json"));
+    EXPECT_EQ(status(), "pipe.json: this is a named pipe (FIFO), not a mixture file.");
     EXPECT_EQ(ui::sys_type_select->items(), kBuiltInTypes);
     EXPECT_EQ(ui::sys_type_select->get(), "Alkane-Alcohol");
 }
