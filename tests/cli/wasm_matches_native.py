@@ -10,8 +10,12 @@ Exits 77 (skipped) when the native program has not been built."""
 import os
 import subprocess
 import sys
+from pathlib import Path
 
 EW = ["--system", "Ethanol-Water"]
+EXAMPLES = Path(__file__).resolve().parents[2] / "examples"
+BT = ["--mixture", str(EXAMPLES / "benzene-toluene.json")]
+AC = ["--mixture", str(EXAMPLES / "acetone-chloroform.json")]
 CASES = [
     ["systems"],
     ["diagram", *EW, "--pressure", "760", "--format", "csv"],
@@ -39,6 +43,17 @@ CASES = [
     ["mccabe-thiele", "--system", "Acetone-Methanol", "--pressure", "1", "--unit", "atm", "--feed",
      "0.4", "--q", "0.5", "--distillate", "0.7", "--bottoms", "0.05", "--reflux", "3", "--format",
      "json"],
+    # Own mixtures, read from their files.
+    ["systems", *AC],
+    ["diagram", *BT, "--pressure", "760", "--format", "csv"],
+    ["diagram", *AC, "--pressure", "101.325", "--unit", "kPa", "--points", "33", "--format", "json"],
+    ["point", *AC, "--pressure", "760", "--composition", "0.4", "--type", "mass fraction",
+     "--format", "csv"],
+    ["dew", *BT, "--pressure", "500", "--composition", "0.6", "--format", "csv"],
+    ["pxy", *AC, "--temperature", "60", "--format", "csv"],
+    ["azeotrope", *AC, "--pressure-range", "200:1500:6", "--format", "csv"],
+    ["mccabe-thiele", *BT, "--pressure", "760", "--feed", "0.5", "--q", "1", "--distillate",
+     "0.95", "--bottoms", "0.05", "--reflux-factor", "1.5", "--format", "csv"],
     # Refusals: the same sentence on standard error, the same exit code.
     ["diagram", *EW, "--pressure", "100", "--unit", "bar"],
     ["point", "--system", "Nope", "--pressure", "760", "--composition", "0.5"],
