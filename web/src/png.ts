@@ -8,7 +8,7 @@ import { config_of, type Panel } from "./charts";
 
 const kMinWidth = 2400;
 const kPanelHeight = 1100;
-const kCaptionLine = 40;
+const kCaptionLine = 44;
 
 function render_panel(panel: Panel, width: number): Promise<HTMLCanvasElement> {
     const holder = document.createElement("div");
@@ -45,7 +45,7 @@ export async function figure_png(panels: Panel[], caption: string[]): Promise<Bl
     context.fillRect(0, 0, width, height);
     images.forEach((image, i) => context.drawImage(image, i * panel_width, 0));
     context.fillStyle = "#000000";
-    context.font = "28px Arial, Liberation Sans, sans-serif";
+    context.font = "30px Arial, Liberation Sans, sans-serif";
     context.textBaseline = "top";
     caption.forEach((line, i) => context.fillText(line, 60, kPanelHeight + kCaptionLine * (i + 0.5)));
     return new Promise((resolve, reject) =>
