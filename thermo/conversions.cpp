@@ -3,7 +3,9 @@
 #include "conversions.hpp"
 
 #include "phys_properties.hpp"
+#include "typed_names.hpp"
 
+#include <optional>
 #include <stdexcept>
 
 namespace thermo {
@@ -11,7 +13,7 @@ namespace thermo {
 const OptionList kPressureUnits = {"mmHg", "bar", "mbar", "kPa", "atm", "psi"};
 const OptionList kCompositionTypes = {"volume fraction", "mass fraction", "mole fraction"};
 
-double det_sys_pressure(double SysP, const std::string& PUnit) {
+std::optional<double> pressure_in_mmHg(double SysP, const std::string& PUnit) {
     // Evaluated left to right as written, so results match the published conversions bit for bit.
     if (PUnit == "mmHg") {
         return SysP;
@@ -31,6 +33,13 @@ double det_sys_pressure(double SysP, const std::string& PUnit) {
     if (PUnit == "psi") {
         return SysP / 14.696 * 760;
     }
+    return std::nullopt;
+}
+
+double det_sys_pressure(double SysP, const std::string& PUnit) {
+    if (const std::optional<double> mmHg = pressure_in_mmHg(SysP, PUnit)) {
+        return *mmHg;
+    }
     throw std::invalid_argument("unknown pressure unit \"" + PUnit + "\"");
 }
 
@@ -44,8 +53,8 @@ double volume_to_mole(double v, double rouL1, double MW1, double rouL2, double M
 
 // The three types of an entered fraction; `volume` converts a volume fraction.
 template <class Volume>
-double to_mole_fraction(double Comp, const std::string& Comp_type, const Mixture& mixture,
-                        const Volume& volume) {
+std::optional<double> to_mole_fraction(double Comp, const std::string& Comp_type,
+                                       const Mixture& mixture, const Volume& volume) {
     if (Comp_type == "volume fraction") {
         return volume(Comp);
     }
@@ -55,20 +64,33 @@ double to_mole_fraction(double Comp, const std::string& Comp_type, const Mixture
     if (Comp_type == "mole fraction") {
         return Comp;
     }
-    throw std::invalid_argument("unknown composition type \"" + Comp_type + "\"");
+    return std::nullopt;
+}
+
+double known_type(const std::optional<double>& mole_fraction, const std::string& Comp_type) {
+    if (!mole_fraction) {
+        throw std::invalid_argument("unknown composition type \"" + Comp_type + "\"");
+    }
+    return *mole_fraction;
 }
 
 } // namespace
 
 double det_mol_comp_L(double Comp, const std::string& Comp_type, double T,
                       const std::string& Binary_Sys) {
-    return to_mole_fraction(Comp, Comp_type, resolve_system(Binary_Sys),
-                            [&](double v) { return vol_to_mol_L(v, T, Binary_Sys); });
+    return known_type(to_mole_fraction(Comp, Comp_type, resolve_system(Binary_Sys),
+                                       [&](double v) { return vol_to_mol_L(v, T, Binary_Sys); }),
+                      Comp_type);
+}
+
+std::optional<double> mole_fraction_of(double Comp, const std::string& Comp_type,
+                                       const Mixture& mixture) {
+    return to_mole_fraction(Comp, Comp_type, mixture,
+                            [&](double v) { return vol_to_mol_L(v, mixture); });
 }
 
 double det_mol_comp_L(double Comp, const std::string& Comp_type, const Mixture& mixture) {
-    return to_mole_fraction(Comp, Comp_type, mixture,
-                            [&](double v) { return vol_to_mol_L(v, mixture); });
+    return known_type(mole_fraction_of(Comp, Comp_type, mixture), Comp_type);
 }
 
 double vol_to_mol_L(double v, double T, const std::string& Binary_Sys) {

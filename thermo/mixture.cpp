@@ -4,6 +4,7 @@
 
 #include "component_data.hpp"
 #include "phys_properties.hpp"
+#include "typed_names.hpp"
 
 #include <cmath>
 #include <utility>
@@ -84,11 +85,20 @@ std::string mixture_problem(const std::string& name, const Component& first,
     return model_problem(model);
 }
 
+// Built once, on first use.
+const OrderedDict<Mixture>& built_in_systems() {
+    static const OrderedDict<Mixture> mixtures = built_in_mixtures();
+    return mixtures;
+}
+
 } // namespace
 
 const Mixture& resolve_system(const std::string& Binary_Sys) {
-    static const OrderedDict<Mixture> mixtures = built_in_mixtures();
-    return mixtures.at(Binary_Sys);
+    return built_in_systems().at(Binary_Sys);
+}
+
+const Mixture* find_system(const std::string& Binary_Sys) {
+    return built_in_systems().find(Binary_Sys);
 }
 
 double antoine_pressure(const Component& comp, double t_celsius) {

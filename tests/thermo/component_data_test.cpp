@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "thermo/component_data.hpp"
+#include "thermo/conversions.hpp"
+#include "thermo/typed_names.hpp"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -69,4 +71,24 @@ TEST(ComponentData, ValuesKeepEveryPrintedDigit) {
     EXPECT_EQ(component_dict.at("Hexane").CpL[4], -1.11065906931282e-08);
     EXPECT_EQ(component_dict.at("Water").lamda[0], 54.0);
     EXPECT_EQ(system_dict.at("Isooctane-2-Propanol").Wilson[1], 0.39795388745855687);
+}
+
+// At the core's boundary an unknown unit, composition type or system key is a value (nothing),
+// not an exception; the known ones give what the throwing forms give.
+TEST(BoundaryLookups, UnknownNamesAreValuesNotExceptions) {
+    EXPECT_FALSE(thermo::pressure_in_mmHg(1, "torr").has_value());
+    EXPECT_FALSE(thermo::pressure_in_mmHg(1, "").has_value());
+    for (const std::string& unit : thermo::kPressureUnits) {
+        EXPECT_EQ(thermo::pressure_in_mmHg(2.5, unit), thermo::det_sys_pressure(2.5, unit)) << unit;
+    }
+    const thermo::Mixture* ethanol_water = thermo::find_system("Ethanol-Water");
+    ASSERT_NE(ethanol_water, nullptr);
+    EXPECT_EQ(ethanol_water, &thermo::resolve_system("Ethanol-Water"));
+    EXPECT_EQ(thermo::find_system("Water-Ethanol"), nullptr);
+    EXPECT_FALSE(thermo::mole_fraction_of(0.5, "molar ratio", *ethanol_water).has_value());
+    for (const std::string& type : thermo::kCompositionTypes) {
+        EXPECT_EQ(thermo::mole_fraction_of(0.3, type, *ethanol_water),
+                  thermo::det_mol_comp_L(0.3, type, *ethanol_water))
+            << type;
+    }
 }
