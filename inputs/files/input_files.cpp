@@ -37,6 +37,23 @@ std::string not_a_file(const struct stat& info, std::string_view noun) {
                            : "this is " + std::string(what) + ", not a " + std::string(noun);
 }
 
+// Why nothing can be read at the path: nothing there, a link to nothing, links in a circle.
+std::string missing_file(const std::string& path, int error) {
+    struct stat link {};
+    const bool is_link = ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
+    if (error == ELOOP) {
+        return "this is a symbolic link that leads round in a circle (or through too many "
+               "links)";
+    }
+    if (error == ENOENT && is_link) {
+        return "this is a symbolic link to a file that does not exist";
+    }
+    if (error == ENOENT || error == ENOTDIR) {
+        return "there is no such file";
+    }
+    return with_reason("the file could not be opened", error);
+}
+
 // Reads at most `limit` bytes: one past the kind's limit tells that the file grew since it was
 // measured.
 std::optional<std::string> read_bounded(int fd, std::size_t limit, int& error) {
@@ -86,9 +103,7 @@ InputFileBytes read_input_file(const std::string& path, const InputFileKind& kin
     const std::string name = file_name_of(path);
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
-        return errno == ENOENT || errno == ENOTDIR
-                   ? refused(name, "there is no such file")
-                   : refused(name, with_reason("the file could not be opened", errno));
+        return refused(name, missing_file(path, errno));
     }
     // Checked before opening: opening a device may act on it, and reading a pipe waits.
     if (const std::string problem = status_problem(info, kind); !problem.empty()) {

@@ -336,6 +336,12 @@ TEST(MixtureFile, RefusesFilesItCannotOrMayNotRead) {
         // Nothing writes to this pipe: reading it would wait forever, so it is refused at once.
         {dir.fifo("pipe.json"), "pipe.json: this is a named pipe (FIFO), not a mixture file."},
         {"/dev/zero", "zero: this is a device, not a mixture file."},
+        {dir.link("dangling.json", "gone.json"),
+         "dangling.json: this is a symbolic link to a file that does not exist."},
+        {dir.link("loop.json", "loop.json"), "loop.json: this is a symbolic link that leads round "
+                                             "in a circle (or through too many links)."},
+        {dir.link("to-pipe.json", "pipe.json"),
+         "to-pipe.json: this is a named pipe (FIFO), not a mixture file."},
     };
     for (const auto& c : cases) {
         const MixtureFileResult result = read_mixture_file(c.path);

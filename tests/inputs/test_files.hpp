@@ -44,6 +44,13 @@ public:
         return path(name);
     }
 
+    std::string link(const std::string& name, const std::string& target) const {
+        std::error_code error;
+        std::filesystem::create_symlink(target, path(name), error);
+        EXPECT_FALSE(error) << name;
+        return path(name);
+    }
+
 private:
     std::string root_;
 };
