@@ -16,7 +16,7 @@ const kShots = [
 const browser = await start();
 for (const [name, address, viewport] of kShots) {
   const page = await browser.page(address, { viewport: kViewports[viewport], touch: viewport === "phone" });
-  await page.screenshot({ path: join(repo, "docs", `${name}.png`) });
+  await page.screenshot({ path: join(repo, "docs", `${name}.png`), fullPage: viewport === "phone" });
   await page.context().close();
 }
 await browser.stop();

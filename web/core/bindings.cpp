@@ -13,7 +13,6 @@
 #include "thermo/vle_tables.hpp"
 
 #include <emscripten/bind.h>
-
 #include <sstream>
 #include <string>
 #include <vector>
@@ -67,9 +66,9 @@ PointValues point_values(const std::vector<std::string>& args) {
         const std::string unit = options.contains("unit") ? options.at("unit") : "mmHg";
         const std::string type = options.contains("type") ? options.at("type") : "mole fraction";
         const double composition = cli::fraction(cli::require(options, "composition"));
-        const thermo::PointResult result = thermo::compute_point(
-            system.mixture, system.second, thermo::det_sys_pressure(pressure, unit), composition,
-            type);
+        const thermo::PointResult result =
+            thermo::compute_point(system.mixture, system.second,
+                                  thermo::det_sys_pressure(pressure, unit), composition, type);
         values = {result.trusted,
                   thermo::fixed_text(result.Tb, 1),
                   thermo::fixed_text(result.x, 3),

@@ -50,17 +50,17 @@ const white_background: Plugin = {
     },
 };
 
-function dataset_of(series: Series) {
+function dataset_of(series: Series, scale: number) {
     return {
         label: series.label,
         data: series.points,
         borderColor: series.colour,
         backgroundColor: series.colour,
         showLine: series.line,
-        pointRadius: series.radius ?? (series.line ? 0 : 4),
+        pointRadius: scale * (series.radius ?? (series.line ? 0 : 4)),
         pointHoverRadius: series.line ? 3 : 6,
-        borderWidth: series.line ? 2 : 1,
-        borderDash: series.dashed ? [6, 4] : [],
+        borderWidth: scale * (series.line ? 2 : 1),
+        borderDash: series.dashed ? [6 * scale, 4 * scale] : [],
     };
 }
 
@@ -69,7 +69,9 @@ export interface ChartLook {
 }
 
 export function config_of(panel: Panel, look: ChartLook): ChartConfiguration<"scatter"> {
-    const font = { size: look.for_print ? 16 : 12 };
+    // A saved image is 2400 pixels or more across: type and lines at print size there.
+    const scale = look.for_print ? 2.2 : 1;
+    const font = { size: 12 * scale };
     const axis = (label: string, range?: [number, number]) => ({
         type: "linear" as const,
         title: { display: true, text: label, font },
@@ -79,7 +81,7 @@ export function config_of(panel: Panel, look: ChartLook): ChartConfiguration<"sc
     });
     return {
         type: "scatter",
-        data: { datasets: panel.series.map(dataset_of) },
+        data: { datasets: panel.series.map((series) => dataset_of(series, scale)) },
         plugins: [white_background],
         options: {
             animation: false,
@@ -91,7 +93,7 @@ export function config_of(panel: Panel, look: ChartLook): ChartConfiguration<"sc
             scales: { x: axis(panel.x_label, panel.x_range), y: axis(panel.y_label, panel.y_range) },
             plugins: {
                 title: { display: true, text: panel.title, font: { size: font.size + 2 } },
-                legend: { position: "bottom", labels: { font, boxHeight: 2 } },
+                legend: { position: "bottom", labels: { font, boxHeight: 2 * scale, boxWidth: 40 * scale } },
                 tooltip: {
                     enabled: !look.for_print,
                     callbacks: {

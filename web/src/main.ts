@@ -12,7 +12,7 @@ import { build_form, show_refusal } from "./form";
 import { compute_view, csv_of, type Computed } from "./compute";
 import { current_second, open_mixture_bytes, opened_mixtures, system_choices } from "./mixtures";
 import { present } from "./present";
-import { figure_png } from "./png";
+import { figure_png, still_png } from "./png";
 import { fragment_of, parse_fragment, type PageState } from "./state";
 
 const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
@@ -65,7 +65,7 @@ function compute(): void {
     }
     const ok = computed !== undefined && !("refusal" in computed);
     $<HTMLButtonElement>("download-csv").disabled = !ok;
-    $<HTMLButtonElement>("download-png").disabled = !ok || !computed || "refusal" in computed || computed.shown.panels.length === 0;
+    $<HTMLButtonElement>("download-png").disabled = !ok || !computed || "refusal" in computed || (computed.shown.panels.length === 0 && !computed.shown.still);
     $<HTMLButtonElement>("download-workbook").disabled = !ok || !computed || "refusal" in computed || !computed.shown.workbook;
 }
 
@@ -155,7 +155,9 @@ function wire_downloads(): void {
     });
     $("download-png").addEventListener("click", async () => {
         if (computed && !("refusal" in computed)) {
-            save_blob(await figure_png(figure.shown(), computed.shown.caption), `brevant-${state.view}.png`);
+            const { still, caption } = computed.shown;
+            const png = still ? still_png(still, caption) : figure_png(figure.shown(), caption);
+            save_blob(await png, `brevant-${state.view}.png`);
         }
     });
     $("download-workbook").addEventListener("click", async () => {

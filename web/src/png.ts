@@ -5,10 +5,11 @@
 
 import { Chart } from "chart.js";
 import { config_of, type Panel } from "./charts";
+import type { StillItem } from "./results";
 
 const kMinWidth = 2400;
 const kPanelHeight = 1100;
-const kCaptionLine = 40;
+const kCaptionLine = 44;
 
 function render_panel(panel: Panel, width: number): Promise<HTMLCanvasElement> {
     const holder = document.createElement("div");
@@ -29,26 +30,58 @@ function render_panel(panel: Panel, width: number): Promise<HTMLCanvasElement> {
     return Promise.resolve(copy);
 }
 
-export async function figure_png(panels: Panel[], caption: string[]): Promise<Blob> {
-    const panel_width = Math.max(1300, Math.ceil(kMinWidth / Math.max(1, panels.length)));
-    const images = await Promise.all(panels.map((panel) => render_panel(panel, panel_width)));
-    const width = panel_width * Math.max(1, panels.length);
-    const height = kPanelHeight + kCaptionLine * (caption.length + 1);
+// A white canvas of the given size with the caption's lines below `top`.
+function captioned_canvas(width: number, top: number, caption: string[]) {
     const canvas = document.createElement("canvas");
     canvas.width = width;
-    canvas.height = height;
+    canvas.height = top + kCaptionLine * (caption.length + 1);
     const context = canvas.getContext("2d");
     if (!context) {
         throw new Error("no 2D drawing in this browser");
     }
     context.fillStyle = "#ffffff";
-    context.fillRect(0, 0, width, height);
-    images.forEach((image, i) => context.drawImage(image, i * panel_width, 0));
+    context.fillRect(0, 0, canvas.width, canvas.height);
     context.fillStyle = "#000000";
-    context.font = "28px Arial, Liberation Sans, sans-serif";
+    context.font = "30px Arial, Liberation Sans, sans-serif";
     context.textBaseline = "top";
-    caption.forEach((line, i) => context.fillText(line, 60, kPanelHeight + kCaptionLine * (i + 0.5)));
+    caption.forEach((line, i) => context.fillText(line, 60, top + kCaptionLine * (i + 0.5)));
+    return { canvas, context };
+}
+
+function png_of(canvas: HTMLCanvasElement): Promise<Blob> {
     return new Promise((resolve, reject) =>
         canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error("no PNG"))), "image/png"),
     );
+}
+
+export async function figure_png(panels: Panel[], caption: string[]): Promise<Blob> {
+    const panel_width = Math.max(1300, Math.ceil(kMinWidth / Math.max(1, panels.length)));
+    const images = await Promise.all(panels.map((panel) => render_panel(panel, panel_width)));
+    const { canvas, context } = captioned_canvas(panel_width * Math.max(1, panels.length), kPanelHeight, caption);
+    images.forEach((image, i) => context.drawImage(image, i * panel_width, 0));
+    return png_of(canvas);
+}
+
+// The point view's still picture with its texts, in the 550 x 640 frame of the desktop's
+// canvas scaled to the image's width.
+export async function still_png(items: StillItem[], caption: string[]): Promise<Blob> {
+    const scale = kMinWidth / 550;
+    const picture = new Image();
+    picture.src = "vle-still.svg";
+    await picture.decode();
+    const { canvas, context } = captioned_canvas(kMinWidth, Math.round(640 * scale), caption);
+    context.save();
+    context.beginPath();
+    context.rect(0, 0, kMinWidth, 640 * scale);
+    context.clip();
+    context.drawImage(picture, 0, 0, 492 * scale, 650 * scale);
+    context.restore();
+    context.textAlign = "center";
+    context.textBaseline = "middle";
+    for (const item of items) {
+        context.fillStyle = item.colour === "blue" ? "rgb(0,0,255)" : "rgb(160,32,240)";
+        context.font = `${item.italic ? "italic " : ""}${Math.round(13.3 * scale)}px Arial, Liberation Sans, sans-serif`;
+        context.fillText(item.text, item.x * scale, item.y * scale);
+    }
+    return png_of(canvas);
 }

@@ -30,7 +30,7 @@ export function point_shown(json: CoreJson, values: PointValues, unit: string): 
     const row = json.values ?? [];
     return {
         panels: [],
-        caption: [],
+        caption: [`${json.system} at ${json.pressure} ${unit}: ${values.composition} ${values.type_label} of ${values.second}`, `Boil. Point: ${values.Tb} °C, x = ${values.x}, y = ${values.y} (${values.mvc})`],
         summary: [`Boil. Point: ${values.Tb} °C, x = ${values.x}, y = ${values.y} (${values.mvc})`],
         still: still_texts(values, unit),
         warnings: json.warnings ?? [],

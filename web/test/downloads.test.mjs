@@ -34,8 +34,8 @@ async function png_facts(page, bytes) {
   }, bytes.toString("base64"));
 }
 
-test("Download PNG is at least 2400 pixels wide on white, for views of one and two panels", async () => {
-  for (const address of ["#view=diagram&system=Ethanol-Water", "#view=mccabe-thiele&system=Hexane-Ethanol"]) {
+test("Download PNG is at least 2400 pixels wide on white, for figures of one and two panels and the still", async () => {
+  for (const address of ["#view=diagram&system=Ethanol-Water", "#view=mccabe-thiele&system=Hexane-Ethanol", "#view=point&system=Hexane-Ethanol"]) {
     const page = await browser.page(address);
     const bytes = await download(page, "Download PNG");
     assert.deepEqual([...bytes.subarray(1, 4)].map((c) => String.fromCharCode(c)).join(""), "PNG");
