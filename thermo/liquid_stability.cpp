@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace thermo {
 
@@ -36,6 +37,17 @@ double split_edge(const GammaFunction& gammas, double T, double stable_x, double
                   rising, kEdgeTolerance);
 }
 
+// Whether the model's γ differ between the two temperatures. No model here has γ depending on T
+// (activity_model.hpp), so one scan decides for the whole range and the run pays for one.
+bool varies_with_T(const ActivityModel& model, double T_low, double T_high) {
+    for (const double x : {0.25, 0.5, 0.75}) {
+        if (gammas(model, x, T_low) != gammas(model, x, T_high)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 double range_temperature(double T_low, double T_high, int k) {
     return T_low + (T_high - T_low) * k / (kRangeTemperatures - 1);
 }
@@ -51,10 +63,18 @@ double mixing_curvature(const GammaFunction& gammas, double x, double T_celsius)
 }
 
 std::optional<LiquidSplit> liquid_split(const GammaFunction& gammas, double T_celsius) {
+    // The scan takes the slope from its neighbours (one γ evaluation per step); the edges it
+    // finds are refined with mixing_curvature itself.
+    const auto at = [](int i) { return static_cast<double>(i) / kScanSteps; };
+    std::vector<double> ratio(kScanSteps + 1);
+    for (int i = 0; i <= kScanSteps; ++i) {
+        ratio[i] = log_gamma_ratio(gammas, at(i), T_celsius);
+    }
     int first = -1;
     int last = -1;
     for (int i = 1; i < kScanSteps; ++i) {
-        if (unstable(gammas, static_cast<double>(i) / kScanSteps, T_celsius)) {
+        const double slope = (ratio[i + 1] - ratio[i - 1]) * kScanSteps / 2;
+        if (!(1 / (at(i) * (1 - at(i))) + slope > 0)) {
             first = first < 0 ? i : first;
             last = i;
         }
@@ -62,7 +82,6 @@ std::optional<LiquidSplit> liquid_split(const GammaFunction& gammas, double T_ce
     if (first < 0) {
         return std::nullopt;
     }
-    const auto at = [](int i) { return static_cast<double>(i) / kScanSteps; };
     // The scan's ends 0 and 1 are stable: 1/(x x2) grows without bound there.
     return LiquidSplit{split_edge(gammas, T_celsius, at(first - 1), at(first)),
                        split_edge(gammas, T_celsius, at(last + 1), at(last)), T_celsius};
@@ -74,7 +93,8 @@ std::optional<LiquidSplit> liquid_split(const ActivityModel& model, double T_cel
 
 std::optional<LiquidSplit> liquid_split_between(const ActivityModel& model, double T_low,
                                                 double T_high) {
-    for (int k = 0; k < kRangeTemperatures; ++k) {
+    const int temperatures = varies_with_T(model, T_low, T_high) ? kRangeTemperatures : 1;
+    for (int k = 0; k < temperatures; ++k) {
         if (auto split = liquid_split(model, range_temperature(T_low, T_high, k))) {
             return split;
         }
@@ -101,7 +121,7 @@ std::string mixture_split_problem(const Mixture& mixture) {
     }
     return "model: the liquid splits into two phases between x = " + fixed_text(first->x_low, 4) +
            " and " + fixed_text(first->x_high, 4) + " of " + mixture.mvc.name +
-           " at every temperature from " + message_number(low) + " to " + message_number(high) +
+           " at every temperature from " + fixed_text(low, 1) + " to " + fixed_text(high, 1) +
            " °C, so no result of this model could be trusted";
 }
 

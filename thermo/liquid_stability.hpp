@@ -31,7 +31,9 @@ struct LiquidSplit {
 std::optional<LiquidSplit> liquid_split(const GammaFunction& gammas, double T_celsius);
 std::optional<LiquidSplit> liquid_split(const ActivityModel& model, double T_celsius);
 
-// The first split at five temperatures evenly spread from T_low to T_high (°C), or none.
+// The first split at five temperatures evenly spread from T_low to T_high (°C), or none. A model
+// whose γ are the same at both ends (every model here: constant parameters) is scanned once, at
+// T_low.
 std::optional<LiquidSplit> liquid_split_between(const ActivityModel& model, double T_low,
                                                 double T_high);
 

@@ -203,19 +203,10 @@ TEST_F(CliLab, AFitThatCannotBeTrustedEndsWithCode3AndSaysWhich) {
 // Data that cannot belong to the system are refused before any fit (exit 2), naming the row as
 // the file numbers its lines; data that cannot determine the parameters are no result (exit 3).
 TEST_F(CliLab, DataThatCannotBeFittedAreNamed) {
-    const std::string kelvin =
-        file("k.csv", "T/K,x1,y1,p/kPa
-368.18,0.018,0.18,101.3
-95.03,0.079,0.418,101.3
-"
-                      "359.7,0.09,0.441,101.3
-");
-    const std::string one_x = file("one.csv", "T/°C,x1,y1,p/kPa
-81.5,0.3,0.575,101.3
-"
-                                              "81.6,0.3,0.58,101.3
-81.4,0.3,0.57,101.3
-");
+    const std::string kelvin = file("k.csv", "T/K,x1,y1,p/kPa\n368.18,0.018,0.18,101.3\n"
+                                             "95.03,0.079,0.418,101.3\n359.7,0.09,0.441,101.3\n");
+    const std::string one_x = file("one.csv", "T/°C,x1,y1,p/kPa\n81.5,0.3,0.575,101.3\n"
+                                              "81.6,0.3,0.58,101.3\n81.4,0.3,0.57,101.3\n");
     struct Case {
         std::vector<std::string> args;
         int code;
