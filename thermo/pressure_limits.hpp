@@ -81,7 +81,7 @@ struct PressureCheck {
     double upper;
     CriticalBound critical;
     LowerBound lowest;
-    std::optional<LiquidSplit> split; // where and at which temperature, for LiquidSplits
+    std::optional<LiquidSplit> split; // where the liquid splits at P, if it does anywhere
 };
 
 // The one place that decides whether a trustworthy result can exist at P mmHg, and if not why
