@@ -57,8 +57,7 @@ int pxy_command(std::vector<std::string> args, std::ostream& out, std::ostream& 
 
     const thermo::IsothermalResult result = thermo::compute_isothermal(system.mixture, T, N);
     if (!result.usable) {
-        const thermo::LimitMessage message =
-            thermo::temperature_refusal(system.name, T, result.critical, result.lowest);
+        const thermo::LimitMessage message = thermo::isothermal_refusal(system.name, T, result);
         throw Untrusted(message.reason + " " + message.advice);
     }
     const std::vector<std::string> warnings =

@@ -15,6 +15,7 @@
 #include "results/lab_saving.hpp"
 #include "thermo/component_data.hpp"
 #include "thermo/conversions.hpp"
+#include "thermo/lab_refusal.hpp"
 #include "thermo/lab_tables.hpp"
 #include "thermo/numbers.hpp"
 
@@ -91,6 +92,7 @@ double alpha_option(const Options& options) {
 struct LabRequest {
     std::string name;
     thermo::Mixture mixture;
+    bool own = false; // a mixture file's
     QString data_name;
     inputs::LabData data;
     LabPressure pressure;
@@ -124,6 +126,7 @@ LabRequest lab_request(const Options& options) {
     ChosenSystem system = chosen_system(options);
     request.name = system.name;
     request.mixture = std::move(system.mixture);
+    request.own = system.own;
     const std::string path = path_option("--data", require(options, "data"));
     request.data_path = path;
     const inputs::LabDataResult read = inputs::read_lab_data_file(path);
@@ -198,14 +201,9 @@ int write_mixture(const LabRequest& request, const results::LabRecord& record, s
     return kExitOk;
 }
 
-// The fit with the lowest S: the one a figure shows when none is named.
-std::string best_fit(const thermo::LabAnalysis& analysis) {
-    const thermo::LabModelResult* best = nullptr;
-    for (const thermo::LabModelResult& model : analysis.models) {
-        if (model.fitted && model.ok && (best == nullptr || model.S < best->S)) {
-            best = &model;
-        }
-    }
+// The fit a figure shows when none is named: the best.
+std::string shown_fit(const thermo::LabAnalysis& analysis) {
+    const thermo::LabModelResult* best = thermo::best_fit(analysis);
     return best ? best->name : "";
 }
 
@@ -226,8 +224,15 @@ int lab_command(std::vector<std::string> args, std::ostream& out, std::ostream& 
     const std::optional<SaveRequest> save = save_request(options, flags);
     const thermo::LabPoints points = inputs::to_lab_points(
         request.data, request.pressure.P, request.component == request.mixture.mvc.name);
-    const thermo::LabAnalysis analysis =
-        thermo::analyse_lab_data(points, request.mixture, {request.alpha});
+    const thermo::LabRefusal refusal = thermo::lab_data_refusal(
+        points, request.mixture, request.data.source_rows,
+        thermo::title_text(request.pressure.shown) + " " + request.pressure.unit);
+    if (!refusal.sentence.empty()) {
+        throw BadInput(request.data_name.toStdString() + ": " + refusal.sentence);
+    }
+    const thermo::LabAnalysis analysis = thermo::analyse_lab_data(
+        points, request.mixture, {request.alpha},
+        request.own ? thermo::MixtureSource::File : thermo::MixtureSource::BuiltIn);
     if (const thermo::LabModelResult* failed = thermo::first_failed_model(analysis)) {
         throw Untrusted((failed->fitted ? "the " + thermo::model_title(*failed) + " fit"
                                         : "the system's own model") +
@@ -246,7 +251,7 @@ int lab_command(std::vector<std::string> args, std::ostream& out, std::ostream& 
     int code = kExitOk;
     if (save) {
         code = save_lab(*save, request, record,
-                        request.mixture_model.empty() ? best_fit(analysis) : request.mixture_model,
+                        request.mixture_model.empty() ? shown_fit(analysis) : request.mixture_model,
                         err);
     }
     if (!request.mixture_file.empty()) {

@@ -231,8 +231,7 @@ void draw_pxy() {
     const int N = static_cast<int>(std::trunc(number(page->points, "Number of Data Points")));
     const thermo::IsothermalResult result = thermo::compute_isothermal(*c.mixture, T, N);
     if (!result.usable) {
-        refuse(view, two_lines(thermo::temperature_refusal(c.key.toStdString(), T, result.critical,
-                                                           result.lowest)));
+        refuse(view, two_lines(thermo::isothermal_refusal(c.key.toStdString(), T, result)));
         return;
     }
     // Pressures in the page's unit, on screen, in the table and in the file alike.

@@ -11,6 +11,7 @@
 #include "runs/run_preparation.hpp"
 #include "runs/run_state.hpp"
 #include "thermo/conversions.hpp"
+#include "thermo/lab_refusal.hpp"
 #include "thermo/lab_tables.hpp"
 #include "thermo/numbers.hpp"
 #include "ui/dropdown.hpp"
@@ -137,20 +138,15 @@ void draw(const LabFitted& fitted) {
 
 QString fitted_summary(const LabFitted& fitted) {
     const thermo::LabAnalysis& analysis = fitted.record.analysis;
-    const thermo::LabModelResult* best = nullptr;
     QStringList failed;
     for (const thermo::LabModelResult& model : analysis.models) {
         if (!model.ok) {
             failed << text(thermo::model_title(model));
-        } else if (model.fitted && (best == nullptr || model.S < best->S)) {
-            best = &model;
         }
     }
-    QString summary =
-        QString("%1 Points at %2: Best Fit %3 (S = %4)")
-            .arg(fitted.record.points.size())
-            .arg(fitted.condition, best ? text(thermo::model_title(*best)) : QString("None"),
-                 best ? text(thermo::fixed_text(best->S, 2)) : QString("-"));
+    QString summary = QString("%1 Points at %2: %3")
+                          .arg(fitted.record.points.size())
+                          .arg(fitted.condition, text(thermo::best_fit_text(analysis)));
     summary += "\nHerington: " + text(thermo::herington_verdict(analysis.herington)) +
                "\nPoint Test: " + text(thermo::point_test_verdict(analysis.point_test));
     if (!failed.isEmpty()) {
@@ -190,18 +186,27 @@ void show_fit(const LabFitted& fitted) {
     page->set_status(fitted_summary(fitted), all_results ? kWhite : kYellow);
 }
 
-// The fit a figure shows first: the lowest S.
+// The fit a figure shows first: the best (the first when no fit is a result).
 QString best_fit_shown(const thermo::LabAnalysis& analysis) {
-    QString shown = ui::LabDataPage::kFitModels.front();
-    double S = 0;
-    for (std::size_t i = 0; i < std::size(thermo::kFitModels); ++i) {
-        const thermo::LabModelResult& model = analysis.models[i + 1];
-        if (model.ok && (S == 0 || model.S < S)) {
-            S = model.S;
-            shown = ui::LabDataPage::kFitModels[static_cast<int>(i)];
-        }
+    const thermo::LabModelResult* best = thermo::best_fit(analysis);
+    return best ? text(thermo::model_title(*best)) : ui::LabDataPage::kFitModels.front();
+}
+
+// Data that no fit should be tried on, marked on the row they name.
+bool refuse_foreign_data(const thermo::LabPoints& points, const thermo::Mixture& mixture,
+                         const std::vector<int>& rows, const QString& condition) {
+    const thermo::LabRefusal refusal =
+        thermo::lab_data_refusal(points, mixture, rows, condition.toStdString());
+    if (refusal.sentence.empty()) {
+        return false;
     }
-    return shown;
+    ui::LabDataPage* page = ui::Lab_Data_Page;
+    const QString sentence = "Data table: " + text(refusal.sentence);
+    last_fit().reset();
+    page->clear_results();
+    page->mark_problem(refusal.row - 1, -1, sentence);
+    page->set_status(sentence, kYellow);
+    return true;
 }
 
 void refuse_data(const inputs::LabDataResult& read) {
@@ -247,8 +252,13 @@ void fit_lab_data() {
     for (const QString& line : page->citation()) {
         record.citation.push_back(line.toStdString());
     }
-    record.analysis = thermo::analyse_lab_data(record.points, fitted.mixture, {alpha});
     fitted.condition = text(thermo::title_text(shown)) + " " + unit;
+    if (refuse_foreign_data(record.points, fitted.mixture, record.rows, fitted.condition)) {
+        return;
+    }
+    record.analysis = thermo::analyse_lab_data(
+        record.points, fitted.mixture, {alpha},
+        ui::own_mixture_selected() ? thermo::MixtureSource::File : thermo::MixtureSource::BuiltIn);
     page->model_select->set(best_fit_shown(record.analysis));
     last_fit() = fitted;
     show_fit(*last_fit());

@@ -252,9 +252,15 @@ BubbleFit fit_bubble_points(const ParametricGammas& model, const LabPoints& data
     if (!fit.ok) {
         return fit; // no numbers from a fit that is not a result
     }
+    fit.standard_errors = standard_errors(problem, best->theta, best->S);
+    if (fit.standard_errors.empty()) {
+        fit.ok = false;
+        fit.reason = "the data do not determine the parameters (the fit's Jacobian is singular "
+                     "at the optimum)";
+        return fit;
+    }
     fit.theta = best->theta;
     fit.S = best->S;
-    fit.standard_errors = standard_errors(problem, fit.theta, fit.S);
     return fit;
 }
 

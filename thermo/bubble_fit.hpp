@@ -40,11 +40,12 @@ inline constexpr double kFitVapourScale = 0.005;
 // three are refined, the lowest S wins. Standard errors from covar1 at the optimum, scaled by
 // S/(m − n). Not a result (ok false, `reason` says why) when: fewer points than n + 1, no start
 // gives trusted bubble points everywhere, the winning run did not converge (lmder info not 1-4),
-// it ends within 1e-4 of the box's width from a side, or a bubble point at the optimum is not
-// trusted.
+// it ends within 1e-4 of the box's width from a side, a bubble point at the optimum is not
+// trusted, or the data do not determine the parameters there (no standard errors: the
+// Jacobian is singular or nearly so, see least_squares.hpp).
 struct BubbleFit {
     std::vector<double> theta;           // fit coordinates; empty, like S, when not ok
-    std::vector<double> standard_errors; // of θ; empty when J is rank-deficient there
+    std::vector<double> standard_errors; // of θ; empty, like θ, when not ok
     double S = 0;
     int m = 0;           // residuals
     int info = 0;        // lmder's, of the winning run

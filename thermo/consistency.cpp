@@ -3,6 +3,7 @@
 #include "consistency.hpp"
 
 #include "bubble_fit.hpp"
+#include "numbers.hpp"
 #include "polynomial.hpp"
 
 #include <algorithm>
@@ -70,6 +71,14 @@ std::vector<double> measured_excess_fit(const LabPoints& data, const Mixture& mi
     return polynomial_fit(z, q, terms - 1);
 }
 
+// Whether the x of the usable rows can carry the area test's polynomial over 0…1: a fit through
+// a few neighbouring x extrapolates its areas from nothing.
+bool carries_polynomial(std::vector<double> xs) {
+    std::sort(xs.begin(), xs.end());
+    const auto distinct = std::unique(xs.begin(), xs.end()) - xs.begin();
+    return distinct >= kHeringtonMinX && xs.back() - xs.front() >= kHeringtonMinSpan;
+}
+
 } // namespace
 
 HeringtonTest herington_test(const LabPoints& data, const Mixture& mixture) {
@@ -83,8 +92,10 @@ HeringtonTest herington_test(const LabPoints& data, const Mixture& mixture) {
         }
     }
     test.n_used = static_cast<int>(xs.size());
-    if (test.n_used < 2) {
-        test.reason = "the area test needs at least 2 points with a measured y and 0 < x < 1";
+    if (!carries_polynomial(xs)) {
+        test.reason = "the area test needs measured y at " + std::to_string(kHeringtonMinX) +
+                      " or more distinct x between 0 and 1, spanning at least " +
+                      fixed_text(kHeringtonMinSpan, 1) + " in x";
         return test;
     }
     test.coefficients = polynomial_fit(xs, ratios, std::min(kMaxHeringtonDegree, test.n_used - 1));

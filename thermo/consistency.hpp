@@ -16,10 +16,15 @@ namespace thermo {
 // the mixture's Antoine equations,
 //     γ1 = y P / (x P1sat(T)),   γ2 = (1 − y) P / ((1 − x) P2sat(T)),
 // ln(γ1/γ2) is fitted by a least-squares polynomial p of degree min(3, n − 1) in x1 (normal
-// equations; at least 2 such rows), and
+// equations), and
 //     D = 100 |∫₀¹ p dx1| / ∫₀¹ |p| dx1        (exact integrals, |p| split at p's roots)
 //     J = 150 (Tmax − Tmin) / Tmin             (T in K, over all the data's points)
-// The data pass when D − J ≤ 10.
+// The data pass when D − J ≤ 10. No verdict (ok false) unless those rows have at least
+// kHeringtonMinX distinct x spanning at least kHeringtonMinSpan: the integrals over 0…1 of a
+// polynomial fitted to fewer, or to a narrow band of x, are extrapolation, not data.
+inline constexpr int kHeringtonMinX = 4;
+inline constexpr double kHeringtonMinSpan = 0.5;
+
 struct HeringtonTest {
     int n_used = 0;
     std::vector<double> coefficients; // p(x1) = Σ c_k x1^k
@@ -28,7 +33,7 @@ struct HeringtonTest {
     double D = 0;
     double J = 0;
     bool consistent = false;
-    bool ok = false; // false: too few usable rows; `reason` says so
+    bool ok = false; // false: the rows cannot carry the test; `reason` says so
     std::string reason;
 };
 

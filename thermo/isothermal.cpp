@@ -22,8 +22,13 @@ IsothermalResult compute_isothermal(const Mixture& mixture, double T, int N) {
     IsothermalResult result{{},
                             is_liquid_temperature(mixture, T),
                             lower_critical_temperature(mixture),
-                            lowest_liquid_temperature(mixture)};
+                            lowest_liquid_temperature(mixture),
+                            std::nullopt};
     if (!result.usable) {
+        return result;
+    }
+    if ((result.split = liquid_split(mixture.model, T))) {
+        result.usable = false;
         return result;
     }
     for (double x : diagram_grid(N)) {
@@ -33,6 +38,14 @@ IsothermalResult compute_isothermal(const Mixture& mixture, double T, int N) {
             {x, x * gamma1 * antoine_pressure(mixture.mvc, T) / P, P, gamma1, gamma2});
     }
     return result;
+}
+
+LimitMessage isothermal_refusal(const std::string& Binary_Sys, double T,
+                                const IsothermalResult& result) {
+    if (result.split) {
+        return split_refusal("P-X-Y Diagram of " + Binary_Sys, *result.split);
+    }
+    return temperature_refusal(Binary_Sys, T, result.critical, result.lowest);
 }
 
 } // namespace thermo

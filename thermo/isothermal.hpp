@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #pragma once
 
+#include "limit_messages.hpp"
 #include "pressure_limits.hpp"
 
 #include <string>
@@ -25,6 +26,7 @@ struct IsothermalResult {
                  // bound
     CriticalBound critical;
     LowerBound lowest;
+    std::optional<LiquidSplit> split; // the liquid splits at T: not usable either
 };
 
 // True for a temperature (°C) that liquid of this system can have in the model: at or above
@@ -34,8 +36,13 @@ struct IsothermalResult {
 bool is_liquid_temperature(const Mixture& mixture, double T);
 
 // The P-x-y diagram at T °C on the diagram grid (diagram_grid(N)): bubble_pressure and the vapour
-// over each liquid, explicit, no solver. Empty and not usable outside is_liquid_temperature.
+// over each liquid, explicit, no solver. Empty and not usable outside is_liquid_temperature or
+// where the liquid splits at T (liquid_stability.hpp).
 IsothermalResult compute_isothermal(const std::string& Binary_Sys, double T, int N);
 IsothermalResult compute_isothermal(const Mixture& mixture, double T, int N);
+
+// Why a result that is not usable has no diagram: the split liquid, or temperature_refusal.
+LimitMessage isothermal_refusal(const std::string& Binary_Sys, double T,
+                                const IsothermalResult& result);
 
 } // namespace thermo

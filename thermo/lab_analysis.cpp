@@ -4,15 +4,17 @@
 
 #include "bubble_fit.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace thermo {
 
 namespace {
 
-LabModelResult builtin_result(const LabPoints& data, const Mixture& mixture) {
+LabModelResult builtin_result(const LabPoints& data, const Mixture& mixture, MixtureSource source) {
     LabModelResult result;
     result.name = "builtin";
+    result.source = source;
     result.model = mixture.model;
     const ActivityModel model = mixture.model;
     result.deviations = model_deviations(
@@ -57,9 +59,9 @@ double lab_objective(const std::vector<PointDeviation>& points) {
 }
 
 LabAnalysis analyse_lab_data(const LabPoints& data, const Mixture& mixture,
-                             const LabFitOptions& options) {
+                             const LabFitOptions& options, MixtureSource source) {
     LabAnalysis analysis;
-    analysis.models.push_back(builtin_result(data, mixture));
+    analysis.models.push_back(builtin_result(data, mixture, source));
     for (const ModelKind kind : kFitModels) {
         analysis.models.push_back(fitted_result(kind, data, mixture, options));
     }
@@ -75,6 +77,43 @@ const LabModelResult* first_failed_model(const LabAnalysis& analysis) {
         }
     }
     return nullptr;
+}
+
+const LabModelResult* best_fit(const LabAnalysis& analysis) {
+    const LabModelResult* best = nullptr;
+    for (const LabModelResult& model : analysis.models) {
+        if (model.fitted && model.ok && (best == nullptr || model.S < best->S)) {
+            best = &model;
+        }
+    }
+    return best;
+}
+
+std::vector<std::vector<const LabModelResult*>> equally_good_groups(const LabAnalysis& analysis) {
+    std::vector<const LabModelResult*> ranked;
+    for (const LabModelResult& model : analysis.models) {
+        if (model.ok) {
+            ranked.push_back(&model);
+        }
+    }
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const LabModelResult* a, const LabModelResult* b) { return a->S < b->S; });
+    std::vector<std::vector<const LabModelResult*>> groups;
+    std::vector<const LabModelResult*> group;
+    for (const LabModelResult* model : ranked) {
+        // Against the group's lowest S, so that every two members lie within the margin.
+        if (!group.empty() && model->S - group.front()->S > kEqualFitMargin * model->S) {
+            if (group.size() > 1) {
+                groups.push_back(group);
+            }
+            group.clear();
+        }
+        group.push_back(model);
+    }
+    if (group.size() > 1) {
+        groups.push_back(group);
+    }
+    return groups;
 }
 
 const LabModelResult* find_model_result(const LabAnalysis& analysis, const std::string& name) {

@@ -10,6 +10,9 @@
 
 namespace thermo {
 
+// Where the mixture's own model comes from: a built-in pair or a mixture file the user opened.
+enum class MixtureSource { BuiltIn, File };
+
 // One model set against the data: the mixture's own ("builtin", its constants as they are) or
 // one of the four fits of lab_fit.hpp.
 struct LabModelResult {
@@ -21,6 +24,7 @@ struct LabModelResult {
     double S = 0;
     Deviations deviations;
     bool fitted = false;
+    MixtureSource source = MixtureSource::BuiltIn; // of the mixture's own model
     bool ok = false; // false: no result; `reason` says why, nothing else is set
     std::string reason;
 };
@@ -34,13 +38,25 @@ struct LabAnalysis {
 };
 
 LabAnalysis analyse_lab_data(const LabPoints& data, const Mixture& mixture,
-                             const LabFitOptions& options = {});
+                             const LabFitOptions& options = {},
+                             MixtureSource source = MixtureSource::BuiltIn);
 
 // S of given deviations: Σ (ΔT/0.1 K)² + Σ (Δy/0.005)² over the points with a measured y.
 double lab_objective(const std::vector<PointDeviation>& points);
 
 // The first model that is not a result, or nullptr when every one is.
 const LabModelResult* first_failed_model(const LabAnalysis& analysis);
+
+// The fit that describes the data best: the fitted result with the lowest S (S = 0, a perfect
+// fit, included); of equal S the first in kFitModels order. nullptr when no fit is a result.
+const LabModelResult* best_fit(const LabAnalysis& analysis);
+
+// Models whose S lie within this fraction of the larger of two fit about equally well.
+inline constexpr double kEqualFitMargin = 0.05;
+
+// The results (the mixture's own model included) in groups of two or more whose S all lie
+// within kEqualFitMargin of each other, each group in order of S, the groups by their lowest S.
+std::vector<std::vector<const LabModelResult*>> equally_good_groups(const LabAnalysis& analysis);
 
 // The result of the model of that name, or nullptr.
 const LabModelResult* find_model_result(const LabAnalysis& analysis, const std::string& name);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "lab_deviations.hpp"
 
+#include "liquid_stability.hpp"
 #include "model_bubble.hpp"
 
 #include <algorithm>
@@ -10,10 +11,25 @@
 
 namespace thermo {
 
+std::optional<LiquidSplit> data_liquid_split(const GammaFunction& gammas, const LabPoints& data) {
+    if (data.size() == 0) {
+        return std::nullopt;
+    }
+    const auto [low, high] = std::minmax_element(data.T_celsius.begin(), data.T_celsius.end());
+    if (std::optional<LiquidSplit> split = liquid_split(gammas, *low)) {
+        return split;
+    }
+    return *high == *low ? std::nullopt : liquid_split(gammas, *high);
+}
+
 Deviations model_deviations(const GammaFunction& gammas, const LabPoints& data,
                             const Mixture& mixture) {
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
     Deviations result;
+    if (const std::optional<LiquidSplit> split = data_liquid_split(gammas, data)) {
+        result.reason = liquid_split_text(*split) + " under this model";
+        return result;
+    }
     for (std::size_t i = 0; i < data.size(); ++i) {
         const auto bubble =
             model_bubble_point(gammas, data.x[i], data.P, data.T_celsius[i], mixture);

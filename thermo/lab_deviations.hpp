@@ -3,7 +3,9 @@
 #pragma once
 
 #include "lab_points.hpp"
+#include "liquid_stability.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,8 +33,9 @@ struct DeviationStats {
     double max_abs_dy = 0;
 };
 
-// Not a result (ok false) when a bubble point cannot be trusted: `reason` names the point
-// (1-based, in the data's order) and `points` is empty.
+// Not a result (ok false) when the model's liquid splits into two phases at the data's lowest or
+// highest temperature (data_liquid_split), or when a bubble point cannot be trusted: `reason`
+// says where (a point 1-based, in the data's order) and `points` is empty.
 struct Deviations {
     std::vector<PointDeviation> points;
     DeviationStats stats;
@@ -42,6 +45,10 @@ struct Deviations {
 
 Deviations model_deviations(const GammaFunction& gammas, const LabPoints& data,
                             const Mixture& mixture);
+
+// Where the liquid of these γ splits (liquid_stability.hpp) at the data's lowest or highest
+// temperature, or none.
+std::optional<LiquidSplit> data_liquid_split(const GammaFunction& gammas, const LabPoints& data);
 
 // The statistics of given ΔT and Δy (NaN entries of dy are skipped).
 DeviationStats deviation_stats(const std::vector<PointDeviation>& points);

@@ -71,6 +71,19 @@ ParametricGammas parametric(ModelKind kind, double alpha) {
     return p;
 }
 
+// The distinct compositions strictly between the pure ends: a pure component's γ is 1 whatever
+// the parameters, so only these points carry information about them.
+int distinct_interior_x(const LabPoints& data) {
+    std::vector<double> xs;
+    for (const double x : data.x) {
+        if (x > 0 && x < 1) {
+            xs.push_back(x);
+        }
+    }
+    std::sort(xs.begin(), xs.end());
+    return static_cast<int>(std::unique(xs.begin(), xs.end()) - xs.begin());
+}
+
 bool is_fit_model(ModelKind kind) {
     return std::find(std::begin(kFitModels), std::end(kFitModels), kind) != std::end(kFitModels);
 }
@@ -96,6 +109,14 @@ LabFit fit_lab_model(ModelKind kind, const LabPoints& data, const Mixture& mixtu
         if (!fit.reason.empty()) {
             return fit;
         }
+    }
+    // Fewer points than that get fit_bubble_points's own reason.
+    if (static_cast<int>(data.size()) >= kMinFitCompositions &&
+        distinct_interior_x(data) < kMinFitCompositions) {
+        fit.reason = "the data have fewer than " + std::to_string(kMinFitCompositions) +
+                     " distinct compositions between x = 0 and 1, too few to determine " +
+                     "the parameters";
+        return fit;
     }
     const BubbleFit core = fit_bubble_points(parametric(kind, options.nrtl_alpha), data, mixture,
                                              /*with_vapour=*/true);

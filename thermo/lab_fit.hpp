@@ -17,6 +17,8 @@ namespace thermo {
 inline constexpr ModelKind kFitModels[] = {ModelKind::Wilson, ModelKind::Nrtl, ModelKind::VanLaar,
                                            ModelKind::Margules};
 
+inline constexpr int kMinFitCompositions = 3;
+
 struct LabFitOptions {
     double nrtl_alpha = 0.3;
 };
@@ -27,7 +29,9 @@ struct LabFitOptions {
 // σ(Λ) = Λ σ(ln Λ). Each model starts from a grid of 16 to 20 points inside its box
 // (ln Λ in [ln 1e-4, ln 100], τ in [−5, 15], A in [−10, 10]).
 // A fit that is not a result has ok false and a reason, and no deviations; so has a model
-// without two parameters to fit (ideal) or an NRTL α that model_problem refuses.
+// without two parameters to fit (ideal) or an NRTL α that model_problem refuses, data with fewer
+// than kMinFitCompositions distinct x strictly between 0 and 1 (the pure ends say nothing about
+// the parameters), and a fitted model whose liquid splits (model_deviations).
 struct LabFit {
     ModelKind model = ModelKind::Wilson;
     std::vector<double> parameters;      // Λ12, Λ21 | τ12, τ21 | A12, A21

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "lab_tables.hpp"
 
+#include "bubble_fit.hpp"
+#include "model_text.hpp"
 #include "numbers.hpp"
 
 #include <cmath>
@@ -11,22 +13,6 @@ namespace thermo {
 namespace {
 
 const std::string kNone = "-";
-
-std::string title_of(ModelKind kind) {
-    switch (kind) {
-    case ModelKind::Ideal:
-        return "Ideal";
-    case ModelKind::Wilson:
-        return "Wilson";
-    case ModelKind::Nrtl:
-        return "NRTL";
-    case ModelKind::VanLaar:
-        return "van Laar";
-    case ModelKind::Margules:
-        return "Margules";
-    }
-    return "";
-}
 
 Cell rounded(double v, int n) {
     return std::isnan(v) ? Cell{kNone} : Cell{round_scaled(v, n)};
@@ -52,11 +38,37 @@ std::vector<Cell> parameter_cells(const LabModelResult& model, std::size_t j) {
 } // namespace
 
 std::string model_title(const LabModelResult& model) {
-    if (model.name == "builtin") {
-        return "Built-in (" + title_of(model.model.kind) + ")";
+    if (!model.fitted) {
+        const std::string source =
+            model.source == MixtureSource::File ? "Mixture File" : "Built-in";
+        return source + " (" + model_title(model.model.kind) + ")";
     }
     const ModelDescriptor* known = find_model(model.name);
-    return known ? title_of(known->kind) : model.name;
+    return known ? model_title(known->kind) : model.name;
+}
+
+std::string best_fit_text(const LabAnalysis& analysis) {
+    const LabModelResult* best = best_fit(analysis);
+    return best ? "Best Fit " + model_title(*best) + " (S = " + fixed_text(best->S, 2) + ")"
+                : "Best Fit None (S = -)";
+}
+
+std::string lab_objective_note(const LabAnalysis& analysis) {
+    std::string note = "S is the weighted sum of squares of the deviations, ΔT in units of " +
+                       message_number(kFitTemperatureScale) + " K and Δy in units of " +
+                       message_number(kFitVapourScale) + ": the lower, the better.";
+    const std::string margin = message_number(100 * kEqualFitMargin) + " %";
+    for (const std::vector<const LabModelResult*>& group : equally_good_groups(analysis)) {
+        std::string names;
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            names += (i == 0                  ? ""
+                      : i + 1 == group.size() ? " and "
+                                              : ", ") +
+                     model_title(*group[i]);
+        }
+        note += " " + names + " fit about equally well (S within " + margin + " of each other).";
+    }
+    return note;
 }
 
 ResultTable lab_statistics_table(const LabAnalysis& analysis) {

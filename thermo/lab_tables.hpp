@@ -16,8 +16,16 @@ namespace thermo {
 // temperatures and ΔT to 3, fractions, Δy and parameters to 4. A model that is not a result
 // keeps its row, "-" in every cell but the first, which says why.
 
-// "Built-in (Wilson)", "Wilson", "NRTL", "van Laar", "Margules".
+// "Built-in (Wilson)" (the mixture's own model; "Mixture File (van Laar)" for an opened
+// mixture's), "Wilson", "NRTL", "van Laar", "Margules" (model_text.hpp names the models).
 std::string model_title(const LabModelResult& model);
+
+// "Best Fit van Laar (S = 16.61)", or "Best Fit None (S = -)" when no fit is a result.
+std::string best_fit_text(const LabAnalysis& analysis);
+
+// The line under the models table: what S is and, for each group of models whose S lie within
+// kEqualFitMargin of each other (equally_good_groups), that they fit about equally well.
+std::string lab_objective_note(const LabAnalysis& analysis);
 
 // One row per model: "S", "Mean |ΔT| (K)", "Max |ΔT| (K)", "Mean ΔT (K)", "Mean |Δy|",
 // "Max |Δy|".

@@ -94,7 +94,7 @@ std::vector<double> standard_errors(const LeastSquaresProblem& problem,
         jac[j + static_cast<std::size_t>(j) * m] = rdiag[j]; // covar1 wants R's diagonal in place
     }
     // covar1 takes 1-based pivots as lmder leaves them, and qrfac writes the same.
-    const int rank_flag = covar1(m, n, S, jac.data(), m, ipvt.data(), /*tol=*/1e-14, wa.data());
+    const int rank_flag = covar1(m, n, S, jac.data(), m, ipvt.data(), kRankTolerance, wa.data());
     if (rank_flag != 0) {
         return {};
     }

@@ -33,7 +33,9 @@ LeastSquaresResult least_squares(const LeastSquaresProblem& problem, std::vector
 
 // Standard errors of θ at an optimum: sqrt of the diagonal of σ² (JᵀJ)⁻¹, σ² = S/(m − n), with J
 // evaluated at θ (MINPACK's qrfac, then covar1). Empty when m ≤ n, when J is not available at θ
-// or does not have full rank: the parameters are then not determined by the data.
+// or is singular or nearly so (a diagonal element of R from the pivoted QR at most
+// kRankTolerance times the largest): the parameters are then not determined by the data.
+inline constexpr double kRankTolerance = 1e-8;
 std::vector<double> standard_errors(const LeastSquaresProblem& problem,
                                     const std::vector<double>& theta, double S);
 

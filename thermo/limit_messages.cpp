@@ -71,6 +71,8 @@ LimitMessage pressure_refusal(const std::string& Binary_Sys, const std::string& 
         return {"No " + point + " for " + Binary_Sys + " at " + entered + " " + unit + "!",
                 "Please Enter a Pressure " + (lower.empty() ? "Above 0" : "of at Least " + lower) +
                     " and up to " + upper + " " + unit + "."};
+    case Verdict::LiquidSplits:
+        return split_refusal(point + at, *check.split);
     case Verdict::Usable:
         break;
     }
@@ -92,6 +94,11 @@ LimitMessage temperature_refusal(const std::string& Binary_Sys, double T,
                 range};
     }
     return {at + below_text(lowest), range};
+}
+
+LimitMessage split_refusal(const std::string& what, const LiquidSplit& split) {
+    return {"No " + what + ": " + liquid_split_text(split) + "!",
+            "This Model Gives No Single Liquid There; Please Choose Another System."};
 }
 
 std::string melting_warning(const Mixture& mixture, double lowest_T, const std::string& what) {

@@ -35,6 +35,10 @@ std::string limit_in_unit(double mmHg, const std::string& unit, Rounding roundin
 LimitMessage temperature_refusal(const std::string& Binary_Sys, double T,
                                  const CriticalBound& critical, const LowerBound& lowest);
 
+// A liquid that splits into two phases: "No <what>: the liquid splits into two phases from x =
+// … to … at … °C!" and the advice to choose another system.
+LimitMessage split_refusal(const std::string& what, const LiquidSplit& split);
+
 // A warning, not a refusal: "below the melting point of Water (0 °C): part of this diagram may
 // be solid" when `lowest_T` (°C, the lowest temperature of a result) lies below the pair's
 // higher melting point; "" otherwise. `what` names the part that may freeze.

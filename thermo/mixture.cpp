@@ -3,6 +3,7 @@
 #include "mixture.hpp"
 
 #include "component_data.hpp"
+#include "liquid_stability.hpp"
 #include "phys_properties.hpp"
 #include "typed_names.hpp"
 
@@ -140,10 +141,14 @@ MixtureBuild make_mixture(std::string name, Component first, Component second,
     }
     const bool swap =
         antoine_temperature(second, kNormalPressure) < antoine_temperature(first, kNormalPressure);
-    if (swap) {
-        return {Mixture{std::move(name), std::move(second), std::move(first), reversed(model)}, {}};
+    Mixture mixture =
+        swap ? Mixture{std::move(name), std::move(second), std::move(first), reversed(model)}
+             : Mixture{std::move(name), std::move(first), std::move(second), model};
+    // A liquid that is two liquids everywhere has no result that a run could trust.
+    if (std::string problem = mixture_split_problem(mixture); !problem.empty()) {
+        return {std::nullopt, problem};
     }
-    return {Mixture{std::move(name), std::move(first), std::move(second), model}, {}};
+    return {std::move(mixture), {}};
 }
 
 } // namespace thermo

@@ -57,6 +57,8 @@ struct MixtureBuild {
 // A mixture from two components in the order the user gave them, with `model` for that order
 // (component 1 = `first`). The one that boils lower at 760 mmHg becomes the MVC; when that is
 // `second`, the components trade places and the model is reversed(). A tie keeps the order.
+// Refused, too, when the model's liquid splits into two at every temperature of the pair's
+// range (mixture_split_problem, liquid_stability.hpp).
 MixtureBuild make_mixture(std::string name, Component first, Component second,
                           const ActivityModel& model);
 

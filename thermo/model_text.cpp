@@ -11,8 +11,8 @@ namespace thermo {
 namespace {
 
 // In the order of ModelKind.
-constexpr std::array<std::string_view, 5> kTitles = {"Ideal Solution (Raoult's Law)", "Wilson",
-                                                     "NRTL", "van Laar", "Margules"};
+constexpr std::array<std::string_view, 5> kTitles = {"Ideal", "Wilson", "NRTL", "van Laar",
+                                                     "Margules"};
 
 std::string text_of(const ActivityModel& model, std::string_view title, bool symbols) {
     const ModelDescriptor& d = descriptor(model.kind);
@@ -27,8 +27,14 @@ std::string text_of(const ActivityModel& model, std::string_view title, bool sym
 
 } // namespace
 
+std::string model_title(ModelKind kind) {
+    return std::string(kTitles[static_cast<std::size_t>(kind)]);
+}
+
 std::string model_text(const ActivityModel& model) {
-    return text_of(model, kTitles[static_cast<std::size_t>(model.kind)], true);
+    const std::string title =
+        model.kind == ModelKind::Ideal ? "Ideal Solution (Raoult's Law)" : model_title(model.kind);
+    return text_of(model, title, true);
 }
 
 std::string model_key_text(const ActivityModel& model) {

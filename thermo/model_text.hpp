@@ -8,6 +8,9 @@
 
 namespace thermo {
 
+// The model's title wherever one is named: "Ideal", "Wilson", "NRTL", "van Laar", "Margules".
+std::string model_title(ModelKind kind);
+
 // A model as a person reads it: "NRTL: τ12 = 0.6, τ21 = -0.1, α = 0.3", "Ideal Solution
 // (Raoult's Law)", numbers in their shortest form. Component 1 is the MVC.
 std::string model_text(const ActivityModel& model);

@@ -17,6 +17,7 @@ constexpr double kKelvinOffset = 273.15;
 // bubble pressure is unimodal within two neighbouring steps for every built-in system.
 constexpr int kScanSteps = 1000;
 constexpr double kFractionTolerance = 1e-12;
+constexpr double kTemperatureTolerance = 1e-9;
 
 // x * g1 * P1 + (1 - x) * g2 * P2 with the vapour pressures at T given: bubble_pressure, for
 // scans at one temperature that work the vapour pressures out once.
@@ -127,6 +128,27 @@ double upper_limit(const Mixture& mixture, Scope scope, double fraction, double 
     return 0;
 }
 
+// The bubble temperature of liquid x at a usable P: the bubble pressure rises with T from below
+// P at the lowest liquid temperature to at least P at the critical bound.
+double bubble_temperature_at(const Mixture& mixture, double x, double P,
+                             const PressureCheck& check) {
+    const auto excess = [&](double T) { return bubble_pressure(mixture, x, T) - P; };
+    return bisect(excess, check.lowest.celsius, check.critical.celsius, true,
+                  kTemperatureTolerance);
+}
+
+std::optional<LiquidSplit> liquid_split_at(const Mixture& mixture, double P,
+                                           const PressureCheck& check) {
+    const std::optional<LiquidSplit> split = liquid_split_between(
+        mixture.model, antoine_temperature(mixture.mvc, P), antoine_temperature(mixture.lvc, P));
+    if (!split) {
+        return split;
+    }
+    const double T = bubble_temperature_at(mixture, 0.5 * (split->x_low + split->x_high), P, check);
+    const std::optional<LiquidSplit> there = liquid_split(mixture.model, T);
+    return there ? there : split;
+}
+
 } // namespace
 
 double bubble_pressure(const Mixture& mixture, double x, double T) {
@@ -184,7 +206,8 @@ PressureCheck check_pressure(const Mixture& mixture, double P, Scope scope, doub
                         0,
                         0,
                         lower_critical_temperature(mixture),
-                        lowest_liquid_temperature(mixture)};
+                        lowest_liquid_temperature(mixture),
+                        std::nullopt};
     if (scope == Scope::WholeRange) {
         const RangeLimits limits =
             whole_range_limits(mixture, check.lowest.celsius, check.critical.celsius);
@@ -201,6 +224,10 @@ PressureCheck check_pressure(const Mixture& mixture, double P, Scope scope, doub
             check.lowest.melting ? Verdict::BelowMeltingPoint : Verdict::BelowAntoineReach;
     } else if (P > check.upper) {
         check.verdict = Verdict::AboveCritical;
+    } else if ((check.split = liquid_split_at(mixture, P, check)) &&
+               (scope != Scope::Liquid ||
+                (fraction >= check.split->x_low && fraction <= check.split->x_high))) {
+        check.verdict = Verdict::LiquidSplits;
     }
     return check;
 }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #pragma once
 
+#include "liquid_stability.hpp"
 #include "mixture.hpp"
 
 #include <optional>
@@ -64,6 +65,7 @@ enum class Verdict {
     BelowAntoineReach, // at or below `lower`: the point would lie below the Antoine pole
     BelowMeltingPoint, // at or below `lower`: the point would lie below both melting points
     AboveCritical,     // above `upper`: the point would lie above the critical bound
+    LiquidSplits,      // the liquid splits into two phases (`split`), so no point is a result
 };
 
 // The usable pressures for one request are lower < P <= upper (mmHg), exactly:
@@ -79,11 +81,16 @@ struct PressureCheck {
     double upper;
     CriticalBound critical;
     LowerBound lowest;
+    std::optional<LiquidSplit> split; // where the liquid splits at P, if it does anywhere
 };
 
 // The one place that decides whether a trustworthy result can exist at P mmHg, and if not why
-// and which pressures work. `fraction` is the MVC mole fraction of the liquid (Scope::Liquid)
-// or of the vapour (Scope::Vapour); it is not used for the whole range.
+// and which pressures work. At a usable pressure the liquid's stability is tested too
+// (liquid_stability.hpp) between the pure components' boiling temperatures at P: a split
+// anywhere refuses the whole range and any vapour (its liquid is not known beforehand), a
+// liquid inside the split range refuses its bubble point; the split's temperature is the
+// bubble temperature at P of the middle of its range. `fraction` is the MVC mole fraction of the
+// liquid (Scope::Liquid) or of the vapour (Scope::Vapour); it is not used for the whole range.
 PressureCheck check_pressure(const Mixture& mixture, double P, Scope scope, double fraction = 0);
 PressureCheck check_pressure(const std::string& Binary_Sys, double P, Scope scope,
                              double fraction = 0);

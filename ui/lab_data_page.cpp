@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "ui/lab_data_page.hpp"
 
+#include "thermo/lab_fit.hpp"
+#include "thermo/model_text.hpp"
 #include "ui/dropdown.hpp"
 #include "ui/grid_placement.hpp"
 #include "ui/number_input.hpp"
@@ -28,7 +30,13 @@ namespace ui {
 
 LabDataPage* Lab_Data_Page = nullptr;
 
-const QStringList LabDataPage::kFitModels = {"Wilson", "NRTL", "van Laar", "Margules"};
+const QStringList LabDataPage::kFitModels = [] {
+    QStringList titles;
+    for (const thermo::ModelKind kind : thermo::kFitModels) {
+        titles << QString::fromStdString(thermo::model_title(kind));
+    }
+    return titles;
+}();
 const QStringList LabDataPage::kTabs = {"T-X-Y and X-Y", "Residuals", "Models and Tests"};
 
 namespace {

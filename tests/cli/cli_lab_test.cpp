@@ -205,6 +205,41 @@ TEST_F(CliLab, AFitThatCannotBeTrustedEndsWithCode3AndSaysWhich) {
     EXPECT_NE(r.err.find("cannot be trusted on these data: "), std::string::npos) << r.err;
 }
 
+// Data that cannot belong to the system are refused before any fit (exit 2), naming the row as
+// the file numbers its lines; data that cannot determine the parameters are no result (exit 3).
+TEST_F(CliLab, DataThatCannotBeFittedAreNamed) {
+    const std::string kelvin = file("k.csv", "T/K,x1,y1,p/kPa\n368.18,0.018,0.18,101.3\n"
+                                             "95.03,0.079,0.418,101.3\n359.7,0.09,0.441,101.3\n");
+    const std::string one_x = file("one.csv", "T/°C,x1,y1,p/kPa\n81.5,0.3,0.575,101.3\n"
+                                              "81.6,0.3,0.58,101.3\n81.4,0.3,0.57,101.3\n");
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"lab", "--system", "Acetone-Methanol", "--data", kExample}, 2,
+         "brevant-cli: ethanol-water-101.3kPa.tsv: the measured temperatures, 78.1–95.0 °C, lie "
+         "outside the 55.5–64.7 °C that Acetone-Methanol boils at under 101.3 kPa: is this the "
+         "right system?\n"},
+        {{"lab", "--system", "Ethanol-Water", "--data", kelvin}, 2,
+         "brevant-cli: k.csv: row 3: the temperature -178.12 °C lies below the melting point of "
+         "Ethanol (-114 °C), where no liquid of Ethanol-Water exists.\n"},
+        {{"lab", "--system", "Ethanol-Water", "--data", one_x, "--write-mixture",
+          folder.filePath("m.json").toStdString(), "--model", "nrtl"},
+         3,
+         "brevant-cli: the Wilson fit cannot be trusted on these data: the data have fewer than "
+         "3 distinct compositions between x = 0 and 1, too few to determine the parameters\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = run_cli(c.args);
+        EXPECT_EQ(r.code, c.code) << r.err;
+        EXPECT_TRUE(r.out.empty()) << r.out;
+        EXPECT_EQ(r.err, c.err);
+    }
+    EXPECT_FALSE(QFile::exists(folder.filePath("m.json")));
+}
+
 TEST_F(CliLab, AFittedMixtureFileIsTheFitWhenReadBack) {
     const std::string written = folder.filePath("fitted.json").toStdString();
     const Outcome fit = run_cli({"lab", "--system", "Ethanol-Water", "--data", kExample, "--format",

@@ -108,6 +108,36 @@ TEST(CliMixture, RefusesBothOptionsABadPathAndABadFile) {
                      "missing option --system KEY or --mixture FILE");
 }
 
+// Constants whose liquid splits into two phases describe no liquid a run could compute: the file
+// is refused on reading, by every command.
+TEST(CliMixture, RefusesAModelWhoseLiquidSplits) {
+    QFile example(QString::fromStdString(kAcetoneChloroform));
+    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+    const QByteArray text = example.readAll();
+    const QByteArray model = R"("model": { "name": "vanlaar", "A12": -0.843, "A21": -0.578 })";
+    ASSERT_NE(text.indexOf(model), -1);
+    QTemporaryDir dir;
+    const char* splitting[] = {
+        R"("model": { "name": "margules", "A12": 3.5, "A21": 3.5 })",
+        R"("model": { "name": "nrtl", "tau12": 5, "tau21": 5, "alpha": 0.3 })",
+        R"("model": { "name": "vanlaar", "A12": 5, "A21": 10 })",
+    };
+    for (const char* split : splitting) {
+        SCOPED_TRACE(split);
+        const QString path = dir.filePath("split.json");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(text).replace(model, split));
+        file.close();
+        for (const std::vector<std::string>& command :
+             {std::vector<std::string>{"diagram", "--pressure", "760"},
+              std::vector<std::string>{"systems"}}) {
+            expect_bad_input(with(command, path.toStdString()),
+                             "split.json: model: the liquid splits into two phases between x = ");
+        }
+    }
+}
+
 // The same mixture listed LVC first, with its parameters for that order, prints the same.
 TEST(CliMixture, LvcFirstFileGivesTheSameOutput) {
     QFile example(QString::fromStdString(kAcetoneChloroform));

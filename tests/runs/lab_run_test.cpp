@@ -191,6 +191,28 @@ TEST_F(LabRun, ABadCellIsMarkedAndNothingIsFitted) {
     EXPECT_EQ(page->data_table->item(2, 1)->background().style(), Qt::NoBrush);
 }
 
+// Data that cannot belong to the system are refused before fitting, with the table's row marked.
+TEST_F(LabRun, DataOfAnotherSystemOrAnImpossibleTemperatureAreRefused) {
+    window->show_frame(ui::PageKind::LabDataPage);
+    paste("T/K\tx1\ty1\n368.18\t0.018\t0.18\n95.03\t0.079\t0.418\n359.7\t0.09\t0.441\n");
+    click(page->fit_button);
+    EXPECT_EQ(page->status->text(),
+              "Data table: row 3: the temperature -178.12 °C lies below the melting point of "
+              "Ethanol (-114 °C), where no liquid of Ethanol-Water exists.");
+    EXPECT_EQ(page->data_table->item(2, 0)->background().color(), QColor(255, 255, 0));
+    EXPECT_EQ(page->diagram_figure(), nullptr);
+    click(page->save_button);
+    EXPECT_EQ(page->status->text(), "Nothing to Save Yet!\nPlease Fit the Data First.");
+
+    choose_system("Ketone-Alcohol", "Acetone", "Methanol");
+    paste(example_text());
+    click(page->fit_button);
+    EXPECT_EQ(page->status->text(),
+              "Data table: the measured temperatures, 78.1–95.0 °C, lie outside the 55.5–64.7 °C "
+              "that Acetone-Methanol boils at under 759.812 mmHg: is this the right system?");
+    EXPECT_EQ(page->diagram_figure(), nullptr);
+}
+
 TEST_F(LabRun, OpenAddAndDeleteRows) {
     window->show_frame(ui::PageKind::LabDataPage);
     runs::set_lab_open_dialog([](const QString&, const QString&) { return kExample; });

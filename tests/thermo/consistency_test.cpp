@@ -130,7 +130,8 @@ TEST(Consistency, WhatIsNotAResult) {
     }
     const HeringtonTest h = herington_test(data, ethanol_water());
     EXPECT_FALSE(h.ok);
-    EXPECT_EQ(h.reason, "the area test needs at least 2 points with a measured y and 0 < x < 1");
+    EXPECT_EQ(h.reason, "the area test needs measured y at 4 or more distinct x between 0 and 1, "
+                        "spanning at least 0.5 in x");
     const PointTest t = point_test(data, ethanol_water());
     EXPECT_FALSE(t.ok);
     EXPECT_EQ(t.reason, "the point test needs measured vapour fractions");
