@@ -242,11 +242,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             return mccabe_thiele(rest, out, err);
         }
         if (command == "lab") {
-#ifdef BREVANT_WITH_LAB
             return lab_command(rest, out, err);
-#else
-            throw BadInput("this build of brevant-cli cannot read lab data");
-#endif
         }
         throw BadInput("unknown command \"" + echoed(command) +
                        "\"; valid commands: systems, diagram, point, azeotrope, dew, pxy, "

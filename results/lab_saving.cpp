@@ -4,7 +4,7 @@
 
 #include "figures/diagram_figure.hpp"
 #include "figures/explore_figure.hpp"
-#include "inputs/mixture_file.hpp"
+#include "inputs/fitted_mixture.hpp"
 #include "results/explore_saving.hpp"
 #include "results/results_workbook.hpp"
 #include "storage/atomic_file.hpp"
@@ -76,33 +76,16 @@ SaveReport save_lab_results(const QString& save_path, const QString& Sim_Name,
     return save_results(results);
 }
 
-namespace {
-
-constexpr int kMixtureNameLimit = 40;
-
-} // namespace
-
 QByteArray fitted_mixture_json(const LabRecord& record, const thermo::Mixture& mixture,
                                const thermo::LabModelResult& model) {
-    thermo::Mixture fitted = mixture;
-    fitted.model = model.model;
-    const QString suffix = " (" + QString::fromStdString(thermo::model_title(model)) + " Fit)";
-    fitted.name =
-        (record.Binary_Sys.left(kMixtureNameLimit - suffix.size()) + suffix).toStdString();
-    QString source =
-        QString("%1 fitted by Brevant to %2 points of %3 at %4 %5 (S = %6)")
-            .arg(QString::fromStdString(thermo::model_title(model)))
-            .arg(record.points.size())
-            .arg(record.source, QString::fromStdString(thermo::shortest_text(record.pressure)),
-                 record.unit, QString::fromStdString(thermo::fixed_text(model.S, 2)));
-    if (model.model.kind == thermo::ModelKind::Nrtl) {
-        source +=
-            QString(", α = %1").arg(QString::fromStdString(thermo::shortest_text(record.alpha)));
-    }
-    if (!record.citation.empty()) {
-        source += ". Data: " + QString::fromStdString(joined(record.citation));
-    }
-    return QByteArray::fromStdString(inputs::write_mixture_json(fitted, source.toStdString()));
+    const inputs::FitOrigin origin{record.Binary_Sys.toStdString(),
+                                   record.points.size(),
+                                   record.source.toStdString(),
+                                   record.pressure,
+                                   record.unit.toStdString(),
+                                   record.alpha,
+                                   record.citation};
+    return QByteArray::fromStdString(inputs::fitted_mixture_json(origin, mixture, model));
 }
 
 namespace {

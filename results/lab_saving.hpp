@@ -47,9 +47,7 @@ SaveReport save_lab_results(const QString& save_path, const QString& Sim_Name,
                             std::optional<int> block_index, const LabRecord& record,
                             QCustomPlot* figure, FolderUse folder = FolderUse::Add);
 
-// The mixture file of the system's components with one fitted model ("Save as Mixture...",
-// `brevant-cli lab --write-mixture`): named "<system> (<Model> Fit)", cut to the 40 characters a
-// mixture's name may have, its source naming the fit, the data and their citation.
+// The mixture file of the record's system with one fitted model: inputs::fitted_mixture_json.
 QByteArray fitted_mixture_json(const LabRecord& record, const thermo::Mixture& mixture,
                                const thermo::LabModelResult& model);
 

@@ -3,19 +3,24 @@
 # SPDX-FileCopyrightText: 2026 The Brevant contributors
 """The WebAssembly build of brevant-cli, run under node, prints the same bytes as the native
 program for the same inputs: every calculating command on several systems, pressures, units and
-formats, and the same refusal with the same exit code.
+formats, and the same refusal with the same exit code. Lab fits may differ in their last digits
+between the two standard libraries: their output agrees exactly in its text and within 1e-7
+relative in its numbers.
 
 Usage: wasm_matches_native.py NATIVE_BREVANT_CLI WASM_BREVANT_CLI_JS [NODE]
 Exits 77 (skipped) when the native program has not been built."""
 import os
+import re
 import subprocess
 import sys
+import tempfile
 from pathlib import Path
 
 EW = ["--system", "Ethanol-Water"]
 EXAMPLES = Path(__file__).resolve().parents[2] / "examples"
 BT = ["--mixture", str(EXAMPLES / "benzene-toluene.json")]
 AC = ["--mixture", str(EXAMPLES / "acetone-chloroform.json")]
+LAB = ["lab", *EW, "--data", str(EXAMPLES / "ethanol-water-101.3kPa.tsv")]
 CASES = [
     ["systems"],
     ["diagram", *EW, "--pressure", "760", "--format", "csv"],
@@ -60,10 +65,55 @@ CASES = [
     ["pxy", "--system", "Methanol-2-Propanol", "--temperature", "-140"],
 ]
 
+# Lab data: {WATER} is the example's data written as fractions of water.
+LAB_CASES = [
+    [*LAB, "--format", "csv"],
+    [*LAB, "--pressure", "760", "--alpha", "0.2", "--format", "json"],
+    ["lab", *EW, "--data", "{WATER}", "--component", "Water"],
+    ["lab", *AC, "--data", "{WATER}", "--component", "Chloroform", "--format", "csv"],
+    ["lab", "--system", "Hexane-Ethanol", "--data", str(EXAMPLES / "ethanol-water-101.3kPa.tsv")],
+]
+NUMBER = re.compile(rb"-?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?")
+
 
 def run(command, args):
     done = subprocess.run(command + args, capture_output=True, timeout=120)
     return done.returncode, done.stdout, done.stderr
+
+
+def close_enough(ours, theirs, relative=1e-7):
+    """The same text around numbers that agree within `relative`."""
+    if NUMBER.split(ours) != NUMBER.split(theirs):
+        return False
+    a, b = NUMBER.findall(ours), NUMBER.findall(theirs)
+    return len(a) == len(b) and all(
+        abs(float(x) - float(y)) <= relative * max(abs(float(x)), abs(float(y))) for x, y in zip(a, b))
+
+
+def water_data(folder):
+    """The example's points as fractions of water (x1 -> 1 - x1, y1 -> 1 - y1)."""
+    lines = []
+    for line in (EXAMPLES / "ethanol-water-101.3kPa.tsv").read_text().splitlines():
+        cells = line.split("\t")
+        if line.startswith("#") or not re.match(r"[\d.]+$", cells[-1]):
+            lines.append(line)
+        else:
+            lines.append("\t".join([*cells[:2], *(f"{1 - float(c):.4f}" for c in cells[2:])]))
+    path = Path(folder) / "water-101.3kPa.tsv"
+    path.write_text("\n".join(lines) + "\n")
+    return str(path)
+
+
+def lab_failures(native, wasm, node):
+    failures = []
+    with tempfile.TemporaryDirectory() as folder:
+        water = water_data(folder)
+        for case in LAB_CASES:
+            args = [water if arg == "{WATER}" else arg for arg in case]
+            ours, theirs = run([native], args), run(node + [wasm], args)
+            if ours[0] != theirs[0] or ours[2] != theirs[2] or not close_enough(ours[1], theirs[1]):
+                failures.append(f"{' '.join(args)}:\n  native {ours}\n  wasm   {theirs}")
+    return failures
 
 
 def main():
@@ -78,10 +128,12 @@ def main():
         theirs = run(node + [wasm], args)
         if ours != theirs:
             failures.append(f"{' '.join(args)}:\n  native {ours}\n  wasm   {theirs}")
-    for failure in failures:
+    lab = lab_failures(native, wasm, node)
+    for failure in failures + lab:
         print(failure)
-    print(f"{len(CASES) - len(failures)} of {len(CASES)} outputs identical")
-    return 1 if failures else 0
+    print(f"{len(CASES) - len(failures)} of {len(CASES)} outputs identical, "
+          f"{len(LAB_CASES) - len(lab)} of {len(LAB_CASES)} lab outputs alike")
+    return 1 if failures or lab else 0
 
 
 if __name__ == "__main__":

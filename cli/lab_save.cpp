@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+// The lab command's files through the desktop's libraries: the figure and workbook block of
+// --save, and the mixture file written as the desktop's "Save as Mixture..." writes it.
+#include "cli/lab_files.hpp"
+#include "cli/save_through.hpp"
+#include "figures/explore_figure.hpp"
+#include "figures/lab_figure.hpp"
+#include "results/lab_saving.hpp"
+#include "thermo/numbers.hpp"
+
+#include <memory>
+#include <qcustomplot.h>
+
+namespace cli {
+
+namespace {
+
+QString q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+results::LabRecord lab_record(const LabRequest& request, const thermo::LabPoints& points,
+                              const thermo::LabAnalysis& analysis) {
+    return {q(request.name),
+            q(request.mixture.mvc.name),
+            q(request.mixture.lvc.name),
+            request.pressure.shown,
+            q(request.pressure.unit),
+            q(request.data_name),
+            request.data.citation,
+            request.alpha,
+            points,
+            request.data.source_rows,
+            analysis};
+}
+
+// The fit the figure shows: the one named by --model, else the best.
+std::string shown_fit(const LabRequest& request, const thermo::LabAnalysis& analysis) {
+    if (!request.mixture_model.empty()) {
+        return request.mixture_model;
+    }
+    const thermo::LabModelResult* best = thermo::best_fit(analysis);
+    return best ? best->name : "";
+}
+
+} // namespace
+
+int save_lab(const SaveRequest& save, const LabRequest& request, const thermo::LabPoints& points,
+             const thermo::LabAnalysis& analysis, std::ostream& err) {
+    const results::LabRecord record = lab_record(request, points, analysis);
+    const QString condition =
+        q(thermo::title_text(request.pressure.shown) + " " + request.pressure.unit);
+    return save_through(
+        save,
+        [&](const QString& save_path, std::optional<int> block_index, results::FolderUse folder) {
+            const std::unique_ptr<QCustomPlot> figure(figures::lab_figure(
+                figures::lab_figure_data(record.Binary_Sys, request.mixture, condition,
+                                         record.points, record.analysis,
+                                         shown_fit(request, analysis)),
+                true));
+            return results::save_lab_results(save_path, q(save.name), block_index, record,
+                                             figure.get(), folder);
+        },
+        err);
+}
+
+bool write_mixture_output(const LabRequest& request, const std::string& bytes,
+                          std::string& reason) {
+    QString why;
+    const results::MixtureFileTarget target{request.replace_mixture, q(request.data_path),
+                                            "add --overwrite to replace it"};
+    const bool written = results::write_mixture_file(q(request.mixture_file),
+                                                     QByteArray::fromStdString(bytes), why, target);
+    reason = why.toStdString();
+    return written;
+}
+
+} // namespace cli

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+// The fitted mixture file in a build of the core alone (brevant-cli without the desktop's
+// libraries, the page's module): the same rules as the desktop's writer, with POSIX calls only.
+#include "cli/lab_files.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace cli {
+
+namespace {
+
+bool same_file(const struct stat& a, const std::string& other) {
+    struct stat b {};
+    return !other.empty() && ::stat(other.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+           a.st_ino == b.st_ino;
+}
+
+// Why the mixture file must not be written; empty when it may.
+std::string refusal(const LabRequest& request) {
+    const std::string& path = request.mixture_file;
+    if (path.ends_with('/')) {
+        return path + " ends with \"/\", so it names a folder: give the name of a file";
+    }
+    struct stat there {};
+    if (::lstat(path.c_str(), &there) != 0) {
+        return {};
+    }
+    if (!S_ISREG(there.st_mode)) {
+        return path + " is not a regular file; a mixture file goes to a new file or over a file "
+                      "of its own";
+    }
+    if (same_file(there, request.data_path)) {
+        return path + " is the data file that was fitted; give the mixture file another name";
+    }
+    if (!request.replace_mixture) {
+        return path + " already exists; add --overwrite to replace it";
+    }
+    return {};
+}
+
+} // namespace
+
+// Written whole beside the target under a name of its own (created exclusively), then renamed
+// over it: a failed write leaves no half file.
+bool write_mixture_output(const LabRequest& request, const std::string& bytes,
+                          std::string& reason) {
+    reason = refusal(request);
+    if (!reason.empty()) {
+        return false;
+    }
+    const std::string part = request.mixture_file + ".part";
+    std::FILE* file = std::fopen(part.c_str(), "wx");
+    if (!file) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed || std::rename(part.c_str(), request.mixture_file.c_str()) != 0) {
+        reason = std::strerror(errno);
+        std::remove(part.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace cli

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+// What the Lab Data view shows besides the command's own output: the core's tables, verdicts and
+// notes as the desktop's Lab Data page words them, and each model's residuals at the measured
+// points for the figures. The command itself (`lab ... --format json`) is run first through
+// runCommand, which gives a refusal its sentence; this answers "" for options it refuses.
+#include "cli/cli_options.hpp"
+#include "cli/lab_command.hpp"
+#include "thermo/lab_tables.hpp"
+
+#include <cmath>
+#include <emscripten/bind.h>
+#include <exception>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace {
+
+using nlohmann::json;
+
+json cell_json(const thermo::Cell& cell) {
+    if (const double* number = std::get_if<double>(&cell)) {
+        return *number;
+    }
+    return std::get<std::string>(cell);
+}
+
+// A table's rows with their labels in front, as the desktop page lays them out.
+json table_json(const std::string& title, const thermo::ResultTable& table) {
+    json rows = json::array();
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        json row = json::array();
+        if (i < table.row_labels.size()) {
+            row.push_back(table.row_labels[i]);
+        }
+        for (const thermo::Cell& cell : table.rows[i]) {
+            row.push_back(cell_json(cell));
+        }
+        rows.push_back(std::move(row));
+    }
+    return {{"title", title}, {"headers", table.headers}, {"rows", std::move(rows)}};
+}
+
+// NaN (no measured y) becomes null.
+json values_json(const std::vector<double>& values) {
+    json list = json::array();
+    for (const double value : values) {
+        list.push_back(std::isnan(value) ? json() : json(value));
+    }
+    return list;
+}
+
+json model_json(const thermo::LabModelResult& model) {
+    std::vector<double> dT;
+    std::vector<double> dy;
+    for (const thermo::PointDeviation& point : model.deviations.points) {
+        dT.push_back(point.dT);
+        dy.push_back(point.dy);
+    }
+    return {{"name", model.name},    {"title", thermo::model_title(model)},
+            {"ok", model.ok},        {"reason", model.reason},
+            {"dT", values_json(dT)}, {"dy", values_json(dy)}};
+}
+
+json lab_details(const cli::LabRequest& request, const cli::LabRun& run) {
+    const thermo::LabAnalysis& analysis = run.analysis;
+    const thermo::LabModelResult* best = thermo::best_fit(analysis);
+    json models = json::array();
+    for (const thermo::LabModelResult& model : analysis.models) {
+        models.push_back(model_json(model));
+    }
+    const std::vector<int>& rows = request.data.source_rows;
+    return {{"tables",
+             {table_json("Statistics", thermo::lab_statistics_table(analysis)),
+              table_json("Parameters", thermo::lab_parameter_table(analysis))}},
+            {"best", thermo::best_fit_text(analysis)},
+            {"best_model", best ? best->name : ""},
+            {"note", thermo::lab_objective_note(analysis)},
+            {"herington", thermo::herington_verdict(analysis.herington)},
+            {"point_test", thermo::point_test_verdict(analysis.point_test)},
+            {"flagged_rows", thermo::flagged_rows(analysis.point_test, rows)},
+            {"rows", rows},
+            {"x", values_json(run.points.x)},
+            {"y", values_json(run.points.y)},
+            {"T", values_json(run.points.T_celsius)},
+            {"models", std::move(models)}};
+}
+
+// `args` as for `brevant-cli lab` without the command's name.
+std::string lab_view(const std::vector<std::string>& args) {
+    try {
+        const cli::LabRequest request =
+            cli::lab_request(cli::parse_options(args, cli::kLabOptions));
+        return lab_details(request, cli::analyse_lab(request)).dump();
+    } catch (const std::exception&) {
+        return "";
+    }
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(brevant_lab) {
+    emscripten::function("labView", &lab_view);
+}
