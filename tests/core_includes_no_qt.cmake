@@ -7,8 +7,8 @@ cmake_minimum_required(VERSION 3.25)
 file(GLOB core_files ${SOURCE_DIR}/thermo/*.cpp ${SOURCE_DIR}/thermo/*.hpp ${SOURCE_DIR}/inputs/*.cpp
      ${SOURCE_DIR}/inputs/*.hpp ${SOURCE_DIR}/inputs/files/*.cpp ${SOURCE_DIR}/inputs/files/*.hpp
      ${SOURCE_DIR}/cli/*.cpp ${SOURCE_DIR}/cli/*.hpp)
-# brevant-cli's adapters to the desktop libraries: saving (the lab command saves its figure).
-set(adapters cli/save_results.cpp cli/save_results.hpp cli/save_through.hpp cli/lab_command.cpp)
+# brevant-cli's adapters to the desktop libraries: saving (the lab command's files too).
+set(adapters cli/save_results.cpp cli/save_results.hpp cli/save_through.hpp cli/lab_save.cpp)
 set(qt_include "#[ \t]*include[ \t]*[<\"](Q[A-Za-z0-9_]*|Qt[A-Za-z0-9_]*/[^>\"]*)[>\"]")
 set(desktop_include "#[ \t]*include[ \t]*[<\"](xlsx|storage|figures|results|ui|runs)/")
 set(offending "")

@@ -5,7 +5,9 @@
 program for the same inputs: every calculating command on several systems, pressures, units and
 formats, and the same refusal with the same exit code. Lab fits may differ in their last digits
 between the two standard libraries: their output agrees exactly in its text and within 1e-7
-relative in its numbers.
+relative in its numbers, with a floor of 1e-7 absolute for small ones (the fits' parameters agree
+to about 1.5e-8, MINPACK's xtol; a mean of signed residuals such as bias_T, about 0.06 K, then
+differs by 2e-8 K, 4e-7 of itself).
 
 Usage: wasm_matches_native.py NATIVE_BREVANT_CLI WASM_BREVANT_CLI_JS [NODE]
 Exits 77 (skipped) when the native program has not been built."""
@@ -81,13 +83,14 @@ def run(command, args):
     return done.returncode, done.stdout, done.stderr
 
 
-def close_enough(ours, theirs, relative=1e-7):
-    """The same text around numbers that agree within `relative`."""
+def close_enough(ours, theirs, relative=1e-7, absolute=1e-7):
+    """The same text around numbers that agree within `relative` of themselves or `absolute`."""
     if NUMBER.split(ours) != NUMBER.split(theirs):
         return False
     a, b = NUMBER.findall(ours), NUMBER.findall(theirs)
     return len(a) == len(b) and all(
-        abs(float(x) - float(y)) <= relative * max(abs(float(x)), abs(float(y))) for x, y in zip(a, b))
+        abs(float(x) - float(y)) <= relative * max(abs(float(x)), abs(float(y))) + absolute
+        for x, y in zip(a, b))
 
 
 def water_data(folder):
