@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 // Retakes the README's pictures of the browser edition (docs/web-*.png) from build/web/ at a
 // laptop's and a phone's viewport: node web/screenshots.mjs
+import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { kViewports, repo, start } from "./test/harness.mjs";
 
@@ -17,6 +18,22 @@ const browser = await start();
 for (const [name, address, viewport] of kShots) {
   const page = await browser.page(address, { viewport: kViewports[viewport], touch: viewport === "phone" });
   await page.screenshot({ path: join(repo, "docs", `${name}.png`), fullPage: viewport === "phone" });
+  await page.context().close();
+}
+
+// The Lab Data view with the shipped example opened and fitted.
+const kExample = "ethanol-water-101.3kPa.tsv";
+for (const [name, viewport] of [["web-lab", "laptop"], ["web-lab-phone", "phone"]]) {
+  const page = await browser.page("#view=lab&system=Ethanol-Water&pressure=&unit=kPa&alpha=0.3", {
+    viewport: kViewports[viewport],
+    touch: viewport === "phone",
+  });
+  const buffer = readFileSync(join(repo, "examples", kExample));
+  await page.getByLabel("Open Data…").setInputFiles({ name: kExample, mimeType: "text/plain", buffer });
+  await page.waitForFunction(() => document.querySelector("#lab-cells").value.length > 0);
+  await page.getByRole("button", { name: "Fit", exact: true }).click();
+  await page.waitForFunction(() => document.querySelectorAll("#figure canvas").length === 4);
+  await page.screenshot({ path: join(repo, "docs", `${name}.png`), fullPage: true });
   await page.context().close();
 }
 await browser.stop();

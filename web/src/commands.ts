@@ -32,6 +32,9 @@ function skipped(state: PageState, name: string): boolean {
     if (kFields[name]?.optional && value(name) === "") {
         return true;
     }
+    if (state.view === "lab" && name === "pressure") {
+        return value(name) === ""; // the data's pressure column
+    }
     if (state.view === "azeotrope" && name === "pressure") {
         return value("pressure-range") !== "";
     }

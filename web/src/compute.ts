@@ -14,10 +14,11 @@ import { column_shown, point_shown } from "./view_point_column";
 export type Computed = { shown: Shown } | { refusal: string; code: number };
 
 // The lab view registers itself here once its code has loaded: its command (or what it shows
-// before there are data), and how its answer is shown.
+// before there are data), how its answer is shown, and where a refusal is told in full.
 export interface LabHooks {
     args(state: PageState, mixture_path: string | undefined): string[] | Shown;
-    shown(json: CoreJson): Shown;
+    shown(json: CoreJson, args: string[]): Shown;
+    refused(sentence: string, args: string[]): void;
 }
 let lab: LabHooks | undefined;
 export function set_lab_hooks(hooks: LabHooks): void {
@@ -50,7 +51,7 @@ function shown_of(state: PageState, json: CoreJson, runtime_s: number, args: str
             return { shown: column_shown(json, JSON.parse(curve.out || "{}") as CoreJson) };
         }
         case "lab":
-            return lab ? { shown: lab.shown(json) } : { refusal: "the lab code is not loaded", code: 2 };
+            return lab ? { shown: lab.shown(json, args) } : { refusal: "the lab code is not loaded", code: 2 };
         default:
             return { refusal: "this view has no results", code: 2 };
     }
@@ -65,6 +66,9 @@ export function compute_view(state: PageState): Computed {
     const outcome = run_command([...args, "--format", "json"]);
     const runtime_s = (performance.now() - start) / 1000;
     if (outcome.code !== 0) {
+        if (state.view === "lab") {
+            lab?.refused(refusal_text(outcome), args);
+        }
         return { refusal: refusal_text(outcome), code: outcome.code };
     }
     const json = JSON.parse(outcome.out) as CoreJson;

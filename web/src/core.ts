@@ -31,6 +31,7 @@ interface CoreModule {
     StringList: new () => StringList;
     runCommand(args: StringList): Outcome;
     pointValues(args: StringList): PointValues;
+    labView?(args: StringList): string; // the full module only
     FS: {
         mkdir(path: string): void;
         writeFile(path: string, data: Uint8Array): void;
@@ -98,6 +99,12 @@ export function run_command(args: string[]): Outcome {
 
 export function point_values(args: string[]): PointValues {
     return with_list(args, (list) => loaded().pointValues(list));
+}
+
+// The lab view's tables, verdicts and residuals (JSON), for options the lab command accepts;
+// "" otherwise.
+export function lab_view(args: string[]): string {
+    return with_list(args, (list) => loaded().labView?.(list) ?? "");
 }
 
 // The user's files live in the module under their own names, so the core's sentences about

@@ -1,33 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 // The Lab Data view, loaded on first use: measured data pasted or opened, handed to the core's
-// lab command as a file; its models, standard errors and both consistency tests shown.
+// lab command as a file; its models, standard errors, both consistency tests and the figures
+// shown, and the chosen fit written as a mixture file by the same command.
 
 import { set_lab_hooks } from "./compute";
-import { put_file, read_file, refusal_text, run_command } from "./core";
+import { lab_view, put_file, read_file, refusal_text, run_command } from "./core";
 import { command_args } from "./commands";
 import { save_blob } from "./downloads";
+import { lab_panels, models_table, type Curve, type LabDetails } from "./lab_figures";
 import { mixture_of } from "./mixtures";
+import { present } from "./present";
 import type { CoreJson, Shown } from "./results";
 import type { PageState } from "./state";
 
-interface LabModel {
-    model: string;
-    parameters: Record<string, number>;
-    standard_errors: Record<string, number>;
-    objective: number;
-    aad_T: number;
-    max_T: number;
-    aad_y: number | null;
-}
+// The desktop names pasted data "Pasted"; an opened file keeps its own name.
+const kPasted = "Pasted";
 
 let data_path: string | undefined;
 let fitted = false;
-let data_count = 0;
+let files_written = 0;
+let chosen_fit = ""; // the fitted model drawn and written; empty: the best
+let place: HTMLElement | undefined;
 
-function data_file(text: string, name: string): string {
-    data_count += 1;
-    return put_file(`data-${data_count}`, name, new TextEncoder().encode(text));
+function next_path(folder: string, name: string, bytes: Uint8Array): string {
+    files_written += 1;
+    return put_file(`${folder}-${files_written}`, name, bytes);
 }
 
 function lab_args(state: PageState, mixture_path: string | undefined): string[] | Shown {
@@ -37,94 +35,136 @@ function lab_args(state: PageState, mixture_path: string | undefined): string[] 
     return [...command_args(state, mixture_path), "--data", data_path];
 }
 
-function verdict(test: { consistent: boolean } | null, name: string): string {
-    if (!test) {
-        return `${name}: not possible with these data`;
-    }
-    return `${name}: ${test.consistent ? "consistent" : "not consistent"}`;
+// The fitted model's mixture file as brevant-cli lab --write-mixture writes it, or the refusal.
+function fitted_mixture(args: string[], model: string): { bytes: Uint8Array; path: string } | string {
+    files_written += 1;
+    const path = `/out/fit-${files_written}-${model}.json`;
+    const outcome = run_command([...args, "--write-mixture", path, "--model", model, "--format", "csv"]);
+    const bytes = outcome.code === 0 ? read_file(path) : undefined;
+    return bytes ? { bytes, path } : refusal_text(outcome) || "no mixture file was written";
 }
 
-function lab_shown(json: CoreJson): Shown {
-    const models = (json.models ?? []) as LabModel[];
-    const herington = json.herington as { D: number; J: number; consistent: boolean } | null;
-    const point_test = json.point_test as { mean_dy: number; consistent: boolean; flagged_rows: number[] } | null;
-    const best = [...models].sort((a, b) => a.objective - b.objective)[0];
-    const words = [
-        `${json.points} points at ${json.pressure} ${json.unit}; best fit by S: ${best?.model ?? "none"}`,
-        verdict(herington, "Herington's area test") + (herington ? ` (D = ${herington.D}, J = ${herington.J})` : ""),
-        verdict(point_test, "Point test") + (point_test ? ` (mean |Δy| = ${point_test.mean_dy})` : ""),
-    ];
-    const text_of = (values: Record<string, number>) =>
-        Object.entries(values)
-            .map(([key, value]) => `${key} ${value}`)
-            .join(", ");
+function curve(title: string, system: string[], json: CoreJson): Curve {
+    const outcome = run_command(["diagram", ...system, "--pressure", String(json.pressure), "--unit", json.unit, "--points", "100", "--format", "json"]);
+    return outcome.code === 0 ? { title, json: JSON.parse(outcome.out) as CoreJson } : { title, refusal: refusal_text(outcome) };
+}
+
+function details_of(args: string[]): LabDetails | undefined {
+    const text = lab_view(args.slice(1));
+    return text ? (JSON.parse(text) as LabDetails) : undefined;
+}
+
+function selected_fit(details: LabDetails): string {
+    const select = place?.querySelector<HTMLSelectElement>("#fitted-model");
+    const fits = details.models.filter((m) => m.ok && m.name !== "builtin").map((m) => m.name);
+    const name = fits.includes(chosen_fit) ? chosen_fit : details.best_model;
+    if (select) {
+        select.value = name;
+    }
+    return name;
+}
+
+function lab_shown(json: CoreJson, args: string[]): Shown {
+    const details = details_of(args);
+    if (!details) {
+        return { panels: [], caption: [], summary: ["The lab data could not be analysed."], warnings: [] };
+    }
+    show_refusal("", undefined);
+    const fit_name = selected_fit(details);
+    const fit_title = details.models.find((m) => m.name === fit_name)?.title ?? fit_name;
+    const own = curve(details.models[0]?.title ?? "Built-in", args.slice(1, 3), json);
+    const written = fitted_mixture(args, fit_name);
+    const fit: Curve = typeof written === "string" ? { title: fit_title, refusal: written } : curve(fit_title, ["--mixture", written.path], json);
+    const words = [details.best, details.note, `Herington's area test: ${details.herington}`, `Point test: ${details.point_test}`];
+    const unshown = [own, fit].flatMap((c) => ("refusal" in c ? [`${c.title} is not drawn: ${c.refusal}`] : []));
     return {
-        panels: [],
-        caption: words,
+        panels: lab_panels(json, details, own, fit, fit_name),
+        caption: [`${json.system} at ${json.pressure} ${json.unit}, ${details.x.length} measured points; drawn: ${fit_title}`, ...words],
         summary: words,
-        warnings: [],
-        table: {
-            headers: ["Model", "Parameters", "Standard errors", "S", "AAD T (K)", "max |ΔT| (K)", "AAD y"],
-            rows: models.map((m) => [m.model, text_of(m.parameters), text_of(m.standard_errors), m.objective, m.aad_T, m.max_T, m.aad_y ?? "–"]),
-        },
+        warnings: unshown,
+        table: models_table(details),
     };
 }
 
-function fitted_mixture(state: PageState, mixture_path: string | undefined, model: string): Uint8Array | string {
-    const args = lab_args(state, mixture_path);
-    if (!Array.isArray(args)) {
-        return "press Fit first";
+// A refusal in full beside the data; a fit that is not a result keeps its row in the models
+// table with the reason.
+function show_refusal(sentence: string, args: string[] | undefined): void {
+    const box = place?.querySelector<HTMLElement>("#lab-refusal");
+    if (!box) {
+        return;
     }
-    const target = `/out/fitted-${model}.json`;
-    const outcome = run_command([...args, "--write-mixture", target, "--model", model, "--format", "csv"]);
-    return outcome.code === 0 ? (read_file(target) ?? "no file was written") : refusal_text(outcome);
+    const details = args && details_of(args);
+    box.hidden = sentence === "";
+    present(box, { panels: [], caption: [], summary: sentence ? [sentence] : [], warnings: [], table: details ? models_table(details) : undefined });
 }
 
-export function open_lab(place: HTMLElement, current: () => PageState, recompute: () => void): void {
-    set_lab_hooks({ args: lab_args, shown: lab_shown });
-    if (place.childElementCount > 0) {
+function download_mixture(state: PageState, status: HTMLElement): void {
+    const args = lab_args(state, mixture_of(state)?.path);
+    const model = place?.querySelector<HTMLSelectElement>("#fitted-model")?.value ?? "";
+    if (!Array.isArray(args)) {
+        status.textContent = "Press Fit first.";
+        return;
+    }
+    const written = fitted_mixture(args, model);
+    if (typeof written === "string") {
+        status.textContent = written;
+        return;
+    }
+    save_blob(new Blob([new Uint8Array(written.bytes)], { type: "application/json" }), `fitted-${model}.json`);
+    status.textContent = `Wrote fitted-${model}.json`;
+}
+
+const kMarkup = `
+  <label for="lab-cells">Measured data: paste cells from a spreadsheet (a header row naming T, x1, y1 and optionally p; decimal commas too)</label>
+  <textarea id="lab-cells" rows="8" spellcheck="false" wrap="off"></textarea>
+  <div class="buttons">
+    <label class="file">Open Data…<input type="file" id="open-data" accept=".csv,.tsv,.txt,text/csv,text/tab-separated-values,text/plain"></label>
+    <button type="button" id="fit">Fit</button>
+  </div>
+  <div id="lab-refusal" class="refusal" role="alert" hidden></div>
+  <div class="buttons">
+    <label for="fitted-model">Fitted model drawn and written</label>
+    <select id="fitted-model"><option value="wilson">Wilson</option><option value="nrtl">NRTL</option><option value="vanlaar">van Laar</option><option value="margules">Margules</option></select>
+    <button type="button" id="download-mixture">Download Mixture</button>
+  </div>
+  <p id="lab-status" role="status"></p>`;
+
+export function open_lab(container: HTMLElement, current: () => PageState, recompute: () => void): void {
+    set_lab_hooks({ args: lab_args, shown: lab_shown, refused: (sentence, args) => show_refusal(sentence, args) });
+    place = container;
+    if (container.childElementCount > 0) {
         recompute();
         return;
     }
-    place.innerHTML = `
-      <label for="lab-cells">Measured data: paste cells from a spreadsheet (first row the column names)</label>
-      <textarea id="lab-cells" rows="6" spellcheck="false"></textarea>
-      <div class="buttons">
-        <label class="file">Open Data…<input type="file" id="open-data" accept=".csv,.tsv,.txt"></label>
-        <button type="button" id="fit">Fit</button>
-        <label for="fitted-model">Fitted model</label>
-        <select id="fitted-model"><option>wilson</option><option>nrtl</option><option>vanlaar</option><option>margules</option></select>
-        <button type="button" id="download-mixture">Download Mixture</button>
-      </div>
-      <p id="lab-status" role="status"></p>`;
-    const cells = place.querySelector("#lab-cells") as HTMLTextAreaElement;
-    const status = place.querySelector("#lab-status") as HTMLElement;
-    let name = "pasted-data.tsv";
-    (place.querySelector("#open-data") as HTMLInputElement).addEventListener("change", async (event) => {
+    container.innerHTML = kMarkup;
+    const $ = <T extends HTMLElement>(selector: string) => container.querySelector(selector) as T;
+    const cells = $<HTMLTextAreaElement>("#lab-cells");
+    let name = kPasted;
+    // An opened file reaches the core as its bytes until the cells are edited.
+    let opened: Uint8Array | undefined;
+    $<HTMLInputElement>("#open-data").addEventListener("change", async (event) => {
         const file = (event.target as HTMLInputElement).files?.[0];
         if (file) {
-            cells.value = await file.text();
+            opened = new Uint8Array(await file.arrayBuffer());
+            cells.value = new TextDecoder().decode(opened);
             name = file.name;
+            fitted = false;
         }
     });
     cells.addEventListener("input", () => {
-        name = "pasted-data.tsv";
+        name = kPasted;
+        opened = undefined;
         fitted = false;
     });
-    (place.querySelector("#fit") as HTMLButtonElement).addEventListener("click", () => {
-        data_path = data_file(cells.value, name);
+    $<HTMLButtonElement>("#fit").addEventListener("click", () => {
+        data_path = next_path("data", name, opened ?? new TextEncoder().encode(cells.value));
         fitted = true;
         recompute();
     });
-    (place.querySelector("#download-mixture") as HTMLButtonElement).addEventListener("click", () => {
-        const model = (place.querySelector("#fitted-model") as HTMLSelectElement).value;
-        const result = fitted_mixture(current(), mixture_of(current())?.path, model);
-        if (typeof result === "string") {
-            status.textContent = result;
-        } else {
-            save_blob(new Blob([new Uint8Array(result)], { type: "application/json" }), `fitted-${model}.json`);
-            status.textContent = `Wrote fitted-${model}.json`;
-        }
+    $<HTMLSelectElement>("#fitted-model").addEventListener("change", (event) => {
+        chosen_fit = (event.target as HTMLSelectElement).value;
+        recompute();
     });
+    $<HTMLButtonElement>("#download-mixture").addEventListener("click", () => download_mixture(current(), $("#lab-status")));
     recompute();
 }

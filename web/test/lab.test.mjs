@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+// The Lab Data view on the core: measured data pasted or opened and fitted give brevant-cli's
+// CSV (fits within 1e-7 relative), its refusals in full, its fitted mixture file byte for byte,
+// and figures that fit a laptop's and a phone's viewport.
+import assert from "node:assert/strict";
+import { execFileSync, spawnSync } from "node:child_process";
+import { existsSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, before, test } from "node:test";
+import { cli, drawn_canvases, kViewports, repo, start } from "./harness.mjs";
+
+const kExample = join(repo, "examples", "ethanol-water-101.3kPa.tsv");
+const kExampleText = readFileSync(kExample, "utf8");
+// The example as a European spreadsheet copies it: decimal commas, tabs, CRLF, no comments.
+const kCommaText = kExampleText
+  .split("\n")
+  .filter((line) => line && !line.startsWith("#"))
+  .map((line) => line.replaceAll(".", ","))
+  .join("\r\n");
+const folder = mkdtempSync(join(tmpdir(), "brevant-lab-"));
+
+// A data file under the name the page gives it: an opened file's own name, "Pasted" for cells.
+function data_file(name, text) {
+  const path = join(folder, `${Math.random().toString(36).slice(2)}`);
+  execFileSync("mkdir", ["-p", path]);
+  writeFileSync(join(path, name), text);
+  return join(path, name);
+}
+
+// The command line of the view's address, as a user would type it.
+function cli_args(options, data) {
+  const args = ["lab"];
+  for (const [name, value] of new URLSearchParams(options)) {
+    if (value !== "") {
+      args.push(`--${name}`, value);
+    }
+  }
+  return [...args, "--data", data];
+}
+
+// The same text, and numbers that agree within 1e-7 of themselves or 1e-7 absolute (the fits'
+// parameters agree to about 1.5e-8 across the two standard libraries; a mean of signed residuals
+// near zero then differs by a few 1e-8 K).
+function assert_close(actual, expected, message) {
+  const [relative, absolute] = [1e-7, 1e-7];
+  const number = /-?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?/g;
+  assert.deepEqual(actual.split(number), expected.split(number), `${message}: text`);
+  const [a, b] = [actual.match(number) ?? [], expected.match(number) ?? []];
+  a.forEach((x, i) => {
+    const [p, q] = [Number(x), Number(b[i])];
+    assert.ok(Math.abs(p - q) <= relative * Math.max(Math.abs(p), Math.abs(q)) + absolute, `${message}: ${x} against ${b[i]}`);
+  });
+}
+
+let browser;
+before(async () => {
+  browser = await start();
+});
+after(async () => {
+  await browser.stop();
+});
+
+// Opens the lab view and fits data given as a file ("file") or typed into the cells ("paste").
+async function fitted_page(options, how, name, text, viewport) {
+  const page = await browser.page(`#view=lab&${options}`, { viewport });
+  if (how === "file") {
+    await page.getByLabel("Open Data…").setInputFiles({ name, mimeType: "text/plain", buffer: Buffer.from(text) });
+    await page.waitForFunction(() => document.querySelector("#lab-cells").value.length > 0);
+  } else {
+    await page.locator("#lab-cells").fill(text);
+  }
+  await page.getByRole("button", { name: "Fit", exact: true }).click();
+  return page;
+}
+
+async function download(page, button) {
+  const [file] = await Promise.all([page.waitForEvent("download"), page.getByRole("button", { name: button, exact: true }).click()]);
+  return readFileSync(await file.path());
+}
+
+const kOptions = "system=Ethanol-Water&pressure=&unit=kPa&alpha=0.3";
+
+test("Download CSV equals brevant-cli lab --format csv within 1e-7", async () => {
+  const cases = [
+    ["file", "ethanol-water-101.3kPa.tsv", kExampleText, kOptions],
+    ["paste", "Pasted", kCommaText, "system=Ethanol-Water&pressure=101.3&unit=kPa&alpha=0.2"],
+  ];
+  for (const [how, name, text, options] of cases) {
+    const page = await fitted_page(options, how, name, text);
+    const csv = (await download(page, "Download CSV")).toString("utf8");
+    const expected = execFileSync(cli, [...cli_args(options, data_file(name, text)), "--format", "csv"]).toString("utf8");
+    assert.ok(expected.split("\n").length > 6, `${how}: brevant-cli printed the models`);
+    assert_close(csv, expected, how);
+    await page.context().close();
+  }
+});
+
+test("refused data show brevant-cli's sentence in full beside the data", async () => {
+  const cases = [
+    ["bad cell", kOptions, "T/K\tx1\ty1\tp/kPa\n351,5\t0,5\tabc\t101,3\n"],
+    ["another system's data", "system=Hexane-Ethanol&pressure=&unit=kPa&alpha=0.3", kExampleText],
+  ];
+  for (const [what, options, text] of cases) {
+    const page = await fitted_page(options, "paste", "Pasted", text);
+    const refusal = page.locator("#lab-refusal");
+    await refusal.waitFor({ state: "visible" });
+    const done = spawnSync(cli, cli_args(options, data_file("Pasted", text)));
+    assert.equal(done.status, 2, `${what}: brevant-cli refuses`);
+    const sentence = done.stderr.toString("utf8").replace(/^brevant-cli: /, "").trim();
+    assert.equal((await refusal.locator("p").first().textContent()).trim(), sentence, what);
+    assert.equal(await page.locator("#figure canvas").count(), 0, `${what}: nothing drawn`);
+    await page.context().close();
+  }
+});
+
+// brevant-cli of the WebAssembly build, under node: the page's own core as a program.
+const kWasmCli = join(repo, "build-wasm", "bin", "brevant-cli.js");
+
+test("Download Mixture holds the bytes of brevant-cli lab --write-mixture", async () => {
+  const name = "ethanol-water-101.3kPa.tsv";
+  const page = await fitted_page(kOptions, "file", name, kExampleText);
+  await page.getByLabel("Fitted model drawn and written").selectOption("nrtl");
+  const bytes = (await download(page, "Download Mixture")).toString("utf8");
+  const written = (program) => {
+    const path = join(folder, `fit-${Math.random().toString(36).slice(2)}.json`);
+    execFileSync(program[0], [...program.slice(1), ...cli_args(kOptions, data_file(name, kExampleText)), "--write-mixture", path, "--model", "nrtl"]);
+    return readFileSync(path, "utf8");
+  };
+  // The fitted parameters' last digits differ between the two standard libraries.
+  assert_close(bytes, written([cli]), "native");
+  if (existsSync(kWasmCli)) {
+    assert.equal(bytes, written([process.execPath, "--no-experimental-fetch", kWasmCli]), "WebAssembly");
+  }
+  await page.context().close();
+});
+
+for (const [size, viewport] of Object.entries(kViewports)) {
+  test(`the fitted lab view draws its four panels at the ${size} viewport without horizontal scrolling`, async () => {
+    const page = await fitted_page(kOptions, "file", "ethanol-water-101.3kPa.tsv", kExampleText, viewport);
+    await page.waitForFunction(() => document.querySelectorAll("#figure canvas").length === 4);
+    const widths = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
+    assert.ok(widths[0] <= widths[1], `page ${widths[0]} px wide in ${widths[1]} px`);
+    for (const pixels of await drawn_canvases(page)) {
+      assert.ok(pixels > 2000, `a panel with only ${pixels} drawn pixels`);
+    }
+    assert.match(await page.locator("#results").textContent(), /Herington's area test: .*Point test: /s);
+    await page.context().close();
+  });
+}
