@@ -81,6 +81,7 @@ json lab_details(const cli::LabRequest& request, const cli::LabRun& run) {
             {"point_test", thermo::point_test_verdict(analysis.point_test)},
             {"flagged_rows", thermo::flagged_rows(analysis.point_test, rows)},
             {"rows", rows},
+            {"MVC", request.mixture.mvc.name}, // x and y are its fractions
             {"x", values_json(run.points.x)},
             {"y", values_json(run.points.y)},
             {"T", values_json(run.points.T_celsius)},

@@ -25,6 +25,7 @@ export interface LabDetails {
     point_test: string;
     flagged_rows: number[];
     rows: number[];
+    MVC: string; // x and y are its fractions, whichever component the data gave
     x: number[];
     y: (number | null)[];
     T: number[];
@@ -65,7 +66,7 @@ function curve_series(curve: Curve, colour: string, dashed: boolean): { txy: Ser
 
 export function lab_panels(json: CoreJson, details: LabDetails, own: Curve, fit: Curve, fit_name: string): Panel[] {
     const condition = `${json.pressure} ${json.unit}`;
-    const mvc = String(json.MVC ?? "");
+    const mvc = details.MVC;
     const own_lines = curve_series(own, kColours.diagonal, true);
     const fit_lines = curve_series(fit, kFitColour, false);
     const measured_T = [
