@@ -3,10 +3,10 @@
 // The browser edition's speed, measured in Debian's Chromium on the built page (build/web/):
 // - a slider move on a 100-point diagram: the core's command, both panels updated and drawn,
 //   from the input event to the end of the redraw (one frame is 16.7 ms);
-// - the core's diagram command alone, against the same command of the native brevant-cli
-//   (its process start measured with --version and taken off);
+// - the core's diagram command alone (the fastest of 200 runs), against the same command run in
+//   process natively (bench/cli_bench.cpp);
 // - the lab command (four fits and both tests) on the shipped example, the same way.
-// Usage: node bench/web_bench.mjs [build/web] [build/bin/brevant-cli]
+// Usage: node bench/web_bench.mjs [build/web] [build/bin/brevant-cli-bench]
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { dirname, join } from "node:path";
@@ -16,22 +16,23 @@ import { serve } from "../web/serve.mjs";
 
 const repo = join(dirname(fileURLToPath(import.meta.url)), "..");
 const site = process.argv[2] ?? join(repo, "build", "web");
-const cli = process.argv[3] ?? join(repo, "build", "bin", "brevant-cli");
+const bench = process.argv[3] ?? join(repo, "build", "bin", "brevant-cli-bench");
 const example = join(repo, "examples", "ethanol-water-101.3kPa.tsv");
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const p95 = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length * 0.95)];
 
-// Milliseconds per run of a native command, its process start taken off.
-function native_ms(args, runs = 40) {
-  const time = (command) => {
-    const start = process.hrtime.bigint();
-    for (let i = 0; i < runs; i += 1) {
-      execFileSync(cli, command, { stdio: ["ignore", "ignore", "ignore"] });
-    }
-    return Number(process.hrtime.bigint() - start) / 1e6 / runs;
+// Milliseconds per native command, in process (build/bin/brevant-cli-bench, bench/cli_bench.cpp):
+// CPU time, which the other work on a shared machine does not inflate.
+function native_ms() {
+  const report = JSON.parse(
+    execFileSync(bench, ["--benchmark_format=json", "--benchmark_repetitions=3", "--benchmark_report_aggregates_only=true"]),
+  );
+  const median = (name) => {
+    const row = report.benchmarks.find((b) => b.run_name === name && b.aggregate_name === "median");
+    return row.cpu_time * { ms: 1, us: 1e-3, ns: 1e-6 }[row.time_unit];
   };
-  return Math.max(0, time(args) - time(["--version"]));
+  return { diagram: median("BM_DiagramCommand"), lab: median("BM_LabCommand") };
 }
 
 const server = await serve(site, 0);
@@ -74,12 +75,15 @@ const in_page = await page.evaluate(
       list.delete();
       return outcome;
     };
+    // The fastest of `runs` runs: the one the shared machine disturbed least.
     const time = (args, runs) => {
-      const start = performance.now();
+      let fastest = Infinity;
       for (let i = 0; i < runs; i += 1) {
+        const start = performance.now();
         run(args);
+        fastest = Math.min(fastest, performance.now() - start);
       }
-      return (performance.now() - start) / runs;
+      return fastest;
     };
     run(core_args);
     const lab_ok = run(lab_args).code === 0;
@@ -90,13 +94,12 @@ const in_page = await page.evaluate(
 await browser.close();
 server.close();
 
-const native_diagram = native_ms(core_args, 60);
+const native = native_ms();
 console.log(`page load to first diagram: ${load_ms} ms`);
 console.log(`slider move, 100-point diagram recomputed and redrawn: median ${median(frames).toFixed(2)} ms, p95 ${p95(frames).toFixed(2)} ms (one frame: 16.7 ms)`);
-console.log(`diagram command (100 points, CSV): page ${in_page.diagram.toFixed(3)} ms, native ${native_diagram.toFixed(3)} ms, ratio ${(in_page.diagram / Math.max(native_diagram, 1e-3)).toFixed(2)}`);
+console.log(`diagram command (100 points, CSV): page ${in_page.diagram.toFixed(3)} ms, native ${native.diagram.toFixed(3)} ms, ratio ${(in_page.diagram / native.diagram).toFixed(2)}`);
 if (in_page.lab !== null) {
-  const native_lab = native_ms(["lab", "--system", "Ethanol-Water", "--data", example, "--format", "csv"], 20);
-  console.log(`lab command (four fits, both tests): page ${in_page.lab.toFixed(2)} ms, native ${native_lab.toFixed(2)} ms, ratio ${(in_page.lab / Math.max(native_lab, 1e-3)).toFixed(2)}`);
+  console.log(`lab command (four fits, both tests): page ${in_page.lab.toFixed(2)} ms, native ${native.lab.toFixed(2)} ms, ratio ${(in_page.lab / native.lab).toFixed(2)}`);
 } else {
   console.log(`lab command: not in this build of the core (${in_page.lab_refusal.trim()})`);
 }
