@@ -97,20 +97,27 @@ test("Download CSV equals brevant-cli lab --format csv within 1e-7", async () =>
   }
 });
 
+// [what, options, cells, brevant-cli's exit code]: bad input (2) is refused before any fit; data
+// that cannot determine a fit (3) also keep the models table, "Not a Result" with the reason.
+const kRefused = [
+  ["bad cell", kOptions, "T/K\tx1\ty1\tp/kPa\n351,5\t0,5\tabc\t101,3\n", 2],
+  ["another system's data", "system=Hexane-Ethanol&pressure=&unit=kPa&alpha=0.3", kExampleText, 2],
+  ["impossible temperature", kOptions, "T/K,x1,y1,p/kPa\n368.18,0.018,0.18,101.3\n95.03,0.079,0.418,101.3\n359.7,0.09,0.441,101.3\n", 2],
+  ["one composition", kOptions, "T/°C,x1,y1,p/kPa\n81.5,0.3,0.575,101.3\n81.6,0.3,0.58,101.3\n81.4,0.3,0.57,101.3\n", 3],
+];
+
 test("refused data show brevant-cli's sentence in full beside the data", async () => {
-  const cases = [
-    ["bad cell", kOptions, "T/K\tx1\ty1\tp/kPa\n351,5\t0,5\tabc\t101,3\n"],
-    ["another system's data", "system=Hexane-Ethanol&pressure=&unit=kPa&alpha=0.3", kExampleText],
-  ];
-  for (const [what, options, text] of cases) {
+  for (const [what, options, text, code] of kRefused) {
     const page = await fitted_page(options, "paste", "Pasted", text);
     const refusal = page.locator("#lab-refusal");
     await refusal.waitFor({ state: "visible" });
     const done = spawnSync(cli, cli_args(options, data_file("Pasted", text)));
-    assert.equal(done.status, 2, `${what}: brevant-cli refuses`);
+    assert.equal(done.status, code, `${what}: brevant-cli's exit code`);
     const sentence = done.stderr.toString("utf8").replace(/^brevant-cli: /, "").trim();
     assert.equal((await refusal.locator("p").first().textContent()).trim(), sentence, what);
     assert.equal(await page.locator("#figure canvas").count(), 0, `${what}: nothing drawn`);
+    const not_a_result = await refusal.getByText(/^Not a Result: /).count();
+    assert.equal(not_a_result > 0, code === 3, `${what}: models that are no result in the table`);
     await page.context().close();
   }
 });
