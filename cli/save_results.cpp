@@ -96,10 +96,9 @@ int report(const results::SaveReport& saved, std::ostream& err) {
         ok = ok && saved.image == results::SaveOutcome::Saved;
         // One line for what stopped both files alike (a busy name, a workbook that cannot take
         // the block): the workbook's line tells it.
-        const bool told_below = !saved.workbook_file.isEmpty() &&
-                                saved.image != results::SaveOutcome::Saved &&
-                                saved.image == saved.workbook &&
-                                saved.image_reason == saved.workbook_reason;
+        const bool told_below =
+            !saved.workbook_file.isEmpty() && saved.image != results::SaveOutcome::Saved &&
+            saved.image == saved.workbook && saved.image_reason == saved.workbook_reason;
         if (!told_below) {
             err << "brevant-cli: "
                 << one_line(outcome_line(saved.image, saved.image_file, saved.image_reason))
@@ -191,6 +190,15 @@ int save_isothermal(const SaveRequest& request, const ChosenSystem& system, doub
                                        q(thermo::title_text(T)) + " °C", q(PUnit), points};
     for (thermo::IsothermalPoint& point : data.points) {
         point.P /= mmHg_per_unit;
+    }
+    // The dew line on the grid of y, as the page draws it.
+    if (const thermo::DewLine dew =
+            thermo::isothermal_dew_line(system.mixture, T, static_cast<int>(points.size()));
+        dew.trusted) {
+        data.dew = dew.points;
+        for (thermo::DewLinePoint& point : data.dew) {
+            point.value /= mmHg_per_unit;
+        }
     }
     std::unique_ptr<QCustomPlot> figure(figures::isothermal_figure(data, true));
     figures::add_caption(figure.get(), figures::isothermal_caption(data));

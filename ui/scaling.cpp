@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -53,6 +54,13 @@ void apply_ui_scale() {
     font.setPixelSize(logical_pixels(points_to_pixels(kDefaultFontPoints)));
     QApplication::setFont(font);
     QApplication::setFont(font, "QMenu"); // the platform may give menus a font of their own
+}
+
+QFont page_font() {
+    QFont font = QApplication::font();
+    const int device = std::max(points_to_pixels(kDefaultFontPoints), kPageTextFloor);
+    font.setPixelSize(logical_pixels(device));
+    return font;
 }
 
 } // namespace ui

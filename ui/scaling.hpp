@@ -38,4 +38,10 @@ QFontMetrics device_metrics(const QFont& font);
 // Sets the application's default font to the base UI size at the current scaling_factor.
 void apply_ui_scale();
 
+// The one text size of the Explore and Lab Data pages: the UI font, never smaller than
+// kPageTextFloor device pixels. On a 1280 pixel wide monitor the UI scale makes text 9 pixels
+// high, too small to read tables and verdicts by; the simulator page keeps its own scaling.
+inline constexpr int kPageTextFloor = 12;
+QFont page_font();
+
 } // namespace ui
