@@ -55,7 +55,7 @@ QString ExplorePage::reflux_label(const QString& spec) {
 
 ExplorePage::ExplorePage(QWidget* parent) : QWidget(parent) {
     Explore_Page = this;
-    setFont(page_font()); // every widget of the page inherits it
+    setFont(page_font()); // sizes measured while the page is built use it
     QGridLayout* grid = white_page_grid(this);
 
     heading = new QLabel(this);
@@ -68,6 +68,10 @@ ExplorePage::ExplorePage(QWidget* parent) : QWidget(parent) {
     enter_runs_main_button({feed, quality, distillate, bottoms, reflux, temperature, points,
                             pressure_from, pressure_to, pressure_steps});
     show_view(kViews.front());
+    use_page_font(this);
+    // Measured in the page's font, which a label with a style sheet has only from here on.
+    status->setFixedHeight(status->fontMetrics().lineSpacing() * kStatusLines +
+                           2 * status->fontMetrics().descent());
 }
 
 void ExplorePage::build_figure_area() {
@@ -118,8 +122,6 @@ void ExplorePage::build_settings() {
     // has the same room, so that nothing below it moves.
     status->setWordWrap(true);
     status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    status->setFixedHeight(status->fontMetrics().lineSpacing() * kStatusLines +
-                           2 * status->fontMetrics().descent());
     for (int i = 0; i < kViews.size(); ++i) {
         statuses_.append(Status{kIdleStatus, "white"});
     }

@@ -110,7 +110,7 @@ void replace_figure(QWidget* holder, QWidget* figure) {
 
 LabDataPage::LabDataPage(QWidget* parent) : QWidget(parent) {
     Lab_Data_Page = this;
-    setFont(page_font()); // every widget of the page inherits it
+    setFont(page_font()); // sizes measured while the page is built use it
     QGridLayout* grid = white_page_grid(this);
     heading = new QLabel(this);
     place(grid, heading, {0, 0, 1, 2, margins(10, 10, 10, 0), Qt::AlignLeft | Qt::AlignVCenter});
@@ -122,6 +122,12 @@ LabDataPage::LabDataPage(QWidget* parent) : QWidget(parent) {
     set_status(kIdleStatus, "white");
     watch_cells();
     alpha->entry()->installEventFilter(this); // Enter there runs Fit, as on the Explore page
+    use_page_font(this);
+    // Room for the longest message (a fit's summary with a saved file, or a data file's fault
+    // wrapped at the panel's width) whatever the message: the panel below it never moves.
+    // Measured in the page's font, which a label with a style sheet has only from here on.
+    status->setFixedHeight(kStatusLines * status->fontMetrics().lineSpacing() +
+                           2 * status->fontMetrics().descent());
 }
 
 void LabDataPage::watch_cells() {
@@ -194,10 +200,6 @@ void LabDataPage::build_panel() {
     status->setAlignment(Qt::AlignCenter);
     status->setWordWrap(true); // a long message wraps inside the panel, never widening it
     status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    // Room for the longest message (a fit's summary with a saved file, or a data file's fault
-    // wrapped at the panel's width) whatever the message: the panel below it never moves.
-    status->setFixedHeight(kStatusLines * status->fontMetrics().lineSpacing() +
-                           2 * status->fontMetrics().descent());
     place(panel, status, {0, 0, 1, 1, QMargins(10, 10, 10, 0), Qt::Alignment()});
     place(panel, build_data_group(frame), {1, 0, 1, 1, QMargins(10, 10, 10, 0), Qt::Alignment()});
     panel->setRowStretch(1, 1);

@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QString>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -61,6 +62,14 @@ QFont page_font() {
     const int device = std::max(points_to_pixels(kDefaultFontPoints), kPageTextFloor);
     font.setPixelSize(logical_pixels(device));
     return font;
+}
+
+void use_page_font(QWidget* page) {
+    const QFont font = page_font();
+    page->setFont(font);
+    for (QWidget* widget : page->findChildren<QWidget*>()) {
+        widget->setFont(font);
+    }
 }
 
 } // namespace ui

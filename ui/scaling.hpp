@@ -5,6 +5,7 @@
 class QFont;
 class QFontMetrics;
 class QString;
+class QWidget;
 
 namespace ui {
 
@@ -43,5 +44,9 @@ void apply_ui_scale();
 // high, too small to read tables and verdicts by; the simulator page keeps its own scaling.
 inline constexpr int kPageTextFloor = 12;
 QFont page_font();
+// Gives `page` and every widget in it page_font(). Each is given it (not only the page): a
+// widget under a style sheet of its own would take the application's font instead; widgets
+// made later inherit it from their parents.
+void use_page_font(QWidget* page);
 
 } // namespace ui
