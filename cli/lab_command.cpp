@@ -33,12 +33,6 @@ constexpr int kExitNotWritten = 1;
 
 using Options = std::map<std::string, std::string>;
 
-std::string option_or(const Options& options, const std::string& name,
-                      const std::string& fallback) {
-    const auto it = options.find(name);
-    return it == options.end() ? fallback : it->second;
-}
-
 // The data's pressure as the command uses it (mmHg) and shows it (in `unit`).
 struct LabPressure {
     double P;
@@ -51,8 +45,7 @@ struct LabPressure {
 LabPressure lab_pressure(const Options& options, const inputs::LabData& data,
                          const std::string& data_name) {
     const bool unit_given = options.contains("unit");
-    const std::string unit =
-        one_of("unit", option_or(options, "unit", "mmHg"), thermo::kPressureUnits);
+    const std::string unit = unit_option(options);
     if (options.contains("pressure")) {
         const double entered = positive_pressure(options.at("pressure"));
         const double P = thermo::det_sys_pressure(entered, unit);
@@ -140,7 +133,7 @@ LabRequest lab_request(const Options& options) {
         one_of("component", option_or(options, "component", request.mixture.mvc.name),
                {request.mixture.mvc.name, request.mixture.lvc.name});
     request.alpha = alpha_option(options);
-    request.format = one_of("format", option_or(options, "format", "table"), kFormats);
+    request.format = format_option(options);
     mixture_options(options, request);
     return request;
 }
@@ -171,10 +164,11 @@ int save_lab(const SaveRequest& save, const LabRequest& request, const results::
     return save_through(
         save,
         [&](const QString& save_path, std::optional<int> block_index, results::FolderUse folder) {
-            const std::unique_ptr<QCustomPlot> figure(figures::lab_figure(
-                figures::lab_figure_data(record.Binary_Sys, request.mixture, condition,
-                                         record.points, record.analysis, shown_fit),
-                true));
+            const figures::LabFigureData data{
+                record.Binary_Sys, q(request.mixture.mvc.name), condition, record.points,
+                thermo::lab_model_curves(request.mixture, record.points, record.analysis, shown_fit,
+                                         figures::kLabCurvePoints)};
+            const std::unique_ptr<QCustomPlot> figure(figures::lab_figure(data, true));
             return results::save_lab_results(save_path, q(save.name), block_index, record,
                                              figure.get(), folder);
         },
