@@ -171,8 +171,12 @@ TEST_F(LabPage, AModelThatIsNotAResultSaysWhyUnderTheTableAndTheOthersStand) {
     EXPECT_EQ(page->statistics_table->item(1, 1)->text(), "-");
     EXPECT_NE(page->statistics_table->item(2, 0)->text(), "Not a Result");
     EXPECT_EQ(page->parameter_table->item(1, 0)->text(), "Not a Result");
-    EXPECT_EQ(page->model_notes->text(),
-              "Wilson is not a result: the fit ended on a bound of its parameters.");
+    // Below the line that says what S is.
+    const QString notes = page->model_notes->text();
+    EXPECT_TRUE(notes.startsWith("S is the weighted sum of squares")) << notes.toStdString();
+    EXPECT_TRUE(
+        notes.endsWith("\nWilson is not a result: the fit ended on a bound of its parameters."))
+        << notes.toStdString();
     EXPECT_TRUE(page->model_notes->wordWrap());
 
     // The other models are results: saved, and one of them can become a mixture file.
