@@ -3,18 +3,15 @@
 // brevant: start-up, the run buttons wired to the runs, and the event loop.
 #include "results/results_workbook.hpp"
 #include "runs/diagram_run.hpp"
-#include "runs/explore_run.hpp"
-#include "runs/lab_run.hpp"
+#include "runs/page_wiring.hpp"
 #include "runs/point_run.hpp"
 #include "runs/run_preparation.hpp"
 #include "runs/run_state.hpp"
 #include "storage/results_root.hpp"
 #include "ui/assets.hpp"
-#include "ui/explore_page.hpp"
 #include "ui/file_menu.hpp"
 #include "ui/filename_input.hpp"
 #include "ui/first_paint_exit.hpp"
-#include "ui/lab_data_page.hpp"
 #include "ui/main_app.hpp"
 #include "ui/mixture_opening.hpp"
 #include "ui/run_button.hpp"
@@ -22,7 +19,6 @@
 #include "ui/startup_scaling.hpp"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QDir>
 #include <QMessageBox>
 #include <clocale>
@@ -77,32 +73,7 @@ int main(int argc, char** argv) {
                                      : typed;
             return results::results_folder(runs::main_path, name);
         });
-        const ui::ExplorePage* explore = ui::Explore_Page;
-        QObject::connect(explore->step_button, &QPushButton::clicked,
-                         [] { runs::Step_Off_Stages(); });
-        QObject::connect(explore->pxy_button, &QPushButton::clicked, [] { runs::Draw_PXY(); });
-        QObject::connect(explore->azeotrope_button, &QPushButton::clicked,
-                         [] { runs::Draw_Azeotropes(); });
-        QObject::connect(explore->save_button, &QPushButton::clicked, [] { runs::Save_Explore(); });
-        // A drawn figure is drawn again with or without the ideal-solution curves.
-        QObject::connect(explore->raoult_check, &QCheckBox::toggled, [explore] {
-            const QString view = explore->current_view();
-            if (explore->figure(view) == nullptr) {
-                return;
-            }
-            if (view == ui::ExplorePage::kViews[0]) {
-                runs::Step_Off_Stages();
-            } else if (view == ui::ExplorePage::kViews[1]) {
-                runs::Draw_PXY();
-            }
-        });
-        ui::LabDataPage* lab = ui::Lab_Data_Page;
-        QObject::connect(lab->open_button, &QPushButton::clicked, [] { runs::Open_Lab_Data(); });
-        QObject::connect(lab->fit_button, &QPushButton::clicked, [] { runs::Fit_Lab_Data(); });
-        QObject::connect(lab->save_button, &QPushButton::clicked, [] { runs::Save_Lab_Data(); });
-        QObject::connect(lab->mixture_button, &QPushButton::clicked,
-                         [] { runs::Save_Lab_Mixture(); });
-        lab->on_model_chosen = [](const QString& model) { runs::Show_Lab_Model(model); };
+        runs::connect_pages();
         ui::exit_after_first_paint_if_asked(window);
         window.show();
         return app.exec();

@@ -106,11 +106,9 @@ int diagram(std::vector<std::string> args, std::ostream& out, std::ostream& err)
         args, with_save_options({"system", "mixture", "pressure", "unit", "points", "format"}));
     const ChosenSystem system = chosen_system(options);
     const double entered = positive_pressure(require(options, "pressure"));
-    const std::string unit = one_of("unit", options.contains("unit") ? options.at("unit") : "mmHg",
-                                    thermo::kPressureUnits);
+    const std::string unit = unit_option(options);
     const int N = options.contains("points") ? point_count(options.at("points")) : 50;
-    const std::string format =
-        one_of("format", options.contains("format") ? options.at("format") : "table", kFormats);
+    const std::string format = format_option(options);
     const double SysP = thermo::round_decimal(entered, 3);
     if (SysP <= 0) {
         throw BadInput("pressure \"" + echoed(options.at("pressure")) + "\" is 0 at 3 decimals");
@@ -149,14 +147,11 @@ int point(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
                                                "composition", "type", "format"}));
     const ChosenSystem system = chosen_system(options);
     const double pressure = positive_pressure(require(options, "pressure"));
-    const std::string unit = one_of("unit", options.contains("unit") ? options.at("unit") : "mmHg",
-                                    thermo::kPressureUnits);
+    const std::string unit = unit_option(options);
     const double composition = fraction(require(options, "composition"));
-    const std::string type =
-        one_of("composition type", options.contains("type") ? options.at("type") : "mole fraction",
-               thermo::kCompositionTypes);
-    const std::string format =
-        one_of("format", options.contains("format") ? options.at("format") : "table", kFormats);
+    const std::string type = one_of("composition type", option_or(options, "type", "mole fraction"),
+                                    thermo::kCompositionTypes);
+    const std::string format = format_option(options);
 
     [[maybe_unused]] const std::optional<SaveRequest> save = save_request(options, flags);
     const thermo::PointResult result = thermo::compute_point(
@@ -188,8 +183,7 @@ int mccabe_thiele(std::vector<std::string> args, std::ostream& out, std::ostream
         args, with_save_options({"system", "mixture", "pressure", "unit", "feed", "q", "distillate",
                                  "bottoms", "reflux", "reflux-factor", "format"}));
     const ColumnRequest request = column_request(options);
-    const std::string format =
-        one_of("format", options.contains("format") ? options.at("format") : "table", kFormats);
+    const std::string format = format_option(options);
     [[maybe_unused]] const std::optional<SaveRequest> save = save_request(options, flags);
     const thermo::ColumnResult result = solve_column(request);
     write_column(out, format, request, result, err);

@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "cli_options.hpp"
 
+#include "cli/output_format.hpp"
 #include "thermo/component_data.hpp"
+#include "thermo/conversions.hpp"
 #include "thermo/numbers.hpp"
 
 #include <cmath>
@@ -83,6 +85,20 @@ std::string bytes_echoed(const std::string& value) {
 }
 
 } // namespace
+
+std::string option_or(const std::map<std::string, std::string>& options, const std::string& name,
+                      const std::string& fallback) {
+    const auto it = options.find(name);
+    return it == options.end() ? fallback : it->second;
+}
+
+std::string unit_option(const std::map<std::string, std::string>& options) {
+    return one_of("unit", option_or(options, "unit", "mmHg"), thermo::kPressureUnits);
+}
+
+std::string format_option(const std::map<std::string, std::string>& options) {
+    return one_of("format", option_or(options, "format", "table"), kFormats);
+}
 
 std::string path_option(const std::string& option, const std::string& text) {
     if (text.empty()) {

@@ -35,6 +35,13 @@ bool valid_utf8(const std::string& text);
 std::map<std::string, std::string> parse_options(const std::vector<std::string>& args,
                                                  const std::vector<std::string>& allowed);
 
+// The option's value, or `fallback` when it was not given.
+std::string option_or(const std::map<std::string, std::string>& options, const std::string& name,
+                      const std::string& fallback);
+// --unit (mmHg by default) and --format (table by default), each one of its choices.
+std::string unit_option(const std::map<std::string, std::string>& options);
+std::string format_option(const std::map<std::string, std::string>& options);
+
 // Each throws BadInput naming the problem and the valid choices.
 std::string require(const std::map<std::string, std::string>& options, const std::string& name);
 std::string system_key(const std::string& text);

@@ -48,11 +48,9 @@ int pxy_command(std::vector<std::string> args, std::ostream& out, std::ostream& 
         args, with_save_options({"system", "mixture", "temperature", "unit", "points", "format"}));
     const ChosenSystem system = chosen_system(options);
     const double T = temperature_option(require(options, "temperature"));
-    const std::string unit = one_of("unit", options.contains("unit") ? options.at("unit") : "mmHg",
-                                    thermo::kPressureUnits);
+    const std::string unit = unit_option(options);
     const int N = options.contains("points") ? point_count(options.at("points")) : 50;
-    const std::string format =
-        one_of("format", options.contains("format") ? options.at("format") : "table", kFormats);
+    const std::string format = format_option(options);
     [[maybe_unused]] const std::optional<SaveRequest> save = save_request(options, flags);
 
     const thermo::IsothermalResult result = thermo::compute_isothermal(system.mixture, T, N);

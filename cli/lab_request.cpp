@@ -20,19 +20,12 @@ namespace {
 
 using Options = std::map<std::string, std::string>;
 
-std::string option_or(const Options& options, const std::string& name,
-                      const std::string& fallback) {
-    const auto it = options.find(name);
-    return it == options.end() ? fallback : it->second;
-}
-
 // --pressure when given (it must agree with a pressure column within 0.5 %), else the column's
 // mean, shown in --unit or the column's own unit.
 LabPressure lab_pressure(const Options& options, const inputs::LabData& data,
                          const std::string& data_name) {
     const bool unit_given = options.contains("unit");
-    const std::string unit =
-        one_of("unit", option_or(options, "unit", "mmHg"), thermo::kPressureUnits);
+    const std::string unit = unit_option(options);
     if (options.contains("pressure")) {
         const double entered = positive_pressure(options.at("pressure"));
         const double P = thermo::det_sys_pressure(entered, unit);
@@ -105,7 +98,7 @@ LabRequest lab_request(const Options& options) {
         one_of("component", option_or(options, "component", request.mixture.mvc.name),
                {request.mixture.mvc.name, request.mixture.lvc.name});
     request.alpha = alpha_option(options);
-    request.format = one_of("format", option_or(options, "format", "table"), kFormats);
+    request.format = format_option(options);
     mixture_options(options, request);
     return request;
 }

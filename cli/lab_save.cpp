@@ -7,6 +7,7 @@
 #include "figures/explore_figure.hpp"
 #include "figures/lab_figure.hpp"
 #include "results/lab_saving.hpp"
+#include "thermo/lab_curves.hpp"
 #include "thermo/numbers.hpp"
 
 #include <memory>
@@ -54,11 +55,11 @@ int save_lab(const SaveRequest& save, const LabRequest& request, const thermo::L
     return save_through(
         save,
         [&](const QString& save_path, std::optional<int> block_index, results::FolderUse folder) {
-            const std::unique_ptr<QCustomPlot> figure(figures::lab_figure(
-                figures::lab_figure_data(record.Binary_Sys, request.mixture, condition,
-                                         record.points, record.analysis,
-                                         shown_fit(request, analysis)),
-                true));
+            const figures::LabFigureData data{
+                record.Binary_Sys, q(request.mixture.mvc.name), condition, record.points,
+                thermo::lab_model_curves(request.mixture, record.points, record.analysis,
+                                         shown_fit(request, analysis), figures::kLabCurvePoints)};
+            const std::unique_ptr<QCustomPlot> figure(figures::lab_figure(data, true));
             return results::save_lab_results(save_path, q(save.name), block_index, record,
                                              figure.get(), folder);
         },

@@ -79,8 +79,7 @@ ColumnRequest column_request(const std::map<std::string, std::string>& options) 
     ColumnRequest request;
     request.system = chosen_system(options);
     request.pressure = positive_pressure(require(options, "pressure"));
-    request.unit = one_of("unit", options.contains("unit") ? options.at("unit") : "mmHg",
-                          thermo::kPressureUnits);
+    request.unit = unit_option(options);
     thermo::ColumnSpec& column = request.column;
     column.zF = fraction(require(options, "feed"));
     column.q = number_option("q", require(options, "q"));

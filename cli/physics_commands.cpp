@@ -25,19 +25,6 @@ constexpr int kAzeotropeFractionDecimals = 4;
 constexpr int kAzeotropeTemperatureDecimals = 3;
 constexpr int kMaxSweepSteps = 1000;
 
-std::string option_or(const std::map<std::string, std::string>& options, const std::string& name,
-                      const std::string& fallback) {
-    return options.contains(name) ? options.at(name) : fallback;
-}
-
-std::string unit_option(const std::map<std::string, std::string>& options) {
-    return one_of("unit", option_or(options, "unit", "mmHg"), thermo::kPressureUnits);
-}
-
-std::string format_option(const std::map<std::string, std::string>& options) {
-    return one_of("format", option_or(options, "format", "table"), kFormats);
-}
-
 std::string azeotrope_json(const thermo::Azeotrope& azeotrope) {
     return "{\"x\": " +
            thermo::shortest_text(thermo::round_scaled(azeotrope.x, kAzeotropeFractionDecimals)) +

@@ -196,6 +196,15 @@ int save_isothermal(const SaveRequest& request, const ChosenSystem& system, doub
     for (thermo::IsothermalPoint& point : data.points) {
         point.P /= mmHg_per_unit;
     }
+    // The dew line on the grid of y, as the page draws it.
+    if (const thermo::DewLine dew =
+            thermo::isothermal_dew_line(system.mixture, T, static_cast<int>(points.size()));
+        dew.trusted) {
+        data.dew = dew.points;
+        for (thermo::DewLinePoint& point : data.dew) {
+            point.value /= mmHg_per_unit;
+        }
+    }
     std::unique_ptr<QCustomPlot> figure(figures::isothermal_figure(data, true));
     figures::add_caption(figure.get(), figures::isothermal_caption(data));
     results::ResultsToSave results;

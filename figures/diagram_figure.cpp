@@ -16,26 +16,6 @@ namespace figures {
 
 namespace {
 
-QVector<double> column(const std::vector<thermo::DiagramPoint>& points,
-                       double thermo::DiagramPoint::*field) {
-    QVector<double> values;
-    values.reserve(static_cast<int>(points.size()));
-    for (const auto& point : points) {
-        values.append(point.*field);
-    }
-    return values;
-}
-
-// x, y and the bubble temperature of each point, for the read-out of every curve of the figure.
-QStringList readouts(const std::vector<thermo::DiagramPoint>& points) {
-    QStringList texts;
-    for (const thermo::DiagramPoint& point : points) {
-        texts << fraction_readout("x", point.x) + "\n" + fraction_readout("y", point.y) + "\n" +
-                     temperature_readout(point.Tb);
-    }
-    return texts;
-}
-
 void draw_xy_panel(QCustomPlot* plot, const FigureData& data) {
     QCPAxisRect* rect = add_panel(plot, 0, figure_title(data, "X-Y"));
     QCPAxis* x = rect->axis(QCPAxis::atBottom);
@@ -44,10 +24,10 @@ void draw_xy_panel(QCustomPlot* plot, const FigureData& data) {
     style_axis(y, "Vapour Mol Fraction Y of " + data.MVC + " (MVC)");
     fixed_unit_ticks(x);
     fixed_unit_ticks(y);
-    set_readouts(add_curve(rect, column(data.points, &thermo::DiagramPoint::x),
-                           column(data.points, &thermo::DiagramPoint::y), QPen(kPureRed, 1.5),
+    set_readouts(add_curve(rect, values(data.points, &thermo::DiagramPoint::x),
+                           values(data.points, &thermo::DiagramPoint::y), QPen(kPureRed, 1.5),
                            QCPScatterStyle::ssNone, ""),
-                 readouts(data.points));
+                 diagram_readouts(data.points));
     add_curve(rect, {0.0, 0.5, 1}, {0.0, 0.5, 1}, QPen(kCssPurple, 1.5, Qt::DashLine),
               QCPScatterStyle::ssNone, "");
 }
@@ -59,26 +39,23 @@ void draw_txy_panel(QCustomPlot* plot, const FigureData& data) {
     style_axis(x, "Mol Fraction of " + data.MVC + " (MVC)");
     style_axis(y, "Temperature (°C)");
     fixed_unit_ticks(x);
-    const QVector<double> T = column(data.points, &thermo::DiagramPoint::Tb);
+    const QVector<double> T = values(data.points, &thermo::DiagramPoint::Tb);
     const auto [low, high] = std::minmax_element(T.begin(), T.end());
     // Two degrees around the temperatures.
     y->setRange(*low - 2, *high + 2);
 
-    auto* legend = new QCPLegend;
-    legend->setFont(figure_font(10));
     // Where the curves are not: temperatures fall towards the MVC.
-    rect->insetLayout()->addElement(legend, Qt::AlignTop | Qt::AlignRight);
-    legend->setLayer("legend");
+    QCPLegend* legend = inset_legend(rect, Qt::AlignTop | Qt::AlignRight, 10);
     QCPCurve* bubble = add_curve(
-        rect, column(data.points, &thermo::DiagramPoint::x), T, QPen(kPureRed, 1.5),
+        rect, values(data.points, &thermo::DiagramPoint::x), T, QPen(kPureRed, 1.5),
         QCPScatterStyle(QCPScatterStyle::ssCircle, kPureRed, kPureRed, 6), "Bubble Point Curve");
     QCPCurve* dew = add_curve(
-        rect, column(data.points, &thermo::DiagramPoint::y), T, QPen(kPureBlue, 1.5),
+        rect, values(data.points, &thermo::DiagramPoint::y), T, QPen(kPureBlue, 1.5),
         QCPScatterStyle(QCPScatterStyle::ssTriangle, kPureBlue, kPureBlue, 7), "Dew Point Curve");
     bubble->addToLegend(legend);
     dew->addToLegend(legend);
-    set_readouts(bubble, readouts(data.points));
-    set_readouts(dew, readouts(data.points));
+    set_readouts(bubble, diagram_readouts(data.points));
+    set_readouts(dew, diagram_readouts(data.points));
 }
 
 constexpr double kImageScale = kImageDpi / kLogicalDpi;
@@ -126,10 +103,7 @@ QString figure_title(const FigureData& data, const QString& kind) {
 }
 
 QCustomPlot* build_figure(const FigureData& data, QWidget* parent) {
-    auto* plot = new QCustomPlot(parent);
-    plot->legend->setVisible(false);
-    plot->plotLayout()->clear(); // the default panel goes; two of our own replace it
-    plot->setBackground(Qt::white);
+    QCustomPlot* plot = blank_figure(parent);
     draw_xy_panel(plot, data);
     draw_txy_panel(plot, data);
     plot->resize(kFigureWidth, kFigureHeight);

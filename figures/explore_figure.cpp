@@ -7,6 +7,7 @@
 #include "thermo/numbers.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <qcustomplot.h>
 
 namespace figures {
@@ -15,16 +16,6 @@ namespace {
 
 const QColor kCssGreen(0, 128, 0);
 const QColor kCssDarkOrange(255, 140, 0);
-const QColor kBlack(0, 0, 0);
-
-template <class Point>
-QVector<double> values(const std::vector<Point>& points, double Point::*field) {
-    QVector<double> list;
-    for (const Point& point : points) {
-        list.append(point.*field);
-    }
-    return list;
-}
 
 QCPCurve* legend_curve(QCPLegend* legend, QCPCurve* curve) {
     curve->addToLegend(legend);
@@ -76,6 +67,35 @@ QString stage_readout(const thermo::ColumnResult& result, std::size_t i) {
            fraction_readout("y", stage.y) + "\n" + temperature_readout(stage.T);
 }
 
+// The stages whose numbers are written: every one, except that near a pinch, where the corners
+// crowd, a number closer than kLabelGap (in fractions) to the last one written is left out. The
+// first stage, the feed stage and the reboiler are always numbered.
+std::vector<std::size_t> labelled_stages(const thermo::ColumnResult& result) {
+    constexpr double kLabelGap = 0.035;
+    const std::vector<thermo::Stage>& stages = result.stages;
+    const auto apart = [&stages](std::size_t a, std::size_t b) {
+        return std::hypot(stages[a].x - stages[b].x, stages[a].y - stages[b].y) >= kLabelGap;
+    };
+    const auto always = [&result, &stages](std::size_t i) {
+        return i == 0 || i + 1 == stages.size() || static_cast<int>(i + 1) == result.feed_stage;
+    };
+    std::vector<std::size_t> kept;
+    for (std::size_t i = 0; i < stages.size(); ++i) {
+        if (always(i)) {
+            kept.push_back(i);
+            continue;
+        }
+        std::size_t next = i + 1;
+        while (!always(next)) {
+            ++next;
+        }
+        if (apart(i, kept.back()) && apart(i, next)) {
+            kept.push_back(i);
+        }
+    }
+    return kept;
+}
+
 // A marker on one stage's corner, named in the legend.
 void mark_stage(QCPAxisRect* rect, QCPLegend* legend, const thermo::Stage& stage,
                 QCPScatterStyle::ScatterShape shape, const QColor& colour, const QString& name) {
@@ -110,7 +130,7 @@ void draw_steps(QCPAxisRect* rect, QCPLegend* legend, const thermo::ColumnResult
         mark_stage(rect, legend, result.stages.back(), QCPScatterStyle::ssSquare, kCssDarkOrange,
                    "Reboiler");
     }
-    for (std::size_t i = 0; i < result.stages.size(); ++i) {
+    for (const std::size_t i : labelled_stages(result)) {
         auto* label = new QCPItemText(rect->parentPlot());
         label->setClipAxisRect(rect);
         label->setClipToAxisRect(true);
@@ -126,6 +146,29 @@ void draw_steps(QCPAxisRect* rect, QCPLegend* legend, const thermo::ColumnResult
     }
 }
 
+// The P-y dew line: solved on the grid of y when the data have it, else the bubble points'
+// vapours (whose read-outs `texts` are).
+QCPCurve* dew_curve(QCPAxisRect* rect, const IsothermalFigureData& data, const QStringList& texts) {
+    const QCPScatterStyle triangles(QCPScatterStyle::ssTriangle, kPureBlue, kPureBlue, 6);
+    if (data.dew.empty()) {
+        QCPCurve* dew = add_curve(rect, values(data.points, &thermo::IsothermalPoint::y),
+                                  values(data.points, &thermo::IsothermalPoint::P),
+                                  QPen(kPureBlue, 1.5), triangles, "Dew Point Curve");
+        set_readouts(dew, texts);
+        return dew;
+    }
+    QStringList dew_texts;
+    for (const thermo::DewLinePoint& point : data.dew) {
+        dew_texts << fraction_readout("x", point.x) + "\n" + fraction_readout("y", point.y) + "\n" +
+                         pressure_readout(point.value, data.unit);
+    }
+    QCPCurve* dew = add_curve(rect, values(data.dew, &thermo::DewLinePoint::y),
+                              values(data.dew, &thermo::DewLinePoint::value), QPen(kPureBlue, 1.5),
+                              triangles, "Dew Point Curve");
+    set_readouts(dew, dew_texts);
+    return dew;
+}
+
 } // namespace
 
 QCustomPlot* column_figure(const ColumnFigureData& data, QWidget* parent) {
@@ -138,12 +181,7 @@ QCustomPlot* column_figure(const ColumnFigureData& data, QWidget* parent) {
         add_curve(rect, values(data.curve, &thermo::DiagramPoint::x),
                   values(data.curve, &thermo::DiagramPoint::y), QPen(kPureRed, 1.5),
                   QCPScatterStyle::ssNone, "Equilibrium Curve");
-    QStringList texts;
-    for (const thermo::DiagramPoint& point : data.curve) {
-        texts << fraction_readout("x", point.x) + "\n" + fraction_readout("y", point.y) + "\n" +
-                     temperature_readout(point.Tb);
-    }
-    set_readouts(equilibrium, texts);
+    set_readouts(equilibrium, diagram_readouts(data.curve));
     legend_curve(legend, equilibrium);
     add_curve(rect, {0.0, 1.0}, {0.0, 1.0}, QPen(kCssPurple, 1.5, Qt::DashLine),
               QCPScatterStyle::ssNone, "");
@@ -209,11 +247,9 @@ QCustomPlot* isothermal_figure(const IsothermalFigureData& data, bool side_by_si
     QCPCurve* bubble = add_curve(
         pxy, values(data.points, &thermo::IsothermalPoint::x), P, QPen(kPureRed, 1.5),
         QCPScatterStyle(QCPScatterStyle::ssCircle, kPureRed, kPureRed, 5), "Bubble Point Curve");
-    QCPCurve* dew = add_curve(
-        pxy, values(data.points, &thermo::IsothermalPoint::y), P, QPen(kPureBlue, 1.5),
-        QCPScatterStyle(QCPScatterStyle::ssTriangle, kPureBlue, kPureBlue, 6), "Dew Point Curve");
+    QCPCurve* dew = dew_curve(pxy, data, texts);
+    set_readouts(bubble, texts);
     for (QCPCurve* curve : {bubble, dew}) {
-        set_readouts(curve, texts);
         legend_curve(legend, curve);
     }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "thermo/azeotropes.hpp"
+#include "thermo/dew_curves.hpp"
 #include "thermo/isothermal.hpp"
 #include "thermo/mccabe_thiele.hpp"
 #include "thermo/vle_tables.hpp"
@@ -32,6 +33,9 @@ struct IsothermalFigureData {
     QString condition; // "78.3 °C"
     QString unit;      // pressures are drawn in it
     std::vector<thermo::IsothermalPoint> points;
+    // The dew line solved on the grid of y, pressures in `unit`; without it the dew line runs
+    // through the vapours of `points`.
+    std::vector<thermo::DewLinePoint> dew = {};
 };
 
 // One pressure of a sweep with the azeotrope found there (at most one is drawn per pressure:

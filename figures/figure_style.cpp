@@ -49,9 +49,9 @@ QCustomPlot* blank_figure(QWidget* parent) {
     return plot;
 }
 
-QCPLegend* inset_legend(QCPAxisRect* rect, Qt::Alignment where) {
+QCPLegend* inset_legend(QCPAxisRect* rect, Qt::Alignment where, double points) {
     auto* legend = new QCPLegend;
-    legend->setFont(figure_font(9));
+    legend->setFont(figure_font(points));
     rect->insetLayout()->addElement(legend, where);
     legend->setLayer("legend");
     return legend;

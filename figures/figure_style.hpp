@@ -7,6 +7,7 @@
 #include <QPen>
 #include <QString>
 #include <QVector>
+#include <vector>
 
 class QCPAxis;
 class QCPAxisRect;
@@ -23,6 +24,7 @@ namespace figures {
 inline const QColor kPureRed(255, 0, 0);
 inline const QColor kPureBlue(0, 0, 255);
 inline const QColor kCssPurple(128, 0, 128);
+inline const QColor kBlack(0, 0, 0);
 // Figures are laid out at 96 logical dpi and exported at 300.
 inline constexpr double kLogicalDpi = 96.0;
 
@@ -37,8 +39,19 @@ QCPCurve* add_curve(QCPAxisRect* rect, const QVector<double>& xs, const QVector<
 // An empty figure on white, without QCustomPlot's own panel and legend, for a builder's panels.
 QCustomPlot* blank_figure(QWidget* parent);
 
-// A legend inside a panel at `where`, in the figures' 9 pt font.
-QCPLegend* inset_legend(QCPAxisRect* rect, Qt::Alignment where);
+// A legend inside a panel at `where`, in the figures' 9 pt font (or `points`).
+QCPLegend* inset_legend(QCPAxisRect* rect, Qt::Alignment where, double points = 9);
+
+// One field of every point, in order, as a curve takes its coordinates.
+template <class Point>
+QVector<double> values(const std::vector<Point>& points, double Point::*field) {
+    QVector<double> list;
+    list.reserve(static_cast<int>(points.size()));
+    for (const Point& point : points) {
+        list.append(point.*field);
+    }
+    return list;
+}
 
 // Label, fonts, inward ticks and the dashed grid of one axis.
 void style_axis(QCPAxis* axis, const QString& label);

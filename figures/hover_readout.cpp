@@ -78,4 +78,13 @@ QString pressure_readout(double P, const QString& unit) {
     return "P = " + QString::fromStdString(thermo::message_number(P)) + " " + unit;
 }
 
+QStringList diagram_readouts(const std::vector<thermo::DiagramPoint>& points) {
+    QStringList texts;
+    for (const thermo::DiagramPoint& point : points) {
+        texts << fraction_readout("x", point.x) + "\n" + fraction_readout("y", point.y) + "\n" +
+                     temperature_readout(point.Tb);
+    }
+    return texts;
+}
+
 } // namespace figures

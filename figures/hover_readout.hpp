@@ -2,9 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #pragma once
 
+#include "thermo/vle_tables.hpp"
+
 #include <QPointF>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class QCPCurve;
 class QCustomPlot;
@@ -28,5 +31,7 @@ void enable_hover_readouts(QCustomPlot* plot);
 QString fraction_readout(const QString& name, double value);
 QString temperature_readout(double T);
 QString pressure_readout(double P, const QString& unit);
+// x, y and the bubble temperature of each diagram point, one read-out per point.
+QStringList diagram_readouts(const std::vector<thermo::DiagramPoint>& points);
 
 } // namespace figures

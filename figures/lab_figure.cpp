@@ -3,7 +3,6 @@
 #include "figures/lab_figure.hpp"
 
 #include "figures/figure_style.hpp"
-#include "thermo/lab_tables.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +11,6 @@
 namespace figures {
 
 namespace {
-
-const QColor kBlack(0, 0, 0);
 
 // The pen of the n-th model: the mixture's own in red, the fit in blue.
 QColor model_colour(std::size_t n) {
@@ -58,12 +55,16 @@ void add_points(QCPAxisRect* rect, QCPLegend* legend, const QVector<double>& xs,
     }
 }
 
+QString legend_name(const thermo::LabModelCurves& model) {
+    const QString title = QString::fromStdString(model.title);
+    return model.fitted ? title + " (Fitted)" : title;
+}
+
 void temperature_range(QCPAxis* axis, const LabFigureData& data) {
     QVector<double> T(data.measured.T_celsius.begin(), data.measured.T_celsius.end());
-    for (const LabModelCurve& model : data.models) {
-        for (const thermo::DiagramPoint& point : model.curve) {
-            T << point.Tb;
-        }
+    for (const thermo::LabModelCurves& model : data.models) {
+        T << values(model.bubble, &thermo::DiagramPoint::Tb)
+          << values(model.dew, &thermo::DewLinePoint::value);
     }
     if (T.isEmpty()) {
         return;
@@ -79,17 +80,14 @@ void draw_txy(QCPAxisRect* rect, const LabFigureData& data) {
     temperature_range(rect->axis(QCPAxis::atLeft), data);
     QCPLegend* legend = inset_legend(rect, Qt::AlignTop | Qt::AlignRight);
     for (std::size_t n = 0; n < data.models.size(); ++n) {
-        const LabModelCurve& model = data.models[n];
-        QVector<double> x, y, T;
-        for (const thermo::DiagramPoint& point : model.curve) {
-            x << point.x;
-            y << point.y;
-            T << point.Tb;
-        }
-        add_curve(rect, x, T, QPen(model_colour(n), 1.5), QCPScatterStyle::ssNone, model.name)
+        const thermo::LabModelCurves& model = data.models[n];
+        add_curve(rect, values(model.bubble, &thermo::DiagramPoint::x),
+                  values(model.bubble, &thermo::DiagramPoint::Tb), QPen(model_colour(n), 1.5),
+                  QCPScatterStyle::ssNone, legend_name(model))
             ->addToLegend(legend);
-        add_curve(rect, y, T, QPen(model_colour(n), 1.5, Qt::DashLine), QCPScatterStyle::ssNone,
-                  "");
+        add_curve(rect, values(model.dew, &thermo::DewLinePoint::y),
+                  values(model.dew, &thermo::DewLinePoint::value),
+                  QPen(model_colour(n), 1.5, Qt::DashLine), QCPScatterStyle::ssNone, "");
     }
     const Series s = measured_series(data.measured);
     add_points(rect, legend, s.x, s.T, QCPScatterStyle::ssCircle, "Measured T-x");
@@ -108,12 +106,10 @@ void draw_xy(QCPAxisRect* rect, const LabFigureData& data) {
     add_curve(rect, {0.0, 1.0}, {0.0, 1.0}, QPen(kCssPurple, 1.5, Qt::DashLine),
               QCPScatterStyle::ssNone, "");
     for (std::size_t n = 0; n < data.models.size(); ++n) {
-        QVector<double> x, y;
-        for (const thermo::DiagramPoint& point : data.models[n].curve) {
-            x << point.x;
-            y << point.y;
-        }
-        add_curve(rect, x, y, QPen(model_colour(n), 1.5), QCPScatterStyle::ssNone, "");
+        const std::vector<thermo::DiagramPoint>& bubble = data.models[n].bubble;
+        add_curve(rect, values(bubble, &thermo::DiagramPoint::x),
+                  values(bubble, &thermo::DiagramPoint::y), QPen(model_colour(n), 1.5),
+                  QCPScatterStyle::ssNone, "");
     }
     const Series s = measured_series(data.measured);
     add_points(rect, nullptr, s.x, s.y, QCPScatterStyle::ssCircle, "");
@@ -141,7 +137,8 @@ void draw_residuals(QCPAxisRect* rect, const LabFigureData& data,
         }
         const auto shape = n == 0 ? QCPScatterStyle::ssCircle : QCPScatterStyle::ssSquare;
         add_curve(rect, x, r, Qt::NoPen,
-                  QCPScatterStyle(shape, model_colour(n), model_colour(n), 6), data.models[n].name)
+                  QCPScatterStyle(shape, model_colour(n), model_colour(n), 6),
+                  legend_name(data.models[n]))
             ->addToLegend(legend);
     }
     const double span = largest > 0 ? largest * 1.25 : 1;
@@ -149,30 +146,6 @@ void draw_residuals(QCPAxisRect* rect, const LabFigureData& data,
 }
 
 } // namespace
-
-LabFigureData lab_figure_data(const QString& Binary_Sys, const thermo::Mixture& mixture,
-                              const QString& condition, const thermo::LabPoints& measured,
-                              const thermo::LabAnalysis& analysis, const std::string& shown_fit) {
-    LabFigureData data{
-        Binary_Sys, QString::fromStdString(mixture.mvc.name), condition, measured, {}};
-    for (const thermo::LabModelResult& model : analysis.models) {
-        const bool shown =
-            model.name == "builtin" || (!shown_fit.empty() && model.name == shown_fit);
-        if (!shown || !model.ok) {
-            continue;
-        }
-        thermo::Mixture drawn = mixture;
-        drawn.model = model.model;
-        const thermo::DiagramResult diagram =
-            thermo::compute_diagram(drawn, measured.P, kLabCurvePoints);
-        const QString title = QString::fromStdString(thermo::model_title(model));
-        data.models.push_back(
-            {model.fitted ? title + " (Fitted)" : title,
-             diagram.trusted ? diagram.points : std::vector<thermo::DiagramPoint>{},
-             model.deviations.points});
-    }
-    return data;
-}
 
 QCustomPlot* lab_figure(const LabFigureData& data, bool side_by_side, QWidget* parent) {
     QCustomPlot* plot = blank_figure(parent);

@@ -13,6 +13,7 @@
 #include "runs/run_state.hpp"
 #include "thermo/azeotrope_sweep.hpp"
 #include "thermo/conversions.hpp"
+#include "thermo/dew_curves.hpp"
 #include "thermo/limit_messages.hpp"
 #include "thermo/numbers.hpp"
 #include "ui/dropdown.hpp"
@@ -223,6 +224,20 @@ thermo::ResultTable isothermal_table(const std::vector<thermo::IsothermalPoint>&
     return table;
 }
 
+// The dew line on the grid of y in the page's unit; empty (the figure then draws it through the
+// bubble points' vapours) where a solve cannot be trusted.
+std::vector<thermo::DewLinePoint> dew_line(const thermo::Mixture& mixture, double T, int N,
+                                           double per_unit) {
+    thermo::DewLine line = thermo::isothermal_dew_line(mixture, T, N);
+    if (!line.trusted) {
+        return {};
+    }
+    for (thermo::DewLinePoint& point : line.points) {
+        point.value /= per_unit;
+    }
+    return line.points;
+}
+
 void draw_pxy() {
     ui::ExplorePage* page = ui::Explore_Page;
     const QString view = ui::ExplorePage::kViews[1];
@@ -240,8 +255,8 @@ void draw_pxy() {
     for (thermo::IsothermalPoint& point : points) {
         point.P /= per_unit;
     }
-    const figures::IsothermalFigureData data{c.key, c.MVC, text(thermo::title_text(T)) + " °C",
-                                             c.unit, points};
+    const figures::IsothermalFigureData data{c.key,  c.MVC,  text(thermo::title_text(T)) + " °C",
+                                             c.unit, points, dew_line(*c.mixture, T, N, per_unit)};
     const auto overlay = [T, per_unit](QCustomPlot* plot, const thermo::Mixture& mixture) {
         figures::add_raoult_pxy(plot, mixture, T, per_unit);
     };

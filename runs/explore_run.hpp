@@ -16,4 +16,9 @@ void Draw_Azeotropes();
 // removes anything; a view drawn for another system, pressure or unit is not saved.
 void Save_Explore();
 
+// When the system, pressure and unit are new to the page: where an azeotrope at this pressure
+// blocks the column's settings, or Rmin is 0 for them, shows settings that work and says so on
+// the McCabe-Thiele view's status line; otherwise changes nothing.
+void Propose_Column();
+
 } // namespace runs

@@ -6,6 +6,7 @@
 #include "inputs/files/input_files.hpp"
 #include "results/lab_saving.hpp"
 #include "results/results_workbook.hpp"
+#include "runs/lab_display.hpp"
 #include "runs/page_settings.hpp"
 #include "runs/run_messages.hpp"
 #include "runs/run_preparation.hpp"
@@ -18,9 +19,11 @@
 #include "ui/filename_input.hpp"
 #include "ui/lab_data_page.hpp"
 #include "ui/number_input.hpp"
+#include "ui/opened_mixtures.hpp"
 #include "ui/selected_system.hpp"
 #include "ui/simulation_page.hpp"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
@@ -35,14 +38,8 @@ namespace {
 ChooseFile open_dialog;
 ChooseFile save_dialog;
 
-// The last fit, as a save records it and the figures draw it.
-struct LabFitted {
-    results::LabRecord record;
-    thermo::Mixture mixture;
-    QString condition; // "101.3 kPa"
-};
-
-// The last fit of the page on show; a page built anew (as tests build windows) has none.
+// The last fit of the page on show; a page built anew (as tests build windows) has none, and
+// neither has a page whose table or system changed since (its results stamp moved on).
 struct PageFit {
     QPointer<ui::LabDataPage> page; // null once that page is gone
     std::optional<LabFitted> fitted;
@@ -52,6 +49,9 @@ std::optional<LabFitted>& last_fit() {
     static PageFit last;
     if (last.page.isNull() || last.page != ui::Lab_Data_Page) {
         last = {ui::Lab_Data_Page, std::nullopt};
+    }
+    if (last.fitted && last.fitted->stamp != last.page->results_stamp()) {
+        last.fitted.reset();
     }
     return last.fitted;
 }
@@ -70,126 +70,6 @@ void guarded(const std::function<void()>& command) {
     } catch (const std::exception& error) {
         page->set_status(unexpected_error_message(QString::fromLocal8Bit(error.what())), kYellow);
     }
-}
-
-QList<QStringList> table_rows(const thermo::ResultTable& table) {
-    QList<QStringList> rows;
-    for (std::size_t r = 0; r < table.rows.size(); ++r) {
-        QStringList row{text(table.row_labels[r])};
-        for (const thermo::Cell& cell : table.rows[r]) {
-            row << text(thermo::cell_text(cell));
-        }
-        rows << row;
-    }
-    return rows;
-}
-
-// Headers of the page's narrow tables on two lines: "Mean |ΔT|" above "(K)".
-QStringList table_headers(const thermo::ResultTable& table) {
-    QStringList headers{"Model"};
-    for (const std::string& header : table.headers) {
-        QString h = text(header);
-        const qsizetype space = h.lastIndexOf(' ');
-        if (space > 0) {
-            h[space] = '\n';
-        }
-        headers << h;
-    }
-    return headers;
-}
-
-// The parameter table as the page shows it: "Λ12 = 0.175 ± 0.0037" per parameter, then α.
-QList<QStringList> parameter_rows(const thermo::ResultTable& table) {
-    QList<QStringList> rows;
-    for (const QStringList& cells : table_rows(table)) {
-        if (cells.value(1).startsWith("Not a Result")) {
-            rows << QStringList{cells[0], cells[1], "", ""};
-            continue;
-        }
-        const auto parameter = [&cells](int at) {
-            if (cells.value(at) == "-") {
-                return QString("-");
-            }
-            const QString error = cells.value(at + 2);
-            return cells.value(at) + " = " + cells.value(at + 1) +
-                   (error == "-" ? QString() : " ± " + error);
-        };
-        rows << QStringList{cells[0], parameter(1), parameter(4), cells.value(7)};
-    }
-    return rows;
-}
-
-// "wilson" for the page's "Wilson", and so on.
-std::string fit_name(const QString& shown) {
-    const int i = static_cast<int>(ui::LabDataPage::kFitModels.indexOf(shown));
-    return i < 0 ? "" : std::string(thermo::descriptor(thermo::kFitModels[i]).name);
-}
-
-figures::LabFigureData figure_data(const LabFitted& fitted, const QString& shown) {
-    return figures::lab_figure_data(fitted.record.Binary_Sys, fitted.mixture, fitted.condition,
-                                    fitted.record.points, fitted.record.analysis, fit_name(shown));
-}
-
-void draw(const LabFitted& fitted) {
-    ui::LabDataPage* page = ui::Lab_Data_Page;
-    const figures::LabFigureData data = figure_data(fitted, page->model_select->get());
-    page->set_figures(figures::lab_figure(data, false), figures::lab_residual_figure(data));
-}
-
-QString fitted_summary(const LabFitted& fitted) {
-    const thermo::LabAnalysis& analysis = fitted.record.analysis;
-    QStringList failed;
-    for (const thermo::LabModelResult& model : analysis.models) {
-        if (!model.ok) {
-            failed << text(thermo::model_title(model));
-        }
-    }
-    QString summary = QString("%1 Points at %2: %3")
-                          .arg(fitted.record.points.size())
-                          .arg(fitted.condition, text(thermo::best_fit_text(analysis)));
-    summary += "\nHerington: " + text(thermo::herington_verdict(analysis.herington)) +
-               "\nPoint Test: " + text(thermo::point_test_verdict(analysis.point_test));
-    if (!failed.isEmpty()) {
-        summary += "\nNot a Result: " + failed.join(", ") + " (See Models and Tests)";
-    }
-    return summary;
-}
-
-QString tests_text(const LabFitted& fitted) {
-    const thermo::LabAnalysis& analysis = fitted.record.analysis;
-    QStringList lines;
-    for (const auto& [label, value] : thermo::lab_test_values(analysis, fitted.record.rows)) {
-        lines << text(label) + ": " + text(thermo::cell_text(value));
-    }
-    if (!fitted.record.citation.empty()) {
-        QStringList citation;
-        for (const std::string& line : fitted.record.citation) {
-            citation << text(line);
-        }
-        lines << ""
-              << "Data: " + citation.join(' ');
-    }
-    return lines.join('\n');
-}
-
-void show_fit(const LabFitted& fitted) {
-    ui::LabDataPage* page = ui::Lab_Data_Page;
-    const thermo::LabAnalysis& analysis = fitted.record.analysis;
-    const thermo::ResultTable statistics = thermo::lab_statistics_table(analysis);
-    const thermo::ResultTable parameters = thermo::lab_parameter_table(analysis);
-    page->set_model_tables(table_headers(statistics), table_rows(statistics),
-                           {"Model", "Parameter 1", "Parameter 2", "α"},
-                           parameter_rows(parameters));
-    page->set_tests(tests_text(fitted));
-    draw(fitted);
-    const bool all_results = thermo::first_failed_model(analysis) == nullptr;
-    page->set_status(fitted_summary(fitted), all_results ? kWhite : kYellow);
-}
-
-// The fit a figure shows first: the best (the first when no fit is a result).
-QString best_fit_shown(const thermo::LabAnalysis& analysis) {
-    const thermo::LabModelResult* best = thermo::best_fit(analysis);
-    return best ? text(thermo::model_title(*best)) : ui::LabDataPage::kFitModels.front();
 }
 
 // Data that no fit should be tried on, marked on the row they name.
@@ -259,9 +139,10 @@ void fit_lab_data() {
     record.analysis = thermo::analyse_lab_data(
         record.points, fitted.mixture, {alpha},
         ui::own_mixture_selected() ? thermo::MixtureSource::File : thermo::MixtureSource::BuiltIn);
+    fitted.stamp = page->results_stamp();
     page->model_select->set(best_fit_shown(record.analysis));
     last_fit() = fitted;
-    show_fit(*last_fit());
+    show_lab_fit(*last_fit());
 }
 
 void save_lab_data() {
@@ -278,13 +159,22 @@ void save_lab_data() {
     }
     const LabFitted& fitted = *last_fit();
     const std::unique_ptr<QCustomPlot> figure(
-        figures::lab_figure(figure_data(fitted, page->model_select->get()), true));
+        figures::lab_figure(lab_figure_data(fitted, page->model_select->get()), true));
     const results::SaveReport saved = save_from_page(*name, [&](const QString& folder) {
         return results::save_lab_results(folder, *name, std::nullopt, fitted.record, figure.get());
     });
     const bool ok =
         saved.workbook == results::SaveOutcome::Saved && saved.image == results::SaveOutcome::Saved;
-    page->set_status(view_save_message(results::kLabView, saved), ok ? kWhite : kYellow);
+    // The fit's summary stays; the saved files (or why not) are added below it.
+    page->set_status(lab_fit_summary(fitted) + "\n" + view_save_message(results::kLabView, saved),
+                     ok ? kWhite : kYellow);
+}
+
+// Where the dialog starts: in the folder whose mixtures the program opens at start, made for it
+// when missing.
+QString mixture_file_start(const QString& suggested) {
+    const QString folder = ui::mixtures_folder();
+    return QDir().mkpath(folder) ? QDir(folder).filePath(suggested) : suggested;
 }
 
 void save_lab_mixture() {
@@ -296,7 +186,7 @@ void save_lab_mixture() {
     const LabFitted& fitted = *last_fit();
     const QString shown = page->model_select->get();
     const thermo::LabModelResult* model =
-        thermo::find_model_result(fitted.record.analysis, fit_name(shown));
+        thermo::find_model_result(fitted.record.analysis, lab_fit_name(shown));
     if (model == nullptr || !model->ok) {
         page->set_status(shown +
                              " Is Not a Result on These Data!\nPlease Choose Another Fitted Model.",
@@ -307,7 +197,8 @@ void save_lab_mixture() {
     const QString suggested = fitted.record.Binary_Sys + "-" + QString(shown).remove(' ') + ".json";
     QString path = save_dialog
                        ? save_dialog("Save as Mixture", filter)
-                       : QFileDialog::getSaveFileName(page, "Save as Mixture", suggested, filter);
+                       : QFileDialog::getSaveFileName(page, "Save as Mixture",
+                                                      mixture_file_start(suggested), filter);
     if (path.isEmpty()) {
         return;
     }
@@ -369,7 +260,7 @@ void Fit_Lab_Data() {
 void Show_Lab_Model(const QString&) {
     guarded([] {
         if (last_fit()) {
-            draw(*last_fit());
+            draw_lab_fit(*last_fit());
         }
     });
 }

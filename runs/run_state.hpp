@@ -15,7 +15,7 @@ extern int point_runcounter; // the same for point runs
 extern bool plot_status;     // the last counted run was a diagram run
 extern bool point_status;    // the last counted run was a point run
 // A results folder that an Explore or Lab Data save of this process created: the first run adds
-// to it without the overwrite question, since nothing of an earlier session is in it.
+// to it without the overwrite question, since nothing of an earlier launch is in it.
 extern QString explore_created_folder;
 // The latest diagram window; becomes empty when the user closes that window.
 extern QPointer<QWidget> PlotWindow;
@@ -29,7 +29,7 @@ void reset_run_state();
 // True until a run of the simulator page has reached its save: only then is an existing results
 // folder questioned (and perhaps replaced) before a run writes into it. An Explore save does not
 // count: it only ever adds, so a later first run must still ask before its block 1 would land on
-// an earlier session's block 1 (unless that save created the folder: explore_created_folder).
+// an earlier launch's block 1 (unless that save created the folder: explore_created_folder).
 bool first_write_of_process();
 
 } // namespace runs

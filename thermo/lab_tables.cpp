@@ -6,6 +6,7 @@
 #include "model_text.hpp"
 #include "numbers.hpp"
 
+#include <cctype>
 #include <cmath>
 
 namespace thermo {
@@ -174,6 +175,29 @@ std::vector<std::pair<std::string, Cell>> lab_test_values(const LabAnalysis& ana
             {"Point Test Max |Δy|", t.ok ? rounded(t.stats.max_abs_dy, 4) : Cell{kNone}},
             {"Point Test Verdict", point_test_verdict(t)},
             {"Point Test Flagged Rows", t.ok ? (flagged.empty() ? "none" : flagged) : kNone}};
+}
+
+std::string model_reason(const LabModelResult& model, const std::vector<int>& rows) {
+    // The solves count the points from 1 in the order given ("point 3"); the user knows rows.
+    static const std::string kPoint = "point ";
+    std::string text = model.reason;
+    std::size_t at = 0;
+    while ((at = text.find(kPoint, at)) != std::string::npos) {
+        std::size_t end = at + kPoint.size();
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) {
+            ++end;
+        }
+        const std::size_t digits = end - at - kPoint.size();
+        const int n = digits > 0 && digits < 9 ? std::stoi(text.substr(at + kPoint.size())) : 0;
+        if (n >= 1 && static_cast<std::size_t>(n) <= rows.size()) {
+            const std::string row = "row " + std::to_string(rows[n - 1]);
+            text.replace(at, end - at, row);
+            at += row.size();
+        } else {
+            at = end;
+        }
+    }
+    return text;
 }
 
 } // namespace thermo

@@ -53,4 +53,8 @@ std::vector<int> flagged_rows(const PointTest& test, const std::vector<int>& row
 std::string herington_verdict(const HeringtonTest& test);
 std::string point_test_verdict(const PointTest& test);
 
+// Why a model is not a result, its points named by `rows` as the user numbers them ("the bubble
+// point of row 5 cannot be trusted ..." for the first point of a table whose header is row 1).
+std::string model_reason(const LabModelResult& model, const std::vector<int>& rows);
+
 } // namespace thermo

@@ -20,7 +20,9 @@ std::string text_of(const ActivityModel& model, std::string_view title, bool sym
     for (std::size_t i = 0; i < d.parameters.size(); ++i) {
         text += i == 0 ? ": " : ", ";
         text += symbols ? d.parameters[i].symbol : d.parameters[i].key;
-        text += " = " + shortest_text(model.parameters[i]);
+        // People read at most 6 significant digits, as in every message; keys keep every digit.
+        text += " = " + (symbols ? message_number(model.parameters[i])
+                                 : shortest_text(model.parameters[i]));
     }
     return text;
 }

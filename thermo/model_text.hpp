@@ -12,10 +12,12 @@ namespace thermo {
 std::string model_title(ModelKind kind);
 
 // A model as a person reads it: "NRTL: τ12 = 0.6, τ21 = -0.1, α = 0.3", "Ideal Solution
-// (Raoult's Law)", numbers in their shortest form. Component 1 is the MVC.
+// (Raoult's Law)", numbers with at most 6 significant digits (message_number). Component 1 is
+// the MVC.
 std::string model_text(const ActivityModel& model);
 
-// The same with the names files use: "nrtl: tau12 = 0.6, tau21 = -0.1, alpha = 0.3", "ideal".
+// The same with the names files use and every digit (shortest_text): "nrtl: tau12 = 0.6,
+// tau21 = -0.1, alpha = 0.3", "ideal".
 std::string model_key_text(const ActivityModel& model);
 
 } // namespace thermo

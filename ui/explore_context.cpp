@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 // The Explore page following the simulator page: its heading, its labels, clearing what no
-// longer matches, and column settings that work for the system chosen.
-#include "thermo/column_proposal.hpp"
+// longer matches; the column settings as entered and as shown.
 #include "thermo/conversions.hpp"
 #include "thermo/numbers.hpp"
 #include "ui/dropdown.hpp"
@@ -22,52 +21,6 @@ namespace {
 
 QString text(const std::string& s) {
     return QString::fromStdString(s);
-}
-
-QString reflux_label(const QString& spec) {
-    return spec == ExplorePage::kRefluxSpecs.front() ? "Multiple of Minimum (R / Rmin)"
-                                                     : "Reflux Ratio R";
-}
-
-// The column settings as entered, when every one is a number.
-std::optional<thermo::ColumnSpec> entered_column(const ExplorePage& page) {
-    const auto zF = page.feed->get();
-    const auto q = page.quality->get();
-    const auto xD = page.distillate->get();
-    const auto xB = page.bottoms->get();
-    const auto reflux = page.reflux->get();
-    if (!zF || !q || !xD || !xB || !reflux) {
-        return std::nullopt;
-    }
-    const bool ratio = page.reflux_spec->get() == ExplorePage::kRefluxSpecs[1];
-    return thermo::ColumnSpec{
-        *zF,
-        *q,
-        *xD,
-        *xB,
-        ratio ? thermo::RefluxSpec::Ratio : thermo::RefluxSpec::MultipleOfMinimum,
-        *reflux};
-}
-
-// "xD 0.63 and zF 0.15": the settings a proposal changed.
-QString changed_settings(const thermo::ColumnSpec& from, const thermo::ColumnSpec& to) {
-    QStringList changed;
-    const auto note = [&changed](const QString& name, double before, double after) {
-        if (before != after) {
-            changed << name + " " + text(thermo::shortest_text(after));
-        }
-    };
-    note("xD", from.xD, to.xD);
-    note("zF", from.zF, to.zF);
-    note("xB", from.xB, to.xB);
-    if (to.spec != from.spec) {
-        changed << "Reflux Ratio R " + text(thermo::shortest_text(to.reflux));
-    }
-    if (changed.size() > 1) {
-        const QString last = changed.takeLast();
-        return changed.join(", ") + " and " + last;
-    }
-    return changed.join("");
 }
 
 } // namespace
@@ -115,9 +68,8 @@ void ExplorePage::refresh_context() {
     context_key_ = context.key();
     if (!first) {
         forget_views();
-        emit context_changed();
     }
-    propose_column(context);
+    emit context_entered();
 }
 
 void ExplorePage::forget_views() {
@@ -130,48 +82,42 @@ void ExplorePage::forget_views() {
     show_status(static_cast<int>(std::max<qsizetype>(0, kViews.indexOf(current_view()))));
 }
 
-void ExplorePage::propose_column(const ExploreContext& context) {
-    const std::optional<thermo::ColumnSpec> entered = entered_column(*this);
-    if (!context.pressure || !entered) {
-        return;
+std::optional<thermo::ColumnSpec> ExplorePage::column_settings() const {
+    const auto zF = feed->get();
+    const auto q = quality->get();
+    const auto xD = distillate->get();
+    const auto xB = bottoms->get();
+    const auto R = reflux->get();
+    if (!zF || !q || !xD || !xB || !R) {
+        return std::nullopt;
     }
-    const double SysP = thermo::round_decimal(*context.pressure, 3);
-    thermo::ColumnProposal proposal;
-    try {
-        proposal = thermo::propose_column(
-            selected_mixture(), thermo::det_sys_pressure(SysP, context.unit.toStdString()),
-            *entered);
-    } catch (const std::out_of_range&) {
-        return;
+    const bool ratio = reflux_spec->get() == kRefluxSpecs[1];
+    return thermo::ColumnSpec{
+        *zF,
+        *q,
+        *xD,
+        *xB,
+        ratio ? thermo::RefluxSpec::Ratio : thermo::RefluxSpec::MultipleOfMinimum,
+        *R};
+}
+
+void ExplorePage::show_column(const thermo::ColumnSpec& column) {
+    // Only what differs is written: an entry keeps the text the user typed for its value.
+    const auto show = [](NumberInput* input, double value) {
+        if (input->get() != value) {
+            input->entry()->setText(text(thermo::shortest_text(value)));
+        }
+    };
+    show(feed, column.zF);
+    show(quality, column.q);
+    show(distillate, column.xD);
+    show(bottoms, column.xB);
+    const QString spec = kRefluxSpecs[column.spec == thermo::RefluxSpec::Ratio ? 1 : 0];
+    if (reflux_spec->get() != spec) {
+        reflux_spec->set(spec);
+        reflux->change_label(reflux_label(spec));
     }
-    if (!proposal.changed) {
-        return;
-    }
-    const thermo::ColumnSpec& column = proposal.column;
-    feed->entry()->setText(text(thermo::shortest_text(column.zF)));
-    distillate->entry()->setText(text(thermo::shortest_text(column.xD)));
-    bottoms->entry()->setText(text(thermo::shortest_text(column.xB)));
-    if (column.spec != entered->spec) {
-        reflux_spec->set(kRefluxSpecs[1]);
-        reflux->change_label(reflux_label(kRefluxSpecs[1]));
-        reflux->entry()->setText(text(thermo::shortest_text(column.reflux)));
-    }
-    const QString at = " at " + text(thermo::message_number(SysP)) + " " + context.unit;
-    QString why = "Rmin Is 0 for the Settings Given for " + context.system + at;
-    QString where;
-    if (proposal.azeotrope) {
-        const thermo::Azeotrope& azeotrope = *proposal.azeotrope;
-        why = context.system + " Has a " + (azeotrope.minimum_boiling ? "Minimum" : "Maximum") +
-              "-Boiling Azeotrope at x = " + text(thermo::fixed_text(azeotrope.x, 3)) + " (" +
-              text(thermo::message_number(azeotrope.T)) + " °C)" + at;
-        where = azeotrope.minimum_boiling ? " Below It" : " Beside It";
-    }
-    statuses_[0] = {why + "\nProposed " + changed_settings(*entered, column) + where +
-                        "; Step Off Stages When Ready.",
-                    "white"};
-    if (current_view() == kViews.front()) {
-        show_status(0);
-    }
+    show(reflux, column.reflux);
 }
 
 } // namespace ui

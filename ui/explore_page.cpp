@@ -12,7 +12,6 @@
 #include "ui/simulation_page.hpp"
 #include "ui/startup_scaling.hpp"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -48,20 +47,18 @@ constexpr int kStatusLines = 4;
 // Entries as wide as the simulator page's narrower ones.
 constexpr int kEntryWidth = 22;
 
-QString reflux_label(const QString& spec) {
-    return spec == ExplorePage::kRefluxSpecs.front() ? "Multiple of Minimum (R / Rmin)"
-                                                     : "Reflux Ratio R";
-}
-
 } // namespace
+
+QString ExplorePage::reflux_label(const QString& spec) {
+    return spec == kRefluxSpecs.front() ? "Multiple of Minimum (R / Rmin)" : "Reflux Ratio R";
+}
 
 ExplorePage::ExplorePage(QWidget* parent) : QWidget(parent) {
     Explore_Page = this;
+    setFont(page_font()); // sizes measured while the page is built use it
     QGridLayout* grid = white_page_grid(this);
 
     heading = new QLabel(this);
-    // The pages' text size at every scale, whatever a style gives labels.
-    heading->setFont(QApplication::font());
     place(grid, heading, {0, 0, 1, 2, margins(10, 10, 10, 0), Qt::AlignLeft | Qt::AlignVCenter});
     build_figure_area();
     build_settings();
@@ -71,6 +68,10 @@ ExplorePage::ExplorePage(QWidget* parent) : QWidget(parent) {
     enter_runs_main_button({feed, quality, distillate, bottoms, reflux, temperature, points,
                             pressure_from, pressure_to, pressure_steps});
     show_view(kViews.front());
+    use_page_font(this);
+    // Measured in the page's font, which a label with a style sheet has only from here on.
+    status->setFixedHeight(status->fontMetrics().lineSpacing() * kStatusLines +
+                           2 * status->fontMetrics().descent());
 }
 
 void ExplorePage::build_figure_area() {
@@ -121,8 +122,6 @@ void ExplorePage::build_settings() {
     // has the same room, so that nothing below it moves.
     status->setWordWrap(true);
     status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    status->setFixedHeight(status->fontMetrics().lineSpacing() * kStatusLines +
-                           2 * status->fontMetrics().descent());
     for (int i = 0; i < kViews.size(); ++i) {
         statuses_.append(Status{kIdleStatus, "white"});
     }
@@ -210,6 +209,10 @@ void ExplorePage::show_view(const QString& view) {
         groups_[i]->parentWidget()->setVisible(i == index);
         groups_[i]->setVisible(i == index);
     }
+    // The ideal-solution curves are drawn on the McCabe-Thiele and P-X-Y figures only.
+    const bool ideal_curves = view != kViews[2];
+    raoult_check->parentWidget()->setVisible(ideal_curves);
+    raoult_check->setVisible(ideal_curves);
     figures_->setCurrentIndex(index);
     stage_table->setVisible(index == 0 && stage_table->rowCount() > 0);
     show_status(index);
@@ -268,9 +271,16 @@ void ExplorePage::set_stage_table(const QStringList& headers, const QList<QStrin
 }
 
 void ExplorePage::set_status(const QString& text, const QString& background) {
-    const int index = std::max(0, static_cast<int>(kViews.indexOf(current_view())));
+    set_view_status(current_view(), text, background);
+}
+
+void ExplorePage::set_view_status(const QString& view, const QString& text,
+                                  const QString& background) {
+    const int index = std::max(0, static_cast<int>(kViews.indexOf(view)));
     statuses_[index] = {text, background};
-    show_status(index);
+    if (view == current_view()) {
+        show_status(index);
+    }
 }
 
 void ExplorePage::show_status(int view) {

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #pragma once
 
+#include "thermo/mccabe_thiele.hpp"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -44,6 +46,8 @@ public:
     static const QStringList kViews; // "McCabe-Thiele", "P-X-Y Diagram", "Azeotrope vs. Pressure"
     // The reflux choices: "Multiple of Minimum" (the default), "Reflux Ratio".
     static const QStringList kRefluxSpecs;
+    // The reflux entry's label for a choice of kRefluxSpecs.
+    static QString reflux_label(const QString& spec);
     // The status of a view with nothing drawn.
     static const QString kIdleStatus;
 
@@ -51,9 +55,14 @@ public:
     static ExploreContext current_context();
 
     // Names the simulator's system, pressure and unit at the top and in the labels. When they
-    // differ from those the views were drawn for, clears every view and, when an azeotrope
-    // blocks the column's settings, proposes settings that work (and says so once).
+    // differ from those the views were drawn for, clears every view; when they are new to the
+    // page (the first time too) it emits context_entered.
     void refresh_context();
+
+    // The column settings as entered, when every one is a number.
+    std::optional<thermo::ColumnSpec> column_settings() const;
+    // Shows these column settings in the McCabe-Thiele view's fields.
+    void show_column(const thermo::ColumnSpec& column);
     // Shows the settings and the figure of a view (one of kViews).
     void show_view(const QString& view);
     QString current_view() const;
@@ -70,6 +79,8 @@ public:
     // The status line of the view shown; each view keeps its own, shown again with the view. A
     // number never parts from its quantity or unit where the line wraps.
     void set_status(const QString& text, const QString& background);
+    // The status line of the view `view` (one of kViews), shown at once when it is on show.
+    void set_view_status(const QString& view, const QString& text, const QString& background);
 
     // The main button of a view (its "Step Off Stages", "Draw ..." button).
     RunButton* main_button(const QString& view) const;
@@ -97,8 +108,9 @@ public:
     QTableWidget* stage_table = nullptr;
 
 signals:
-    // The simulator's system, pressure or unit changed; what was drawn before is gone.
-    void context_changed();
+    // The simulator's system, pressure and unit are new to the page: shown for the first time,
+    // or changed (what was drawn for the old ones is gone).
+    void context_entered();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -115,7 +127,6 @@ private:
 
     void show_status(int view);
     void forget_views();
-    void propose_column(const ExploreContext& context);
 
     struct Status {
         QString text;

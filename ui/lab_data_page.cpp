@@ -18,7 +18,10 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -38,12 +41,17 @@ const QStringList LabDataPage::kFitModels = [] {
     return titles;
 }();
 const QStringList LabDataPage::kTabs = {"T-X-Y and X-Y", "Residuals", "Models and Tests"};
+const QString LabDataPage::kIdleStatus =
+    QStringLiteral("Paste or Open Measured T-x-y Data, Then Fit");
+const QString LabDataPage::kOutdatedStatus =
+    QStringLiteral("The Data or the Simulator's System Changed\nPress Fit to Compare the Models");
 
 namespace {
 
 // Base pixels (at picture scaling 1), like the canvas: the least height of the data table.
 constexpr int kDataTableMinimumHeight = 120;
 constexpr int kEntryWidth = 14;
+constexpr int kStatusLines = 6;
 
 } // namespace
 
@@ -109,6 +117,7 @@ void replace_figure(QWidget* holder, QWidget* figure) {
 
 LabDataPage::LabDataPage(QWidget* parent) : QWidget(parent) {
     Lab_Data_Page = this;
+    setFont(page_font()); // sizes measured while the page is built use it
     QGridLayout* grid = white_page_grid(this);
     heading = new QLabel(this);
     place(grid, heading, {0, 0, 1, 2, margins(10, 10, 10, 0), Qt::AlignLeft | Qt::AlignVCenter});
@@ -117,7 +126,30 @@ LabDataPage::LabDataPage(QWidget* parent) : QWidget(parent) {
     grid->setRowStretch(2, 1);
     grid->setColumnStretch(2, 1);
     set_cells({}, {{"T/°C", "x1", "y1"}});
-    set_status("Paste or Open Measured T-x-y Data, Then Fit", "white");
+    set_status(kIdleStatus, "white");
+    watch_cells();
+    alpha->entry()->installEventFilter(this); // Enter there runs Fit, as on the Explore page
+    use_page_font(this);
+    // Room for the longest message (a fit's summary with a saved file, or a data file's fault
+    // wrapped at the panel's width) whatever the message: the panel below it never moves.
+    // Measured in the page's font, which a label with a style sheet has only from here on.
+    status->setFixedHeight(kStatusLines * status->fontMetrics().lineSpacing() +
+                           2 * status->fontMetrics().descent());
+}
+
+void LabDataPage::watch_cells() {
+    QAbstractItemModel* model = data_table->model();
+    // Only a change of a cell's text outdates a fit; marking a cell changes its look alone.
+    connect(model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                if (roles.isEmpty() || roles.contains(Qt::EditRole) ||
+                    roles.contains(Qt::DisplayRole)) {
+                    outdate_results();
+                }
+            });
+    connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { outdate_results(); });
+    connect(model, &QAbstractItemModel::columnsRemoved, this, [this] { outdate_results(); });
+    connect(model, &QAbstractItemModel::modelReset, this, [this] { outdate_results(); });
 }
 
 void LabDataPage::build_figure_area() {
@@ -130,7 +162,14 @@ void LabDataPage::build_figure_area() {
 }
 
 QWidget* LabDataPage::build_models_tab() {
-    auto* tab = new QWidget(figure_tabs);
+    // Scrolls rather than cuts: many failed models or a long citation may need more than the
+    // tab's height.
+    auto* scroll = new QScrollArea(figure_tabs);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* tab = new QWidget(scroll);
+    scroll->setWidget(tab);
     auto* layout = new QVBoxLayout(tab);
     statistics_table = read_only_table(tab, "Model Statistics");
     parameter_table = read_only_table(tab, "Model Parameters");
@@ -140,13 +179,18 @@ QWidget* LabDataPage::build_models_tab() {
     tests->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(new QLabel("Deviations of Each Model From the Data", tab));
     layout->addWidget(statistics_table);
+    model_notes = new QLabel(tab);
+    model_notes->setWordWrap(true);
+    model_notes->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    model_notes->setAccessibleName("Model Notes");
+    layout->addWidget(model_notes);
     layout->addSpacing(6);
     layout->addWidget(new QLabel("Parameters (± Standard Error)", tab));
     layout->addWidget(parameter_table);
     layout->addSpacing(6);
     layout->addWidget(new QLabel("Consistency Tests", tab));
     layout->addWidget(tests, 1);
-    return tab;
+    return scroll;
 }
 
 void LabDataPage::build_panel() {
@@ -162,8 +206,7 @@ void LabDataPage::build_panel() {
     status = new QLabel(frame);
     status->setAlignment(Qt::AlignCenter);
     status->setWordWrap(true); // a long message wraps inside the panel, never widening it
-    // Room for four lines whatever the message: the panel below it never moves.
-    status->setFixedHeight(4 * status->fontMetrics().lineSpacing() + 4);
+    status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     place(panel, status, {0, 0, 1, 1, QMargins(10, 10, 10, 0), Qt::Alignment()});
     place(panel, build_data_group(frame), {1, 0, 1, 1, QMargins(10, 10, 10, 0), Qt::Alignment()});
     panel->setRowStretch(1, 1);
@@ -253,6 +296,40 @@ void LabDataPage::refresh_context() {
     if (component_select->items() != components) {
         component_select->update_options(components);
     }
+    if (results_key_ && *results_key_ != context_key()) {
+        outdate_results();
+    }
+}
+
+QString LabDataPage::context_key() {
+    QString key = selected_system_name() + '\n' + P_set->entry_value() + '\n' + PUnit_set->get();
+    try {
+        // A mended mixture file opened again under the same name is another system.
+        const thermo::Mixture& mixture = selected_mixture();
+        key += '\n' + QString::fromStdString(thermo::model_key_text(mixture.model));
+        for (const thermo::Component* c : {&mixture.mvc, &mixture.lvc}) {
+            for (const double constant : c->Pvap) {
+                key += ' ' + QString::number(constant, 'g', 17);
+            }
+        }
+    } catch (const std::out_of_range&) {
+        key += "\n-";
+    }
+    return key;
+}
+
+void LabDataPage::results_shown() {
+    results_key_ = context_key();
+}
+
+void LabDataPage::outdate_results() {
+    if (!results_key_) {
+        return;
+    }
+    results_key_.reset();
+    ++results_stamp_;
+    clear_results();
+    set_status(kOutdatedStatus, "white");
 }
 
 void LabDataPage::set_figures(QWidget* diagrams, QWidget* residuals) {
@@ -271,7 +348,13 @@ QWidget* LabDataPage::residual_figure() const {
 void LabDataPage::clear_results() {
     set_figures(nullptr, nullptr);
     set_model_tables({}, {}, {}, {});
+    set_model_notes({});
     set_tests({});
+}
+
+void LabDataPage::set_model_notes(const QString& text) {
+    model_notes->setText(text);
+    model_notes->setVisible(!text.isEmpty());
 }
 
 void LabDataPage::set_model_tables(const QStringList& statistics_headers,
@@ -288,6 +371,7 @@ void LabDataPage::set_tests(const QString& text) {
 
 void LabDataPage::set_status(const QString& text, const QString& background) {
     status->setText(text);
+    status->setToolTip(text); // the whole text, should it ever need more lines than there are
     status->setStyleSheet("QLabel { background-color: " + background + "; }");
 }
 

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,9 +41,21 @@ public:
     static const QStringList kFitModels; // "Wilson", "NRTL", "van Laar", "Margules"
     // The figure tabs, in order.
     static const QStringList kTabs; // "T-X-Y and X-Y", "Residuals", "Models and Tests"
+    // The status before the first fit, and once the results on show no longer match.
+    static const QString kIdleStatus;
+    static const QString kOutdatedStatus;
 
     // Names the simulator's system, pressure and unit at the top and in the component choice.
+    // Results on show that were fitted for another system, pressure or unit are cleared.
     void refresh_context();
+
+    // The results on show (after a fit) belong to the table's cells and the simulator's system,
+    // pressure and unit as they are now. Editing a cell, or a change of any of those, clears
+    // them and counts one more results_stamp(), so that whoever keeps the fit behind them knows
+    // it no longer matches the page.
+    void results_shown();
+    bool has_results() const { return results_key_.has_value(); }
+    int results_stamp() const { return results_stamp_; }
 
     // The data table's cells, row by row, without the empty rows at its end (an empty row in
     // between stays: its row number is the one error messages use).
@@ -77,6 +90,9 @@ public:
                           const QStringList& parameter_headers,
                           const QList<QStringList>& parameters);
     void set_tests(const QString& text);
+    // Lines under the statistics table: what S is, and each model that is not a result with its
+    // whole reason (the table's cells keep their widths).
+    void set_model_notes(const QString& text);
 
     void set_status(const QString& text, const QString& background);
 
@@ -96,6 +112,7 @@ public:
     QTabWidget* figure_tabs = nullptr;
     QTableWidget* statistics_table = nullptr;
     QTableWidget* parameter_table = nullptr;
+    QLabel* model_notes = nullptr;
     QLabel* tests = nullptr;
 
     // Called with the fitted model picked in model_select, after it is set.
@@ -112,6 +129,10 @@ private:
     QWidget* build_fit_group(QWidget* parent);
     QWidget* build_models_tab();
     void ensure_size(int rows, int columns);
+    void watch_cells();
+    // The system, pressure and unit the results would belong to now, as one text.
+    static QString context_key();
+    void outdate_results();
     // A size in base pixels (picture scaling 1), as the canvas's, in the toolkit's pixels.
     static int base_pixels(int base);
 
@@ -120,6 +141,8 @@ private:
 
     QStringList citation_;
     QString source_ = "Data Table";
+    std::optional<QString> results_key_; // the context_key() of the results on show
+    int results_stamp_ = 0;
 };
 
 // The page of the running program, valid from its construction on.

@@ -4,11 +4,14 @@
 // removed, the offending cell marked, the citation under it.
 #include "inputs/lab_data.hpp"
 #include "ui/lab_data_page.hpp"
+#include "ui/number_input.hpp"
+#include "ui/run_button.hpp"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -179,6 +182,14 @@ void LabDataPage::set_citation(const QStringList& lines) {
 }
 
 bool LabDataPage::eventFilter(QObject* watched, QEvent* event) {
+    // The table's filter is installed before the α field exists.
+    if (alpha != nullptr && watched == alpha->entry() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            fit_button->click();
+            return true;
+        }
+    }
     if (watched == data_table && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->matches(QKeySequence::Paste)) {

@@ -14,11 +14,11 @@
 #include "ui/simulation_page.hpp"
 #include "ui/theme.hpp"
 
+#include <QAction>
 #include <QApplication>
 #include <QGridLayout>
 #include <QIcon>
 #include <QMenuBar>
-#include <QShortcut>
 #include <QStackedWidget>
 #include <stdexcept>
 
@@ -117,14 +117,33 @@ void MainApp::setVisible(bool visible) {
 
 void MainApp::build_file_menu() {
     file_menu_ = new FileMenu(menuBar(), this);
-    // Before "Open Results Folder": mixtures are what a session starts with.
+    // Before "Open Results Folder": mixtures are what a launch starts with.
     file_menu_->add_command(
-        "Open Mixture\u2026",
-        [this] {
-            show_frame(PageKind::SimulationPage);
-            Open_Mixture(this);
-        },
-        QKeySequence(Qt::CTRL | Qt::Key_O), file_menu_->menu()->actions().value(0));
+        "Open Mixture\u2026", [this] { open_mixture(); }, QKeySequence(Qt::CTRL | Qt::Key_O),
+        file_menu_->menu()->actions().value(0));
+}
+
+void MainApp::open_mixture() {
+    // The Explore and Lab Data pages work on the simulator's system: the opened mixture becomes
+    // their system where the user is. From any other page the simulator page shows it.
+    QWidget* page = pages_->currentWidget();
+    auto* explore = qobject_cast<ExplorePage*>(page);
+    auto* lab = qobject_cast<LabDataPage*>(page);
+    if (explore == nullptr && lab == nullptr) {
+        show_frame(PageKind::SimulationPage);
+    }
+    const QString refusal = Open_Mixture(this);
+    if (explore != nullptr) {
+        explore->refresh_context();
+        if (!refusal.isEmpty()) {
+            explore->set_status(refusal, "yellow");
+        }
+    } else if (lab != nullptr) {
+        lab->refresh_context();
+        if (!refusal.isEmpty()) {
+            lab->set_status(refusal, "yellow");
+        }
+    }
 }
 
 void MainApp::build_menus() {
@@ -133,10 +152,12 @@ void MainApp::build_menus() {
         QMenu* menu = menuBar()->addMenu(title);
         menu->setTearOffEnabled(false);
         menu->setStyleSheet("QMenu::item:selected { background-color: blue; color: white; }");
-        menu->addAction(title, this, [this, kind] { show_frame(kind); });
-        auto* shortcut = new QShortcut(QKeySequence(key), this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, kind] { show_frame(kind); });
+        QAction* command = menu->addAction(title, this, [this, kind] { show_frame(kind); });
+        // The menu shows its key beside it; the window holds the action too, so that the key
+        // works while the menu is closed, in this window only.
+        command->setShortcut(QKeySequence(key));
+        command->setShortcutContext(Qt::WindowShortcut);
+        addAction(command);
     };
     add_cascade("Simulator", PageKind::SimulationPage, Qt::Key_F1);
     add_cascade("Legal Information", PageKind::LegalInformationPage, Qt::Key_F2);

@@ -47,6 +47,7 @@ public:
 private:
     void build_menus();
     void build_file_menu();
+    void open_mixture();
 
     PageStack* pages_ = nullptr;
     FileMenu* file_menu_ = nullptr;

@@ -21,22 +21,30 @@ MixtureFileChooser& mixture_file_chooser() {
     return chooser;
 }
 
-bool open_mixture_file(const QString& path) {
+namespace {
+
+// The refusal of the file at `path`; empty when it was opened.
+QString open_file(const QString& path) {
     const inputs::MixtureFileResult result = inputs::read_mixture_file(path.toStdString());
     if (!result.ok()) {
-        set_status(QString::fromStdString(result.error), "yellow");
-        return false;
+        const QString error = QString::fromStdString(result.error);
+        set_status(error, "yellow");
+        return error;
     }
     add_opened_mixture(*result.mixture, path);
     SimulationPage::Select_Mixture(QString::fromStdString(result.mixture->name));
-    return true;
+    return {};
 }
 
-void Open_Mixture(QWidget* parent) {
+} // namespace
+
+bool open_mixture_file(const QString& path) {
+    return open_file(path).isEmpty();
+}
+
+QString Open_Mixture(QWidget* parent) {
     const QString path = mixture_file_chooser()(parent);
-    if (!path.isEmpty()) {
-        open_mixture_file(path);
-    }
+    return path.isEmpty() ? QString() : open_file(path);
 }
 
 void open_start_up_mixtures() {

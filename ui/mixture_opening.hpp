@@ -16,8 +16,9 @@ MixtureFileChooser& mixture_file_chooser();
 
 // File > Open Mixture…: the chosen file is read and checked; a good one joins the opened
 // mixtures and is shown on the simulation page, a refused one leaves everything as it was and
-// its one sentence on the status label (yellow).
-void Open_Mixture(QWidget* parent);
+// its one sentence on the status label (yellow). Returns that sentence (empty when the mixture
+// was opened or the user cancelled), for a page other than the simulator's to show.
+QString Open_Mixture(QWidget* parent);
 // The same for a path already chosen; true when the mixture was opened.
 bool open_mixture_file(const QString& path);
 

@@ -13,7 +13,7 @@ namespace ui {
 // The system type that the type selector offers once a mixture is open.
 inline const QString kOwnMixtureType = QStringLiteral("Own Mixture");
 
-// The mixtures opened in this session, in the order they were opened; nothing is remembered
+// The mixtures opened in this launch, in the order they were opened; nothing is remembered
 // between launches.
 struct OpenedMixture {
     thermo::Mixture mixture;

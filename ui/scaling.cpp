@@ -7,6 +7,8 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QString>
+#include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -53,6 +55,21 @@ void apply_ui_scale() {
     font.setPixelSize(logical_pixels(points_to_pixels(kDefaultFontPoints)));
     QApplication::setFont(font);
     QApplication::setFont(font, "QMenu"); // the platform may give menus a font of their own
+}
+
+QFont page_font() {
+    QFont font = QApplication::font();
+    const int device = std::max(points_to_pixels(kDefaultFontPoints), kPageTextFloor);
+    font.setPixelSize(logical_pixels(device));
+    return font;
+}
+
+void use_page_font(QWidget* page) {
+    const QFont font = page_font();
+    page->setFont(font);
+    for (QWidget* widget : page->findChildren<QWidget*>()) {
+        widget->setFont(font);
+    }
 }
 
 } // namespace ui

@@ -5,6 +5,7 @@
 class QFont;
 class QFontMetrics;
 class QString;
+class QWidget;
 
 namespace ui {
 
@@ -37,5 +38,15 @@ QFontMetrics device_metrics(const QFont& font);
 
 // Sets the application's default font to the base UI size at the current scaling_factor.
 void apply_ui_scale();
+
+// The one text size of the Explore and Lab Data pages: the UI font, never smaller than
+// kPageTextFloor device pixels. On a 1280 pixel wide monitor the UI scale makes text 9 pixels
+// high, too small to read tables and verdicts by; the simulator page keeps its own scaling.
+inline constexpr int kPageTextFloor = 12;
+QFont page_font();
+// Gives `page` and every widget in it page_font(). Each is given it (not only the page): a
+// widget under a style sheet of its own would take the application's font instead; widgets
+// made later inherit it from their parents.
+void use_page_font(QWidget* page);
 
 } // namespace ui

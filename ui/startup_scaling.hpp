@@ -39,7 +39,7 @@ std::vector<int> monitor_pixel_widths();
 double primary_device_pixel_ratio();
 
 // Sets scaling_factor, picture_scaling_factor and device_pixel_ratio for the screens of this
-// session; start-up calls it once, before any widget is made.
+// launch; start-up calls it once, before any widget is made.
 void choose_display_scale();
 
 // `base` pixels times `f`, to the nearest whole pixel with halves to even.

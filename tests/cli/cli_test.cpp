@@ -73,29 +73,35 @@ TEST(Cli, PointInEveryFormat) {
     const std::vector<std::string> args = {"point",      "--system", "Ethanol-Water",
                                            "--pressure", "760",      "--composition",
                                            "0.5",        "--type",   "volume fraction"};
-    const Outcome table = run_cli(args);
-    ASSERT_EQ(table.code, 0) << table.err;
-    EXPECT_NE(table.out.find("Initial Comp. (Water Vol. Frac.)"), std::string::npos);
-    EXPECT_NE(table.out.find("Ethanol-Water              760                               0.5"
-                             "                   0.233                   0.539    82.77"),
-              std::string::npos)
-        << table.out;
-
-    auto json_args = args;
-    json_args.insert(json_args.end(), {"--format", "json"});
-    const Outcome json = run_cli(json_args);
-    ASSERT_EQ(json.code, 0);
-    EXPECT_NE(json.out.find("\"values\": [1, \"Ethanol-Water\", 760, 0.5, 0.233, 0.539, 82.77]"),
-              std::string::npos)
-        << json.out;
-
-    auto csv_args = args;
-    csv_args.insert(csv_args.end(), {"--format", "csv"});
-    const Outcome csv = run_cli(csv_args);
-    ASSERT_EQ(csv.code, 0);
-    EXPECT_EQ(csv.out, "Point #,Binary System,Pressure (mmHg),Initial Comp. (Water Vol. Frac.),"
-                       "x (Ethanol Mol. Frac.),y (Ethanol Mol. Frac.),Tb (°C)\n"
-                       "1,Ethanol-Water,760,0.5,0.233,0.539,82.77\n");
+    // The same point in each format: what its output must hold.
+    const struct {
+        std::vector<std::string> format;
+        std::vector<std::string> contains;
+    } cases[] = {
+        {{},
+         {"Initial Comp. (Water Vol. Frac.)",
+          "Ethanol-Water              760                               0.5"
+          "                   0.233                   0.539    82.77"}},
+        {{"--format", "json"},
+         {"\"values\": [1, \"Ethanol-Water\", 760, 0.5, 0.233, 0.539, 82.77]"}},
+        {{"--format", "csv"},
+         {"Point #,Binary System,Pressure (mmHg),Initial Comp. (Water Vol. Frac.),"
+          "x (Ethanol Mol. Frac.),y (Ethanol Mol. Frac.),Tb (°C)\n"
+          "1,Ethanol-Water,760,0.5,0.233,0.539,82.77\n"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> with_format = args;
+        with_format.insert(with_format.end(), c.format.begin(), c.format.end());
+        const Outcome r = run_cli(with_format);
+        ASSERT_EQ(r.code, 0) << r.err;
+        for (const std::string& part : c.contains) {
+            EXPECT_NE(r.out.find(part), std::string::npos) << r.out;
+        }
+    }
+    // csv is the two lines and nothing else.
+    std::vector<std::string> csv = args;
+    csv.insert(csv.end(), {"--format", "csv"});
+    EXPECT_EQ(count_lines(run_cli(csv).out), 2);
 }
 
 TEST(Cli, BadInputIsOneLineOnStandardErrorWithExitCode2) {

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #pragma once
 
-// The Explore page in the real main window, its buttons wired to the runs as in the program,
+// The Explore page in the real main window, wired to the runs as in the program,
 // on Ethanol-Water at 760 mmHg.
 
 #include "runs/explore_run.hpp"
@@ -26,11 +26,6 @@ protected:
     void SetUp() override {
         RunFixture::SetUp();
         page = ui::Explore_Page;
-        QObject::connect(page->step_button, &QPushButton::clicked, [] { runs::Step_Off_Stages(); });
-        QObject::connect(page->pxy_button, &QPushButton::clicked, [] { runs::Draw_PXY(); });
-        QObject::connect(page->azeotrope_button, &QPushButton::clicked,
-                         [] { runs::Draw_Azeotropes(); });
-        QObject::connect(page->save_button, &QPushButton::clicked, [] { runs::Save_Explore(); });
         choose_system("Alcohol-Water", "Ethanol", "Water");
         window->show_frame(ui::PageKind::ExplorePage);
     }

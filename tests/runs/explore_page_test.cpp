@@ -21,16 +21,7 @@ QPoint where(const QWidget* widget) {
 }
 
 // A fresh start: Hexane-Ethanol at 760 mmHg, whose azeotrope lies below the first xD.
-class FirstUse : public run_test::RunFixture {
-protected:
-    void SetUp() override {
-        RunFixture::SetUp();
-        QObject::connect(ui::Explore_Page->step_button, &QPushButton::clicked,
-                         [] { runs::Step_Off_Stages(); });
-        QObject::connect(ui::Explore_Page->save_button, &QPushButton::clicked,
-                         [] { runs::Save_Explore(); });
-    }
-};
+using FirstUse = run_test::RunFixture;
 
 TEST_F(FirstUse, TheFirstClickStepsOffStagesAndThePageSaysWhatItProposed) {
     ui::ExplorePage* page = ui::Explore_Page;
@@ -56,16 +47,16 @@ TEST_F(FirstUse, TheFirstClickStepsOffStagesAndThePageSaysWhatItProposed) {
     EXPECT_NE(page->figure(ui::ExplorePage::kViews[0]), nullptr);
 }
 
-// Early in a session, with a results folder of an earlier session: Save adds its block and
+// Early in a launch, with a results folder of an earlier launch: Save adds its block and
 // asks nothing; every earlier block stays.
 TEST_F(FirstUse, SaveAddsToTheResultsFolderAndNeverRemovesAnything) {
     choose_system("Alcohol-Water", "Ethanol", "Water");
-    click(ui::PlotButton); // the earlier session's run
+    click(ui::PlotButton); // the earlier launch's run
     ASSERT_TRUE(QFileInfo::exists(folder() + "VLE_Calculation_VLE-Results_Plot_Run1.png"));
     if (runs::PlotWindow) {
         runs::PlotWindow->close();
     }
-    runs::reset_run_state(); // a new session
+    runs::reset_run_state(); // a new launch
     questions.clear();
 
     window->show_frame(ui::PageKind::ExplorePage);

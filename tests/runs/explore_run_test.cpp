@@ -119,13 +119,13 @@ TEST_F(ExploreRun, StepsOffStagesAndSavesThemBesideTheRuns) {
     EXPECT_NE(after.find("VLE_PLot")->find(0, 1), nullptr);
 }
 
-// An Explore save adds to an earlier session's folder without asking; the first run of the
-// simulator afterwards must still ask, or its block 1 would land on that session's block 1.
-TEST_F(ExploreRun, AFirstRunStillAsksAboutAnEarlierSessionsFolderAfterAnExploreSave) {
+// An Explore save adds to an earlier launch's folder without asking; the first run of the
+// simulator afterwards must still ask, or its block 1 would land on that launch's block 1.
+TEST_F(ExploreRun, AFirstRunStillAsksAboutAFolderOfAnEarlierLaunchAfterAnExploreSave) {
     click(ui::PlotButton);
     ASSERT_EQ(runs::runcounter, 1);
     runs::PlotWindow->close();
-    runs::reset_run_state(); // a new session of the program
+    runs::reset_run_state(); // a new launch of the program
     type_into(page->feed->entry(), "0.1");
     type_into(page->bottoms->entry(), "0.01");
     click(page->step_button);

@@ -5,13 +5,11 @@
 #include "results/lab_saving.hpp"
 #include "results/results_workbook.hpp"
 #include "runs/lab_run.hpp"
-#include "tests/runs/run_fixture.hpp"
+#include "tests/runs/lab_fixture.hpp"
 #include "ui/dropdown.hpp"
 #include "ui/lab_data_page.hpp"
 
-#include <QClipboard>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QJsonArray>
@@ -20,57 +18,15 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QStackedWidget>
-#include <QTabWidget>
 #include <QTableWidget>
 #include <qcustomplot.h>
 #include <sys/stat.h>
 
 namespace {
 
-const QString kExample = QStringLiteral(BREVANT_SOURCE_DIR "/examples/ethanol-water-101.3kPa.tsv");
-
-QString example_text() {
-    QFile file(kExample);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return QString::fromUtf8(file.readAll());
-}
-
-class LabRun : public run_test::RunFixture {
-protected:
-    void SetUp() override {
-        RunFixture::SetUp();
-        page = ui::Lab_Data_Page;
-        QObject::connect(page->open_button, &QPushButton::clicked, [] { runs::Open_Lab_Data(); });
-        QObject::connect(page->fit_button, &QPushButton::clicked, [] { runs::Fit_Lab_Data(); });
-        QObject::connect(page->save_button, &QPushButton::clicked, [] { runs::Save_Lab_Data(); });
-        QObject::connect(page->mixture_button, &QPushButton::clicked,
-                         [] { runs::Save_Lab_Mixture(); });
-        page->on_model_chosen = [](const QString& model) { runs::Show_Lab_Model(model); };
-        choose_system("Alcohol-Water", "Ethanol", "Water");
-        ui::var_sim_name->set("Lab-Group-3");
-    }
-
-    void TearDown() override {
-        runs::set_lab_open_dialog({});
-        runs::set_lab_save_dialog({});
-        RunFixture::TearDown();
-    }
-
-    // Ctrl+V into the table's first cell, as from a spreadsheet.
-    void paste(const QString& text) {
-        page->data_table->setFocus();
-        page->data_table->setCurrentCell(0, 0);
-        QApplication::clipboard()->setText(text);
-        QTest::keyClick(page->data_table, Qt::Key_V, Qt::ControlModifier);
-    }
-
-    QString cell(int row, int column) const {
-        const QTableWidgetItem* item = page->data_table->item(row, column);
-        return item ? item->text() : QString();
-    }
-
-    ui::LabDataPage* page = nullptr;
-};
+using lab_test::example_text;
+using lab_test::kExample;
+using lab_test::LabRun;
 
 TEST_F(LabRun, F4RaisesThePageWithoutGrowingTheWindow) {
     const QSize before = window->size();
@@ -119,17 +75,21 @@ TEST_F(LabRun, PasteFitAndSave) {
     page->on_model_chosen(other);
     EXPECT_NE(page->diagram_figure(), nullptr);
 
+    // Save keeps the fit's summary and adds the file it wrote.
+    const QString summary = page->status->text();
     click(page->save_button);
     EXPECT_EQ(page->status->text(),
-              "Saved to …/VLE_Calculation_Lab-Group-3_Lab Data_Run1.png and sheet Lab Data");
+              summary +
+                  "\nSaved to …/VLE_Calculation_Lab-Group-3_Lab Data_Run1.png and sheet Lab Data");
     click(page->save_button);
     EXPECT_EQ(page->status->text(),
-              "Saved to …/VLE_Calculation_Lab-Group-3_Lab Data_Run2.png and sheet Lab Data");
+              summary +
+                  "\nSaved to …/VLE_Calculation_Lab-Group-3_Lab Data_Run2.png and sheet Lab Data");
     const QString folder = results::results_folder(root.path(), "Lab-Group-3");
     const QString image = results::view_image_file_name(folder, "Lab-Group-3", "Lab Data", 2);
     QImageReader png(image);
     EXPECT_EQ(png.size(), QSize(3900, 1800));
-    // The folder these saves started holds nothing of an earlier session: the first diagram run
+    // The folder these saves started holds nothing of an earlier launch: the first diagram run
     // adds to it without asking to overwrite it.
     window->show_frame(ui::PageKind::SimulationPage);
     type_into(ui::DataPoints_slide->entry(), "5");

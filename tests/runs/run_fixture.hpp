@@ -2,11 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #pragma once
 
-// End-to-end fixture: the real main window on the offscreen platform, its run buttons wired
-// to the runs as in the program, and a temporary results root.
+// End-to-end fixture: the real main window on the offscreen platform, its run buttons and pages
+// wired to the runs as in the program, and a temporary results root.
 
 #include "results/results_workbook.hpp"
 #include "runs/diagram_run.hpp"
+#include "runs/page_wiring.hpp"
 #include "runs/point_run.hpp"
 #include "runs/run_preparation.hpp"
 #include "runs/run_state.hpp"
@@ -48,6 +49,7 @@ protected:
         window = std::make_unique<ui::MainApp>(source_assets());
         QObject::connect(ui::PlotButton, &QPushButton::clicked, [] { runs::Plot(); });
         QObject::connect(ui::PointEstButton, &QPushButton::clicked, [] { runs::VLE_Point(); });
+        runs::connect_pages();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }

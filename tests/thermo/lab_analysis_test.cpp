@@ -116,3 +116,27 @@ TEST(LabAnalysis, WhatIsNotAResultKeepsItsRowAndSaysWhy) {
     EXPECT_EQ(herington_verdict(failed.herington),
               "No Result: fewer than 2 points with a measured y");
 }
+
+TEST(LabAnalysis, AReasonNamesThePointsByTheUsersRows) {
+    const std::vector<int> rows = {2, 3, 5};
+    const struct {
+        std::string reason;
+        std::string shown;
+    } cases[] = {
+        {"the bubble point of point 1 cannot be trusted under this model",
+         "the bubble point of row 2 cannot be trusted under this model"},
+        {"the bubble point of point 3 cannot be trusted at the fitted parameters",
+         "the bubble point of row 5 cannot be trusted at the fitted parameters"},
+        // No such point, or no number: left as it is.
+        {"the bubble point of point 4 is odd", "the bubble point of point 4 is odd"},
+        {"no start gives a trusted bubble point for every point",
+         "no start gives a trusted bubble point for every point"},
+        {"the fit ended on a bound of its parameters",
+         "the fit ended on a bound of its parameters"},
+    };
+    for (const auto& c : cases) {
+        LabModelResult model;
+        model.reason = c.reason;
+        EXPECT_EQ(model_reason(model, rows), c.shown);
+    }
+}

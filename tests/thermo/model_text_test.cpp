@@ -24,6 +24,10 @@ TEST(ModelText, NamesTheModelAndItsParametersForPeopleAndForFiles) {
         {{ModelKind::Margules, {1, 2, 0}},
          "Margules: A12 = 1, A21 = 2",
          "margules: A12 = 1, A21 = 2"},
+        // A fitted mixture's parameters: 6 significant digits for people, all for files.
+        {{ModelKind::VanLaar, {1.7867123456789011, -0.009424, 0}},
+         "van Laar: A12 = 1.78671, A21 = -0.009424",
+         "vanlaar: A12 = 1.7867123456789011, A21 = -0.009424"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(thermo::model_text(c.model), c.text);

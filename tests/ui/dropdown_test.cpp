@@ -159,4 +159,19 @@ TEST(Dropdown, ChangeLabelReplacesTheLabelText) {
     EXPECT_EQ(w.dropdown->label()->text(), "Water");
 }
 
+TEST(Dropdown, ALongValueIsCutAndShownWholeInTheToolTip) {
+    // A mixture file's name may have 40 characters; the button keeps its width.
+    const QString name = QStringLiteral("Ethanol-Water (NRTL Fit of Lab Group 3A)");
+    DropdownWindow w({"Ethanol-Water", name});
+    ASSERT_TRUE(w.shown);
+    const int width = w.button()->width();
+    EXPECT_TRUE(w.button()->toolTip().isEmpty()); // a value that fits needs none
+    w.dropdown->set(name);
+    EXPECT_TRUE(w.button()->text().endsWith(QChar(0x2026))) << w.button()->text().toStdString();
+    EXPECT_EQ(w.button()->toolTip(), name);
+    EXPECT_EQ(w.button()->width(), width);
+    w.dropdown->set("Ethanol-Water");
+    EXPECT_TRUE(w.button()->toolTip().isEmpty());
+}
+
 } // namespace

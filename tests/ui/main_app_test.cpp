@@ -133,6 +133,7 @@ TEST_F(MainAppTest, MenuCommandsSwitchPagesAsTheKeysDo) {
     EXPECT_EQ(all.front()->text(), "File");
     const QList<QAction*> cascades = all.mid(1);
     const QStringList titles = {"Simulator", "Legal Information", "Explore", "Lab Data"};
+    const QList<QKeySequence> keys = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(cascades[i]->text(), titles[i]);
         QMenu* menu = cascades[i]->menu();
@@ -140,6 +141,8 @@ TEST_F(MainAppTest, MenuCommandsSwitchPagesAsTheKeysDo) {
         EXPECT_FALSE(menu->isTearOffEnabled());
         ASSERT_EQ(menu->actions().size(), 1);
         EXPECT_EQ(menu->actions().front()->text(), titles[i]);
+        // The menu shows the page's key beside its command.
+        EXPECT_EQ(menu->actions().front()->shortcut(), keys[i]);
     }
 
     const Typed expected = type_values();

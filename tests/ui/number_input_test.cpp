@@ -174,23 +174,26 @@ TEST(NumberInput, AValidCheckKeepsTheFocusLookOnlyWhileFocused) {
     EXPECT_FALSE(ui::has_focus_look(w.entry()));
 }
 
-TEST(NumberInput, GetReportsATextThatIsNoNumberAsAFailure) {
-    NumberWindow w(kPressure);
-    ASSERT_TRUE(w.shown);
-    erase_text(w.entry());
-    QTest::keyClicks(w.entry(), QStringLiteral("abc"));
-    EXPECT_EQ(w.input->get(), std::nullopt);
-    EXPECT_EQ(w.message(), "Invalid Number"); // shown by get itself, before any deferred check
-    EXPECT_TRUE(ui::has_invalid_look(w.entry()));
-}
-
-TEST(NumberInput, GetReturnsANumberOutsideTheBoundsWhileStillFocused) {
-    NumberWindow w(kPressure);
-    ASSERT_TRUE(w.shown);
-    erase_text(w.entry());
-    QTest::keyClicks(w.entry(), QStringLiteral("-5"));
-    EXPECT_EQ(w.input->get(), -5.0);
-    EXPECT_EQ(w.message(), kPressureRange);
+TEST(NumberInput, GetWhileFocusedGivesTheNumberTypedAndShowsItsCheckAtOnce) {
+    // get itself shows the message, before any deferred check; a number outside the bounds is
+    // still returned while the entry has the focus (the focus-out repairs it).
+    const struct {
+        const char* typed;
+        std::optional<double> value;
+        std::string message;
+    } cases[] = {
+        {"abc", std::nullopt, "Invalid Number"},
+        {"-5", -5.0, kPressureRange},
+    };
+    for (const auto& c : cases) {
+        NumberWindow w(kPressure);
+        ASSERT_TRUE(w.shown);
+        erase_text(w.entry());
+        QTest::keyClicks(w.entry(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(w.input->get(), c.value) << c.typed;
+        EXPECT_EQ(w.message(), c.message) << c.typed;
+        EXPECT_TRUE(ui::has_invalid_look(w.entry())) << c.typed;
+    }
 }
 
 TEST(NumberInput, ChangeLabelReplacesTheLabelText) {
