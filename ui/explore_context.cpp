@@ -3,6 +3,7 @@
 // The Explore page following the simulator page: its heading, its labels, clearing what no
 // longer matches, and column settings that work for the system chosen.
 #include "thermo/column_proposal.hpp"
+#include "thermo/column_proposal_words.hpp"
 #include "thermo/conversions.hpp"
 #include "thermo/numbers.hpp"
 #include "ui/dropdown.hpp"
@@ -47,27 +48,6 @@ std::optional<thermo::ColumnSpec> entered_column(const ExplorePage& page) {
         *xB,
         ratio ? thermo::RefluxSpec::Ratio : thermo::RefluxSpec::MultipleOfMinimum,
         *reflux};
-}
-
-// "xD 0.63 and zF 0.15": the settings a proposal changed.
-QString changed_settings(const thermo::ColumnSpec& from, const thermo::ColumnSpec& to) {
-    QStringList changed;
-    const auto note = [&changed](const QString& name, double before, double after) {
-        if (before != after) {
-            changed << name + " " + text(thermo::shortest_text(after));
-        }
-    };
-    note("xD", from.xD, to.xD);
-    note("zF", from.zF, to.zF);
-    note("xB", from.xB, to.xB);
-    if (to.spec != from.spec) {
-        changed << "Reflux Ratio R " + text(thermo::shortest_text(to.reflux));
-    }
-    if (changed.size() > 1) {
-        const QString last = changed.takeLast();
-        return changed.join(", ") + " and " + last;
-    }
-    return changed.join("");
 }
 
 } // namespace
@@ -156,17 +136,8 @@ void ExplorePage::propose_column(const ExploreContext& context) {
         reflux->change_label(reflux_label(kRefluxSpecs[1]));
         reflux->entry()->setText(text(thermo::shortest_text(column.reflux)));
     }
-    const QString at = " at " + text(thermo::message_number(SysP)) + " " + context.unit;
-    QString why = "Rmin Is 0 for the Settings Given for " + context.system + at;
-    QString where;
-    if (proposal.azeotrope) {
-        const thermo::Azeotrope& azeotrope = *proposal.azeotrope;
-        why = context.system + " Has a " + (azeotrope.minimum_boiling ? "Minimum" : "Maximum") +
-              "-Boiling Azeotrope at x = " + text(thermo::fixed_text(azeotrope.x, 3)) + " (" +
-              text(thermo::message_number(azeotrope.T)) + " °C)" + at;
-        where = azeotrope.minimum_boiling ? " Below It" : " Beside It";
-    }
-    statuses_[0] = {why + "\nProposed " + changed_settings(*entered, column) + where +
+    statuses_[0] = {text(thermo::proposal_words(context.system.toStdString(), SysP,
+                                                context.unit.toStdString(), *entered, proposal)) +
                         "; Step Off Stages When Ready.",
                     "white"};
     if (current_view() == kViews.front()) {
