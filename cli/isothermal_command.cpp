@@ -4,6 +4,7 @@
 #include "physics_commands.hpp"
 #include "save_options.hpp"
 #include "thermo/conversions.hpp"
+#include "thermo/explore_tables.hpp"
 #include "thermo/isothermal.hpp"
 #include "thermo/limit_messages.hpp"
 #include "thermo/numbers.hpp"
@@ -20,24 +21,6 @@ double temperature_option(const std::string& text) {
         throw BadInput("temperature \"" + echoed(text) + "\" is not a number of °C");
     }
     return *value;
-}
-
-// x, y, the bubble pressure in `unit` and the gammas, rounded to 3 decimals, rows 1 to N.
-thermo::ResultTable isothermal_table(const thermo::IsothermalResult& result,
-                                     const std::string& unit, const thermo::Mixture& mixture) {
-    const std::string& MVC = mixture.mvc.name;
-    const double mmHg_per_unit = thermo::det_sys_pressure(1, unit);
-    thermo::ResultTable table;
-    table.headers = {"x (" + MVC + ")", "y (" + MVC + ")", "P (" + unit + ")",
-                     "gamma1 (" + MVC + ")", "gamma2 (" + mixture.lvc.name + ")"};
-    for (const thermo::IsothermalPoint& point : result.points) {
-        table.row_labels.push_back(std::to_string(table.row_labels.size() + 1));
-        table.rows.push_back({thermo::round_scaled(point.x, 3), thermo::round_scaled(point.y, 3),
-                              thermo::round_scaled(point.P / mmHg_per_unit, 3),
-                              thermo::round_scaled(point.gamma1, 3),
-                              thermo::round_scaled(point.gamma2, 3)});
-    }
-    return table;
 }
 
 } // namespace
@@ -61,7 +44,10 @@ int pxy_command(std::vector<std::string> args, std::ostream& out, std::ostream& 
     const std::vector<std::string> warnings =
         warnings_of(thermo::melting_warning(system.mixture, T));
     out << render(format, header_of(system, T, unit, "temperature"),
-                  isothermal_table(result, unit, system.mixture), false, warnings_json(warnings));
+                  thermo::isothermal_table(result.points, system.mixture.mvc.name,
+                                           system.mixture.lvc.name, unit,
+                                           thermo::det_sys_pressure(1, unit)),
+                  false, warnings_json(warnings));
     if (format != "json") {
         print_warnings(warnings, err);
     }

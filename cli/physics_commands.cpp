@@ -68,28 +68,6 @@ std::vector<thermo::Azeotrope> azeotropes_at(const ChosenSystem& system, double 
     return search.azeotropes;
 }
 
-struct Sweep {
-    double from;
-    double to;
-    int steps;
-};
-
-Sweep sweep_option(const std::string& text) {
-    const std::size_t first = text.find(':');
-    const std::size_t second = first == std::string::npos ? first : text.find(':', first + 1);
-    if (second == std::string::npos) {
-        throw BadInput("pressure range \"" + echoed(text) + "\" is not FROM:TO:STEPS");
-    }
-    const auto steps = thermo::parse_decimal(text.substr(second + 1));
-    if (!steps || !(*steps >= 1 && *steps <= kMaxSweepSteps) || std::trunc(*steps) != *steps) {
-        throw BadInput("steps of pressure range \"" + echoed(text) +
-                       "\" are not a whole number from 1 to " + std::to_string(kMaxSweepSteps));
-    }
-    return {positive_pressure(text.substr(0, first)),
-            positive_pressure(text.substr(first + 1, second - first - 1)),
-            static_cast<int>(*steps)};
-}
-
 // Where the azeotrope appears or leaves the composition range along the sweep, in the user's
 // unit, in the order of the sweep.
 struct Crossing {
@@ -116,6 +94,22 @@ std::string crossing_json(const Crossing& crossing) {
 }
 
 } // namespace
+
+Sweep sweep_option(const std::string& text) {
+    const std::size_t first = text.find(':');
+    const std::size_t second = first == std::string::npos ? first : text.find(':', first + 1);
+    if (second == std::string::npos) {
+        throw BadInput("pressure range \"" + echoed(text) + "\" is not FROM:TO:STEPS");
+    }
+    const auto steps = thermo::parse_decimal(text.substr(second + 1));
+    if (!steps || !(*steps >= 1 && *steps <= kMaxSweepSteps) || std::trunc(*steps) != *steps) {
+        throw BadInput("steps of pressure range \"" + echoed(text) +
+                       "\" are not a whole number from 1 to " + std::to_string(kMaxSweepSteps));
+    }
+    return {positive_pressure(text.substr(0, first)),
+            positive_pressure(text.substr(first + 1, second - first - 1)),
+            static_cast<int>(*steps)};
+}
 
 std::string refusal_line(const std::string& key, double entered, const std::string& unit,
                          const thermo::PressureCheck& check, int max_decimals) {

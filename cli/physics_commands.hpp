@@ -13,6 +13,14 @@
 namespace cli {
 
 // brevant-cli azeotrope: the azeotropes at one pressure, or over --pressure-range FROM:TO:STEPS.
+// A pressure range FROM:TO:STEPS in the user's unit; throws BadInput naming what is wrong.
+struct Sweep {
+    double from;
+    double to;
+    int steps;
+};
+Sweep sweep_option(const std::string& text);
+
 int azeotrope_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // brevant-cli dew: dew temperature and liquid of a vapour of the key's second component.

@@ -245,7 +245,7 @@ int save_mccabe_thiele(const SaveRequest& request, const ColumnRequest& column,
         q(column.system.name),
         q(MVC),
         q(mixture.lvc.name),
-        results::column_values(column.pressure, q(column.unit), column.column, result, MVC),
+        thermo::column_values(column.pressure, column.unit, column.column, result, MVC),
         thermo::stage_table(result.stages, MVC),
         recorded_model(column.system)};
     return report(results::save_view_results(save_path, q(request.name), block_index_of(request),

@@ -4,6 +4,7 @@
 
 #include "figures/explore_figure.hpp"
 #include "figures/figure_style.hpp"
+#include "thermo/ideal_mixture.hpp"
 #include "thermo/isothermal.hpp"
 #include "thermo/vle_tables.hpp"
 
@@ -36,15 +37,9 @@ QCPCurve* ideal_curve(QCPAxisRect* rect, const QVector<double>& xs, const QVecto
 
 } // namespace
 
-thermo::Mixture ideal_of(const thermo::Mixture& mixture) {
-    thermo::Mixture ideal = mixture;
-    ideal.model = {thermo::ModelKind::Ideal, {}};
-    return ideal;
-}
-
 void add_raoult_xy(QCustomPlot* figure, const thermo::Mixture& mixture, double P_mmHg) {
     const thermo::DiagramResult ideal =
-        thermo::compute_diagram(ideal_of(mixture), P_mmHg, kColumnCurvePoints);
+        thermo::compute_diagram(thermo::ideal_of(mixture), P_mmHg, kColumnCurvePoints);
     if (!ideal.trusted || figure->axisRectCount() < 1) {
         return;
     }
@@ -61,7 +56,7 @@ void add_raoult_xy(QCustomPlot* figure, const thermo::Mixture& mixture, double P
 void add_raoult_pxy(QCustomPlot* figure, const thermo::Mixture& mixture, double T_celsius,
                     double mmHg_per_unit) {
     const thermo::IsothermalResult ideal =
-        thermo::compute_isothermal(ideal_of(mixture), T_celsius, kColumnCurvePoints);
+        thermo::compute_isothermal(thermo::ideal_of(mixture), T_celsius, kColumnCurvePoints);
     if (!ideal.usable || figure->axisRectCount() < 2) {
         return;
     }

@@ -20,7 +20,4 @@ void add_raoult_xy(QCustomPlot* figure, const thermo::Mixture& mixture, double P
 void add_raoult_pxy(QCustomPlot* figure, const thermo::Mixture& mixture, double T_celsius,
                     double mmHg_per_unit);
 
-// The same mixture with the ideal model.
-thermo::Mixture ideal_of(const thermo::Mixture& mixture);
-
 } // namespace figures

@@ -11,32 +11,11 @@
 namespace results {
 
 thermo::ResultTable view_info_table(const ViewRecord& record, int save_number) {
-    thermo::ResultTable table;
-    table.headers = {"Save & Input Info"};
-    table.row_labels = {"Save #", "View", "Binary System", "MVC", "LVC"};
-    table.rows = {{static_cast<double>(save_number)},
-                  {record.view.toStdString()},
-                  {record.Binary_Sys.toStdString()},
-                  {record.MVC.toStdString()},
-                  {record.LVC.toStdString()}};
-    for (const auto& [label, value] : record.values) {
-        table.row_labels.push_back(label);
-        table.rows.push_back({value});
-    }
+    thermo::ResultTable table = thermo::view_info_table(
+        record.view.toStdString(), record.Binary_Sys.toStdString(), record.MVC.toStdString(),
+        record.LVC.toStdString(), record.values, save_number);
     add_model_rows(table, record.model);
     return table;
-}
-
-std::vector<std::pair<std::string, thermo::Cell>>
-column_values(double pressure, const QString& unit, const thermo::ColumnSpec& column,
-              const thermo::ColumnResult& result, const std::string& MVC) {
-    std::vector<std::pair<std::string, thermo::Cell>> values = {
-        {"Pressure (" + unit.toStdString() + ")", pressure}};
-    const thermo::ResultTable summary = thermo::column_summary_table(column, result, MVC);
-    for (std::size_t i = 0; i < summary.rows.size(); ++i) {
-        values.emplace_back(summary.row_labels[i], summary.rows[i][0]);
-    }
-    return values;
 }
 
 SaveReport save_view_results(const QString& save_path, const QString& Sim_Name,

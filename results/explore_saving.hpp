@@ -4,6 +4,7 @@
 
 #include "results/results_saving.hpp"
 #include "thermo/activity_model.hpp"
+#include "thermo/explore_tables.hpp"
 #include "thermo/mccabe_thiele.hpp"
 #include "thermo/result_tables.hpp"
 
@@ -38,11 +39,6 @@ struct ViewRecord {
 // The block's first table: "Save #", "View", "Binary System", "MVC", "LVC", then the values,
 // then an own mixture's model.
 thermo::ResultTable view_info_table(const ViewRecord& record, int save_number);
-
-// A column's labelled values: pressure and unit, then column_summary_table's rows.
-std::vector<std::pair<std::string, thermo::Cell>>
-column_values(double pressure, const QString& unit, const thermo::ColumnSpec& column,
-              const thermo::ColumnResult& result, const std::string& MVC);
 
 // The saving steps of every Explore save, for the page and brevant-cli alike, through the one
 // save path: the image VLE_Calculation_<name>_<view>_Run<n>.png, then the block in the view's

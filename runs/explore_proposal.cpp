@@ -5,6 +5,7 @@
 #include "runs/explore_run.hpp"
 #include "runs/run_messages.hpp"
 #include "thermo/column_proposal.hpp"
+#include "thermo/column_proposal_words.hpp"
 #include "thermo/conversions.hpp"
 #include "thermo/numbers.hpp"
 #include "ui/explore_page.hpp"
@@ -18,44 +19,6 @@ namespace {
 
 QString text(const std::string& s) {
     return QString::fromStdString(s);
-}
-
-// "xD 0.63 and zF 0.15": the settings a proposal changed.
-QString changed_settings(const thermo::ColumnSpec& from, const thermo::ColumnSpec& to) {
-    QStringList changed;
-    const auto note = [&changed](const QString& name, double before, double after) {
-        if (before != after) {
-            changed << name + " " + text(thermo::shortest_text(after));
-        }
-    };
-    note("xD", from.xD, to.xD);
-    note("zF", from.zF, to.zF);
-    note("xB", from.xB, to.xB);
-    if (to.spec != from.spec) {
-        changed << "Reflux Ratio R " + text(thermo::shortest_text(to.reflux));
-    }
-    if (changed.size() > 1) {
-        const QString last = changed.takeLast();
-        return changed.join(", ") + " and " + last;
-    }
-    return changed.join("");
-}
-
-// Why the settings were changed, and where the proposal lies.
-QString proposal_text(const thermo::ColumnProposal& proposal, const ui::ExploreContext& context,
-                      double SysP, const thermo::ColumnSpec& entered) {
-    const QString at = " at " + text(thermo::message_number(SysP)) + " " + context.unit;
-    QString why = "Rmin Is 0 for the Settings Given for " + context.system + at;
-    QString where;
-    if (proposal.azeotrope) {
-        const thermo::Azeotrope& azeotrope = *proposal.azeotrope;
-        why = context.system + " Has a " + (azeotrope.minimum_boiling ? "Minimum" : "Maximum") +
-              "-Boiling Azeotrope at x = " + text(thermo::fixed_text(azeotrope.x, 3)) + " (" +
-              text(thermo::message_number(azeotrope.T)) + " °C)" + at;
-        where = azeotrope.minimum_boiling ? " Below It" : " Beside It";
-    }
-    return why + "\nProposed " + changed_settings(entered, proposal.column) + where +
-           "; Step Off Stages When Ready.";
 }
 
 } // namespace
@@ -80,8 +43,12 @@ void Propose_Column() {
         return;
     }
     page->show_column(proposal.column);
-    page->set_view_status(ui::ExplorePage::kViews[0],
-                          proposal_text(proposal, context, SysP, *entered), kWhite);
+    page->set_view_status(
+        ui::ExplorePage::kViews[0],
+        text(thermo::proposal_words(context.system.toStdString(), SysP, context.unit.toStdString(),
+                                    *entered, proposal)) +
+            "; Step Off Stages When Ready.",
+        kWhite);
 }
 
 } // namespace runs

@@ -200,28 +200,13 @@ void step_off_stages() {
     page->set_status(summary, kWhite);
     const QString caption = figures::column_caption(data);
     remember(view, {{results::kColumnView, c.key, c.MVC, c.LVC,
-                     results::column_values(c.SysP, c.unit, column, result, c.MVC.toStdString()),
+                     thermo::column_values(c.SysP, c.unit.toStdString(), column, result,
+                                           c.MVC.toStdString()),
                      thermo::stage_table(result.stages, c.MVC.toStdString())},
                     [figure, caption] { return captioned(figure(), caption); },
                     figures::kColumnImageLayout,
                     summary,
                     c.context_key});
-}
-
-thermo::ResultTable isothermal_table(const std::vector<thermo::IsothermalPoint>& points,
-                                     const Context& c) {
-    thermo::ResultTable table;
-    const std::string MVC = c.MVC.toStdString();
-    table.headers = {"x (" + MVC + ")", "y (" + MVC + ")", "P (" + c.unit.toStdString() + ")",
-                     "gamma1 (" + MVC + ")", "gamma2 (" + c.LVC.toStdString() + ")"};
-    for (const thermo::IsothermalPoint& point : points) {
-        table.row_labels.push_back(std::to_string(table.row_labels.size() + 1));
-        table.rows.push_back({thermo::round_scaled(point.x, 3), thermo::round_scaled(point.y, 3),
-                              thermo::round_scaled(point.P, 3),
-                              thermo::round_scaled(point.gamma1, 3),
-                              thermo::round_scaled(point.gamma2, 3)});
-    }
-    return table;
 }
 
 // The dew line on the grid of y in the page's unit; empty (the figure then draws it through the
@@ -282,7 +267,8 @@ void draw_pxy() {
                      c.MVC,
                      c.LVC,
                      {{"Temperature (°C)", T}, {"Number of Data Points", static_cast<double>(N)}},
-                     isothermal_table(points, c)},
+                     thermo::isothermal_table(result.points, c.MVC.toStdString(),
+                                              c.LVC.toStdString(), c.unit.toStdString(), per_unit)},
                     [image, caption] { return captioned(image(), caption); },
                     figures::kTwoPanelImageLayout,
                     summary,
@@ -341,21 +327,6 @@ void draw_azeotropes() {
     }
     figures::AzeotropeFigureData data{c.key, c.MVC, c.unit,
                                       from,  to,    curve_points(sweep, *c.mixture, per_unit)};
-    thermo::ResultTable table;
-    table.headers = {"Pressure (" + c.unit.toStdString() + ")", "x (" + c.MVC.toStdString() + ")",
-                     "T (°C)", "Kind"};
-    for (std::size_t i = 0; i < sweep.pressures.size(); ++i) {
-        const double P = sweep.pressures[i] / per_unit;
-        table.row_labels.push_back(std::to_string(i + 1));
-        if (sweep.found[i].empty()) {
-            table.rows.push_back({thermo::round_scaled(P, 3), "-", "-", "none"});
-            continue;
-        }
-        const thermo::Azeotrope& azeotrope = sweep.found[i].front();
-        table.rows.push_back({thermo::round_scaled(P, 3), thermo::round_scaled(azeotrope.x, 4),
-                              thermo::round_scaled(azeotrope.T, 3),
-                              thermo::azeotrope_kind(azeotrope)});
-    }
     const QString range = number_text(from) + " and " + number_text(to) + " " + c.unit;
     QString message;
     if (data.points.empty()) {
@@ -381,23 +352,16 @@ void draw_azeotropes() {
                                 .arg(c.key)
                                 .arg(steps)
                                 .arg(QString(message).replace('\n', "; "));
-    remember(view,
-             {{results::kAzeotropeView,
-               c.key,
-               c.MVC,
-               c.LVC,
-               {{"Pressure From (" + c.unit.toStdString() + ")", from},
-                {"Pressure To (" + c.unit.toStdString() + ")", to},
-                {"Steps", static_cast<double>(steps)},
-                {"Leaves the Range at (" + c.unit.toStdString() + ")",
-                 sweep.boundaries.empty()
-                     ? thermo::Cell{std::string("-")}
-                     : thermo::Cell{thermo::round_scaled(sweep.boundaries.front() / per_unit, 3)}}},
-               table},
-              [data, caption] { return captioned(figures::azeotrope_figure(data, true), caption); },
-              figures::kTwoPanelImageLayout,
-              message,
-              c.context_key});
+    remember(
+        view,
+        {{results::kAzeotropeView, c.key, c.MVC, c.LVC,
+          thermo::azeotrope_sweep_values(from, to, steps, c.unit.toStdString(), sweep, per_unit),
+          thermo::azeotrope_sweep_table(sweep, c.MVC.toStdString(), c.unit.toStdString(),
+                                        per_unit)},
+         [data, caption] { return captioned(figures::azeotrope_figure(data, true), caption); },
+         figures::kTwoPanelImageLayout,
+         message,
+         c.context_key});
 }
 
 } // namespace

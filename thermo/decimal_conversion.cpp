@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
+#include <optional>
 
 namespace thermo {
 
@@ -125,10 +126,40 @@ Digits shortest_digits_at_power_of_two(double v) {
 // do all longer ones: a search over p finds the shortest. Only where the doubles' spacing
 // changes (v a power of two) may the nearest fall outside v's interval while the neighbour on
 // the wider side lies inside; there every length is tried with both.
+// The numbers tables print have few decimals (most were rounded to them), and printf is slow,
+// in WebAssembly more so. With n = round(v 10^k) below 10^15, n / 10^k is the correctly rounded
+// quotient of two exact doubles, so it is what the text n e-k reads back as; the first k whose n
+// gives back v is the shortest length, and no other decimal of that length does (decimals of
+// at most 15 digits lie more than 4 ulps apart). Empty where that does not hold.
+std::optional<Digits> few_decimals(double v) {
+    constexpr double kLargest = 1e15;
+    if (!(v >= 1e-6 && v < kLargest)) {
+        return std::nullopt;
+    }
+    double power = 1; // 10^k, exact for every k tried
+    for (int k = 0; k <= 21; ++k, power *= 10) {
+        const double n = std::nearbyint(v * power);
+        if (n >= kLargest) {
+            return std::nullopt;
+        }
+        if (n / power == v) {
+            Digits d;
+            d.digits = std::to_string(static_cast<long long>(n));
+            d.exponent = static_cast<int>(d.digits.size()) - 1 - k;
+            trim_zeros(d);
+            return d;
+        }
+    }
+    return std::nullopt;
+}
+
 Digits shortest_digits(double v) {
     int binary_exponent = 0;
     if (std::frexp(v, &binary_exponent) == 0.5) {
         return shortest_digits_at_power_of_two(v);
+    }
+    if (const std::optional<Digits> d = few_decimals(v)) {
+        return *d;
     }
     int low = 1;
     int high = 17; // 17 significant digits always read back

@@ -9,7 +9,7 @@ import { kViewports, repo, start } from "./test/harness.mjs";
 const kShots = [
   ["web-diagram", "#view=diagram&system=Ethanol-Water&pressure=760&unit=mmHg&points=50", "laptop"],
   ["web-point", "#view=point&system=Hexane-Ethanol&pressure=760&unit=mmHg&composition=0.5&type=volume+fraction", "laptop"],
-  ["web-mccabe-thiele", "#view=mccabe-thiele&system=Ethanol-Water&pressure=760&unit=mmHg&feed=0.1&q=1&distillate=0.8&bottoms=0.01&reflux-factor=1.5", "laptop"],
+  ["web-mccabe-thiele", "#view=mccabe-thiele&system=Ethanol-Water&pressure=760&unit=mmHg&feed=0.1&q=1&distillate=0.8&bottoms=0.01&reflux-factor=1.5&raoult=1", "laptop"],
   ["web-diagram-phone", "#view=diagram&system=Hexane-Ethanol&pressure=760&unit=mmHg&points=50", "phone"],
   ["web-point-phone", "#view=point&system=Hexane-Ethanol&pressure=760&unit=mmHg&composition=0.5&type=volume+fraction", "phone"],
 ];

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "figures/explore_figure.hpp"
 #include "figures/raoult_overlay.hpp"
+#include "thermo/ideal_mixture.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -19,7 +20,7 @@ TEST(RaoultOverlay, DrawsTheIdealCurvesOverBothExploreFigures) {
     auto* ideal = qobject_cast<QCPCurve*>(column->plottable(before));
     ASSERT_NE(ideal, nullptr);
     EXPECT_EQ(ideal->name(), "Ideal Solution (Raoult)");
-    const thermo::Mixture raoult = figures::ideal_of(system);
+    const thermo::Mixture raoult = thermo::ideal_of(system);
     EXPECT_EQ(raoult.model.kind, thermo::ModelKind::Ideal);
     EXPECT_EQ(raoult.mvc.Pvap, system.mvc.Pvap);
     // Without Wilson's γ, ethanol-water has no azeotrope: y > x all the way across.

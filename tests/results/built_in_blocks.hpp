@@ -39,7 +39,7 @@ inline QString write_workbook(const QString& save_path) {
                                    "Ethanol-Water",
                                    "Ethanol",
                                    "Water",
-                                   results::column_values(760, "mmHg", column, stages, "Ethanol"),
+                                   thermo::column_values(760, "mmHg", column, stages, "Ethanol"),
                                    thermo::stage_table(stages.stages, "Ethanol")};
     bytes = xlsx::write_cells_into_package(
         bytes, results::view_block(view.view, 0, results::view_info_table(view, 1), view.table));

@@ -17,7 +17,7 @@ export function command_args(state: PageState, mixture_path: string | undefined)
             args.push(...(mixture_path ? ["--mixture", mixture_path] : ["--system", value(name)]));
             continue;
         }
-        if (skipped(state, name)) {
+        if (kFields[name]?.page_only || skipped(state, name)) {
             continue;
         }
         args.push(`--${name}`, value(name));

@@ -3,9 +3,11 @@
 // A view's command run in the core, and its answer turned into what the view shows: a result,
 // or the core's refusal (then nothing is drawn).
 
+import { explore_workbook } from "./blocks";
 import { command_args } from "./commands";
 import { point_values, refusal_text, run_command } from "./core";
 import { mixture_of, system_type_of } from "./mixtures";
+import { with_raoult } from "./raoult";
 import type { CoreJson, Shown } from "./results";
 import type { PageState } from "./state";
 import { azeotrope_shown, diagram_shown, pxy_shown } from "./view_diagrams";
@@ -57,6 +59,16 @@ function shown_of(state: PageState, json: CoreJson, runtime_s: number, args: str
     }
 }
 
+// The Explore views' saved block, computed by the core for the same command line when it is
+// asked for (not on every slider move). The azeotrope at one pressure has none.
+function with_block(computed: Computed, state: PageState, args: string[]): Computed {
+    const has_block = ["mccabe-thiele", "pxy"].includes(state.view) || (state.view === "azeotrope" && args.includes("--pressure-range"));
+    if ("refusal" in computed || !has_block) {
+        return computed;
+    }
+    return { shown: { ...computed.shown, workbook: () => explore_workbook(args) } };
+}
+
 export function compute_view(state: PageState): Computed {
     const args = args_of(state);
     if (!Array.isArray(args)) {
@@ -72,7 +84,11 @@ export function compute_view(state: PageState): Computed {
         return { refusal: refusal_text(outcome), code: outcome.code };
     }
     const json = JSON.parse(outcome.out) as CoreJson;
-    return shown_of(state, json, runtime_s, args);
+    const computed = with_block(shown_of(state, json, runtime_s, args), state, args);
+    if ("refusal" in computed || state.options.get("raoult") !== "1" || !["mccabe-thiele", "pxy"].includes(state.view)) {
+        return computed;
+    }
+    return { shown: with_raoult(computed.shown, args) };
 }
 
 // The view's table as brevant-cli prints it with --format csv.

@@ -31,7 +31,11 @@ interface CoreModule {
     StringList: new () => StringList;
     runCommand(args: StringList): Outcome;
     pointValues(args: StringList): PointValues;
-    labView?(args: StringList): string; // the full module only
+    // The full module's only (needs_full_core):
+    exploreBlock?(args: StringList): string;
+    raoultCurves?(args: StringList): string;
+    columnProposal?(args: StringList): string;
+    labView?(args: StringList): string;
     FS: {
         mkdir(path: string): void;
         writeFile(path: string, data: Uint8Array): void;
@@ -61,7 +65,14 @@ export async function load_core(): Promise<void> {
     core = await instantiate("brevant-page-core-lite.mjs");
 }
 
-// Mixture files and lab data need the full module; it takes over from the first one.
+// The views that need more than the commands on the built-in systems: the lab view, and the
+// Explore views (their saved blocks, Raoult overlay and proposed settings).
+export function needs_full_core(view: string): boolean {
+    return ["lab", "mccabe-thiele", "pxy", "azeotrope"].includes(view);
+}
+
+// Mixture files, lab data and the Explore views' extras need the full module; it takes over
+// from the first one.
 export async function use_full_core(): Promise<void> {
     if (full) {
         return;
@@ -99,6 +110,23 @@ export function run_command(args: string[]): Outcome {
 
 export function point_values(args: string[]): PointValues {
     return with_list(args, (list) => loaded().pointValues(list));
+}
+
+// The ideal-solution curves for an Explore view's command line as JSON (see
+// web/core/raoult_curves.hpp), or "".
+export function raoult_curves(args: string[]): string {
+    return with_list(args, (list) => loaded().raoultCurves?.(list) ?? "");
+}
+
+// The McCabe-Thiele settings proposed for a command line as JSON (see
+// web/core/column_proposal.hpp), or "".
+export function column_proposal(args: string[]): string {
+    return with_list(args, (list) => loaded().columnProposal?.(list) ?? "");
+}
+
+// An Explore view's saved block as JSON (see web/core/explore_blocks.hpp), or "".
+export function explore_block(args: string[]): string {
+    return with_list(args, (list) => loaded().exploreBlock?.(list) ?? "");
 }
 
 // The lab view's tables, verdicts and residuals (JSON), for options the lab command accepts;

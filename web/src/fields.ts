@@ -8,11 +8,12 @@ export type ViewName = "diagram" | "point" | "mccabe-thiele" | "pxy" | "azeotrop
 export interface FieldSpec {
     name: string; // the option's name on the command line and in the address
     label: string;
-    kind: "number" | "select" | "text";
+    kind: "number" | "select" | "text" | "check"; // check: "1" ticked, "" not
     initial: string;
     choices?: readonly string[];
     slider?: { min: number; max: number; step: number }; // a natural range, where there is one
     optional?: boolean; // left out of the command when empty
+    page_only?: boolean; // how the page shows the view, never an option of the command
     hint?: string;
 }
 
@@ -112,6 +113,14 @@ export const kFields: Record<string, FieldSpec> = {
         initial: "0.3",
         slider: { min: 0.1, max: 0.5, step: 0.01 },
     },
+    raoult: {
+        name: "raoult",
+        label: "Show Ideal Solution (Raoult's Law)",
+        kind: "check",
+        initial: "",
+        optional: true,
+        page_only: true,
+    },
     component: {
         name: "component",
         label: "Component of x and y",
@@ -134,9 +143,9 @@ export const kViews: ViewSpec[] = [
     {
         name: "mccabe-thiele",
         title: "McCabe-Thiele",
-        fields: ["system", "pressure", "unit", "feed", "q", "distillate", "bottoms", "reflux-factor", "reflux"],
+        fields: ["system", "pressure", "unit", "feed", "q", "distillate", "bottoms", "reflux-factor", "reflux", "raoult"],
     },
-    { name: "pxy", title: "P-x-y", fields: ["system", "temperature", "unit", "points"] },
+    { name: "pxy", title: "P-x-y", fields: ["system", "temperature", "unit", "points", "raoult"] },
     { name: "azeotrope", title: "Azeotrope", fields: ["system", "pressure", "unit", "pressure-range"] },
     { name: "lab", title: "Lab Data", fields: ["system", "pressure", "unit", "component", "alpha"] },
     { name: "legal", title: "Legal information", fields: [] },

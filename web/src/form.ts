@@ -41,7 +41,27 @@ function select_of(spec: FieldSpec, value: string, systems: SystemChoice[]): HTM
     return select;
 }
 
+// A check box with its label after it: "1" when ticked, "" when not.
+function check_of(spec: FieldSpec, state: PageState, changed: Changed): HTMLElement {
+    const box = document.createElement("div");
+    box.className = "field check";
+    box.dataset.field = spec.name;
+    const input = document.createElement("input");
+    input.type = "checkbox";
+    input.id = `field-${spec.name}`;
+    input.checked = state.options.get(spec.name) === "1";
+    input.addEventListener("change", () => changed(spec.name, input.checked ? "1" : ""));
+    const caption = document.createElement("label");
+    caption.htmlFor = input.id;
+    caption.textContent = spec.label;
+    box.append(input, caption);
+    return box;
+}
+
 function field_of(spec: FieldSpec, state: PageState, systems: SystemChoice[], changed: Changed, label: string): HTMLElement {
+    if (spec.kind === "check") {
+        return check_of(spec, state, changed);
+    }
     const box = document.createElement("div");
     box.className = "field";
     box.dataset.field = spec.name;

@@ -5,13 +5,14 @@
 
 import { Figure } from "./charts";
 import { field_of_refusal } from "./commands";
-import { load_core, use_full_core } from "./core";
+import { load_core, needs_full_core, use_full_core } from "./core";
 import { save_text, save_workbook, save_blob } from "./downloads";
 import { kViews, view_spec, type ViewSpec } from "./fields";
 import { build_form, show_refusal } from "./form";
 import { compute_view, csv_of, type Computed } from "./compute";
 import { current_second, open_mixture_bytes, opened_mixtures, system_choices } from "./mixtures";
 import { present } from "./present";
+import { keep_settings, propose_settings } from "./proposal";
 import { figure_png, still_png } from "./png";
 import { fragment_of, parse_fragment, type PageState } from "./state";
 
@@ -51,7 +52,15 @@ function compute(): void {
     if (state.view === "legal") {
         return;
     }
+    const proposed = propose_settings(state);
+    if (proposed.length) {
+        write_address(false);
+        show_view();
+    }
     computed = compute_view(state);
+    if (!("refusal" in computed)) {
+        computed.shown.summary.unshift(...proposed);
+    }
     const form = $("form");
     if ("refusal" in computed) {
         const reflux = state.options.get("reflux-factor") ? "reflux-factor" : "reflux";
@@ -87,10 +96,13 @@ function changed(name: string, value: string): void {
     compute();
 }
 
-function switch_view(view: string): void {
+async function switch_view(view: string): Promise<void> {
     const next = view_spec(view);
     if (!next || next.name === state.view) {
         return;
+    }
+    if (needs_full_core(next.name)) {
+        await use_full_core();
     }
     state.view = next.name;
     write_address(true);
@@ -112,7 +124,7 @@ async function restore_from_address(): Promise<void> {
     const parsed = parse_fragment(location.hash);
     state = parsed.state;
     const problems = parsed.problems;
-    if (state.mixture || state.view === "lab") {
+    if (state.mixture || needs_full_core(state.view)) {
         await use_full_core();
     }
     if (state.mixture) {
@@ -122,6 +134,7 @@ async function restore_from_address(): Promise<void> {
             state.mixture = undefined;
         }
     }
+    keep_settings(state);
     show_view();
     compute();
     if (state.view === "lab") {
@@ -161,8 +174,10 @@ function wire_downloads(): void {
         }
     });
     $("download-workbook").addEventListener("click", async () => {
-        if (computed && !("refusal" in computed) && computed.shown.workbook) {
-            await save_workbook(computed.shown.workbook, `brevant-${state.view}.xlsx`);
+        const workbook = computed && !("refusal" in computed) ? computed.shown.workbook : undefined;
+        const block = typeof workbook === "function" ? workbook() : workbook;
+        if (block) {
+            await save_workbook(block, `brevant-${state.view}.xlsx`);
         }
     });
     $("share-link").addEventListener("click", () => {
@@ -177,7 +192,7 @@ function wire_inputs(): void {
         tab.type = "button";
         tab.textContent = view.title;
         tab.dataset.view = view.name;
-        tab.addEventListener("click", () => switch_view(view.name));
+        tab.addEventListener("click", () => void switch_view(view.name));
         $("views").append(tab);
     }
     $<HTMLInputElement>("open-mixture").addEventListener("change", (event) => {

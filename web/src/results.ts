@@ -12,7 +12,7 @@ export interface Shown {
     table?: { headers: string[]; rows: (string | number)[][]; marked?: number[] };
     still?: StillTexts; // the point view's texts on the still picture
     warnings: string[];
-    workbook?: WorkbookBlock;
+    workbook?: WorkbookBlock | (() => WorkbookBlock | undefined); // a function: made when asked for
 }
 
 export interface StillItem {

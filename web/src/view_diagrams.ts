@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 // The diagram, P-x-y and azeotrope views: the core's JSON laid out as panels and tables.
 
+import { block_cells } from "./blocks";
 import type { Panel } from "./charts";
 import { kColours, type CoreJson, type Shown, type WorkbookCell } from "./results";
 
@@ -73,17 +74,11 @@ function diagram_cells(json: CoreJson, runtime_s: number, system_type: string): 
         ["LVC", json.LVC],
         [`Pressure (${json.unit})`, json.pressure ?? 0],
     ];
-    const cells: WorkbookCell[] = [{ row: 0, column: 1, value: "Run & Input Info", bold: true }];
-    info.forEach(([label, value], i) => {
-        cells.push({ row: 1 + i, column: 0, value: label, bold: true }, { row: 1 + i, column: 1, value });
-    });
-    const heading_row = info.length + 2;
-    (json.headers ?? []).forEach((header, j) => cells.push({ row: heading_row, column: 1 + j, value: header, bold: true }));
-    (json.rows ?? []).forEach((row, i) => {
-        cells.push({ row: heading_row + 1 + i, column: 0, value: i + 1 });
-        row.forEach((value, j) => cells.push({ row: heading_row + 1 + i, column: 1 + j, value }));
-    });
-    return cells;
+    const rows = json.rows ?? [];
+    return block_cells(
+        { headers: ["Run & Input Info"], labels: info.map(([label]) => label), rows: info.map(([, value]) => [value]) },
+        { headers: json.headers ?? [], labels: rows.map((_, i) => String(i + 1)), rows },
+    );
 }
 
 export function pxy_shown(json: CoreJson): Shown {

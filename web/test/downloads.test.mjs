@@ -6,7 +6,10 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { after, before, test } from "node:test";
-import { start } from "./harness.mjs";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { cli, start } from "./harness.mjs";
 
 let browser;
 before(async () => {
@@ -55,10 +58,14 @@ cells = {f"{c.row - 1},{c.column - 1}": [c.value, bool(c.font.b)] for row in she
 print(json.dumps({"sheets": book.sheetnames, "cells": cells}))
 `;
 
+function read_file(path, sheet) {
+  return JSON.parse(execFileSync("/usr/bin/python3", ["-c", kReadBack, path, sheet], { encoding: "utf8" }));
+}
+
 function read_back(bytes, sheet) {
   const path = `/tmp/brevant-web-test-${process.pid}.xlsx`;
   execFileSync("sh", ["-c", `cat > ${path}`], { input: bytes });
-  return JSON.parse(execFileSync("/usr/bin/python3", ["-c", kReadBack, path, sheet], { encoding: "utf8" }));
+  return read_file(path, sheet);
 }
 
 test("Download Workbook holds the desktop's block of the view", async () => {
@@ -79,4 +86,86 @@ test("Download Workbook holds the desktop's block of the view", async () => {
   assert.deepEqual(block.cells["9,1"], ["x (Ethanol)", true]);
   assert.deepEqual([0, 1, 2, 3].map((column) => block.cells[`12,${column}`][0]), [3, 0.5, 0.653, 79.979]);
   await diagram.context().close();
+});
+
+// The block brevant-cli --save writes for the same command: the desktop Explore page's Save.
+function desktop_block(args, sheet) {
+  const root = mkdtempSync(join(tmpdir(), "brevant-web-save-"));
+  try {
+    execFileSync(cli, [...args, "--save", "Web", "--results-root", root], { stdio: "ignore" });
+    return read_file(join(root, "Results", "VLE_Calculation_Web", "VLE_Calculation_Web_Results.xlsx"), sheet).cells;
+  } finally {
+    rmSync(root, { recursive: true, force: true });
+  }
+}
+
+// The desktop's layout of a saved block, for the views brevant-cli --save writes no workbook
+// for: "Save & Input Info" and the labelled values, one empty row, the table with its rows
+// numbered.
+function laid_out(values, headers, rows) {
+  const cells = { "0,1": ["Save & Input Info", true] };
+  values.forEach(([label, value], i) => {
+    cells[`${1 + i},0`] = [label, true];
+    cells[`${1 + i},1`] = [value, false];
+  });
+  const heading = values.length + 2;
+  headers.forEach((header, j) => (cells[`${heading},${1 + j}`] = [header, true]));
+  rows.forEach((row, i) => {
+    cells[`${heading + 1 + i},0`] = [i + 1, true];
+    row.forEach((value, j) => (cells[`${heading + 1 + i},${1 + j}`] = [value, false]));
+  });
+  return cells;
+}
+
+const info = (view, system, MVC, LVC) => [["Save #", 1], ["View", view], ["Binary System", system], ["MVC", MVC], ["LVC", LVC]];
+const csv_rows = (args) => execFileSync(cli, [...args, "--format", "csv"], { encoding: "utf8" }).trim().split("\n").slice(1).map((line) => line.split(",").slice(1).map(Number));
+
+const kExploreWorkbooks = [
+  {
+    address: "#view=mccabe-thiele&system=Ethanol-Water&pressure=760&unit=mmHg&feed=0.1&q=1&distillate=0.8&bottoms=0.01&reflux-factor=1.5",
+    sheet: "McCabe-Thiele",
+    expected: () => desktop_block(["mccabe-thiele", "--system", "Ethanol-Water", "--pressure", "760", "--unit", "mmHg", "--feed", "0.1", "--q", "1", "--distillate", "0.8", "--bottoms", "0.01", "--reflux-factor", "1.5"], "McCabe-Thiele"),
+  },
+  {
+    address: "#view=mccabe-thiele&system=Hexane-Ethanol&pressure=101.325&unit=kPa&feed=0.2&q=0.5&distillate=0.5&bottoms=0.05&reflux=4",
+    sheet: "McCabe-Thiele",
+    expected: () => desktop_block(["mccabe-thiele", "--system", "Hexane-Ethanol", "--pressure", "101.325", "--unit", "kPa", "--feed", "0.2", "--q", "0.5", "--distillate", "0.5", "--bottoms", "0.05", "--reflux", "4"], "McCabe-Thiele"),
+  },
+  {
+    address: "#view=pxy&system=Ethanol-Water&temperature=70&unit=kPa&points=5",
+    sheet: "P-X-Y",
+    expected: () =>
+      laid_out(
+        [...info("P-X-Y", "Ethanol-Water", "Ethanol", "Water"), ["Temperature (°C)", 70], ["Number of Data Points", 5]],
+        ["x (Ethanol)", "y (Ethanol)", "P (kPa)", "gamma1 (Ethanol)", "gamma2 (Water)"],
+        csv_rows(["pxy", "--system", "Ethanol-Water", "--temperature", "70", "--unit", "kPa", "--points", "5"]),
+      ),
+  },
+  {
+    address: "#view=azeotrope&system=Ethanol-Water&unit=mmHg&pressure-range=20:800:3",
+    sheet: "Azeotrope",
+    expected: () => {
+      const json = JSON.parse(execFileSync(cli, ["azeotrope", "--system", "Ethanol-Water", "--pressure-range", "20:800:3", "--format", "json"], { encoding: "utf8" }));
+      const rows = json.sweep.map(({ pressure, azeotropes: [a] }) => (a ? [pressure, a.x, a.T, a.kind] : [pressure, "-", "-", "none"]));
+      const values = [["Pressure From (mmHg)", 20], ["Pressure To (mmHg)", 800], ["Steps", 3], ["Leaves the Range at (mmHg)", json.boundaries[0].pressure]];
+      return laid_out([...info("Azeotrope", "Ethanol-Water", "Ethanol", "Water"), ...values], ["Pressure (mmHg)", "x (Ethanol)", "T (°C)", "Kind"], rows);
+    },
+  },
+];
+
+test("Download Workbook on the Explore views holds the desktop's block of the view", async () => {
+  for (const { address, sheet, expected } of kExploreWorkbooks) {
+    const page = await browser.page(address);
+    const { sheets, cells } = read_back(await download(page, "Download Workbook"), sheet);
+    assert.deepEqual(sheets, [sheet], address);
+    assert.deepEqual(cells, expected(), address);
+    await page.context().close();
+  }
+});
+
+test("the azeotrope at one pressure has no workbook block", async () => {
+  const page = await browser.page("#view=azeotrope&system=Ethanol-Water&unit=mmHg&pressure=760");
+  const disabled = (name) => page.getByRole("button", { name, exact: true }).isDisabled();
+  assert.deepEqual([await disabled("Download CSV"), await disabled("Download Workbook")], [false, true]);
+  await page.context().close();
 });

@@ -70,3 +70,55 @@ test("the figures read out the nearest point on hover and on tap", async () => {
   assert.ok(tapped > untouched + 300, `tap: ${untouched} -> ${tapped} drawn pixels`);
   await phone.context().close();
 });
+
+// Pixels of the ideal curves' grey (#6e6e6e) in each panel.
+async function grey_ink(page) {
+  return page.$$eval("#figure canvas", (canvases) =>
+    canvases.map((canvas) => {
+      const { data } = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height);
+      let ink = 0;
+      for (let i = 0; i < data.length; i += 4) {
+        ink += Math.abs(data[i] - 110) + Math.abs(data[i + 1] - 110) + Math.abs(data[i + 2] - 110) < 12 ? 1 : 0;
+      }
+      return ink;
+    }),
+  );
+}
+
+test("the Raoult check box draws the ideal curves dashed over every panel, kept in the address", async () => {
+  for (const address of ["#view=mccabe-thiele&system=Ethanol-Water", "#view=pxy&system=Acetone-Methanol&temperature=50"]) {
+    const page = await browser.page(address);
+    const box = page.getByRole("checkbox", { name: "Show Ideal Solution (Raoult's Law)" });
+    const without = await grey_ink(page);
+    await box.check();
+    await page.waitForTimeout(100);
+    const ideal = await grey_ink(page);
+    assert.ok(ideal.every((ink, i) => ink > without[i] + 300), `${address}: ${without} -> ${ideal} grey pixels`);
+    assert.match(page.url(), /[#&]raoult=1(&|$)/);
+    await page.reload();
+    await page.waitForSelector("body[data-ready=true]", { state: "attached" });
+    assert.equal(await page.getByRole("checkbox", { name: "Show Ideal Solution (Raoult's Law)" }).isChecked(), true, address);
+    await page.context().close();
+  }
+  const azeotrope = await browser.page("#view=azeotrope&system=Ethanol-Water&raoult=1");
+  assert.equal(await azeotrope.getByRole("checkbox").count(), 0);
+  await azeotrope.context().close();
+});
+
+test("a new system on the McCabe-Thiele view proposes settings below its azeotrope and says so once", async () => {
+  const page = await browser.page("#view=mccabe-thiele&system=Ethanol-Water&pressure=760&unit=mmHg&feed=0.1&q=1&distillate=0.7&bottoms=0.05&reflux-factor=1.5");
+  const summary = () => page.$$eval("#results .summary", (lines) => lines.map((line) => line.textContent));
+  assert.doesNotMatch((await summary()).join("\n"), /Proposed/, "an opened address keeps its settings");
+  await page.getByLabel("System", { exact: true }).selectOption("Hexane-Ethanol");
+  await page.waitForFunction(() => location.hash.includes("Hexane-Ethanol"));
+  assert.deepEqual((await summary()).slice(0, 2), [
+    "Hexane-Ethanol Has a Minimum-Boiling Azeotrope at x = 0.666 (58.2602 °C) at 760 mmHg",
+    "Proposed xD 0.63 Below It.",
+  ]);
+  assert.equal(await page.getByLabel("Distillate xD", { exact: true }).inputValue(), "0.63");
+  assert.match(page.url(), /distillate=0\.63/);
+  await page.getByLabel("Feed quality q", { exact: true }).fill("0.9");
+  await page.waitForFunction(() => location.hash.includes("q=0.9"));
+  assert.doesNotMatch((await summary()).join("\n"), /Proposed/, "said once");
+  await page.context().close();
+});

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+// The Explore views' blocks as the desktop's Save records them: the labelled values and the
+// table, computed here by the same functions, for the page to lay out in the view's sheet.
+#include "web/core/explore_blocks.hpp"
+
+#include "cli/cli_options.hpp"
+#include "cli/mccabe_thiele_command.hpp"
+#include "cli/output_format.hpp"
+#include "cli/physics_commands.hpp"
+#include "cli/system_option.hpp"
+#include "results/model_values.hpp"
+#include "thermo/conversions.hpp"
+#include "thermo/explore_tables.hpp"
+#include "thermo/numbers.hpp"
+
+#include <cmath>
+#include <variant>
+
+namespace {
+
+std::string cell_json(const thermo::Cell& cell) {
+    if (const auto* number = std::get_if<double>(&cell)) {
+        return thermo::shortest_text(*number);
+    }
+    return cli::json_string(std::get<std::string>(cell));
+}
+
+std::string texts_json(const std::vector<std::string>& texts) {
+    return cli::json_array(texts, cli::json_string);
+}
+
+std::string table_json(const thermo::ResultTable& table) {
+    const auto row_json = [](const std::vector<thermo::Cell>& row) {
+        return cli::json_array(row, cell_json);
+    };
+    return "{\"headers\": " + texts_json(table.headers) +
+           ", \"labels\": " + texts_json(table.row_labels) +
+           ", \"rows\": " + cli::json_array(table.rows, row_json) + "}";
+}
+
+struct Block {
+    std::string sheet;
+    thermo::LabelledValues values;
+    thermo::ResultTable table;
+};
+
+std::string value_of(const std::map<std::string, std::string>& options, const std::string& name,
+                     const std::string& otherwise) {
+    return options.contains(name) ? options.at(name) : otherwise;
+}
+
+Block column_block(const std::map<std::string, std::string>& options) {
+    const cli::ColumnRequest request = cli::column_request(options);
+    const thermo::ColumnResult result = cli::solve_column(request);
+    const std::string& MVC = request.system.mixture.mvc.name;
+    return {"McCabe-Thiele",
+            thermo::column_values(request.pressure, request.unit, request.column, result, MVC),
+            thermo::stage_table(result.stages, MVC)};
+}
+
+Block isothermal_block(const std::map<std::string, std::string>& options,
+                       const thermo::Mixture& mixture) {
+    const double T = thermo::parse_decimal(cli::require(options, "temperature")).value_or(NAN);
+    const std::string unit = value_of(options, "unit", "mmHg");
+    const int N = options.contains("points") ? cli::point_count(options.at("points")) : 50;
+    const thermo::IsothermalResult result = thermo::compute_isothermal(mixture, T, N);
+    if (!result.usable) {
+        throw cli::Untrusted("no usable isothermal diagram");
+    }
+    return {"P-X-Y",
+            {{"Temperature (°C)", T}, {"Number of Data Points", static_cast<double>(N)}},
+            thermo::isothermal_table(result.points, mixture.mvc.name, mixture.lvc.name, unit,
+                                     thermo::det_sys_pressure(1, unit))};
+}
+
+Block azeotrope_block(const std::map<std::string, std::string>& options,
+                      const thermo::Mixture& mixture) {
+    const cli::Sweep range = cli::sweep_option(cli::require(options, "pressure-range"));
+    const std::string unit = value_of(options, "unit", "mmHg");
+    const double per_unit = thermo::det_sys_pressure(1, unit);
+    const thermo::AzeotropeSweep sweep =
+        thermo::sweep_azeotropes(mixture, range.from * per_unit, range.to * per_unit, range.steps);
+    if (sweep.refused) {
+        throw cli::Untrusted("a pressure of the sweep is refused");
+    }
+    return {
+        "Azeotrope",
+        thermo::azeotrope_sweep_values(range.from, range.to, range.steps, unit, sweep, per_unit),
+        thermo::azeotrope_sweep_table(sweep, mixture.mvc.name, unit, per_unit)};
+}
+
+} // namespace
+
+std::string explore_block(const std::vector<std::string>& command) {
+    try {
+        if (command.empty()) {
+            return "";
+        }
+        const std::string& view = command.front();
+        const std::vector<std::string> args(command.begin() + 1, command.end());
+        const auto options = cli::parse_options(
+            args, {"system", "mixture", "pressure", "pressure-range", "unit", "temperature",
+                   "points", "feed", "q", "distillate", "bottoms", "reflux", "reflux-factor"});
+        const cli::ChosenSystem system = cli::chosen_system(options);
+        Block block;
+        if (view == "mccabe-thiele") {
+            block = column_block(options);
+        } else if (view == "pxy") {
+            block = isothermal_block(options, system.mixture);
+        } else if (view == "azeotrope") {
+            block = azeotrope_block(options, system.mixture);
+        } else {
+            return "";
+        }
+        thermo::ResultTable info =
+            thermo::view_info_table(block.sheet, system.name, system.mixture.mvc.name,
+                                    system.mixture.lvc.name, block.values, 1);
+        results::add_model_rows(info,
+                                system.own ? std::optional(system.mixture.model) : std::nullopt);
+        return "{\"sheet\": " + cli::json_string(block.sheet) + ", \"info\": " + table_json(info) +
+               ", \"table\": " + table_json(block.table) + "}";
+    } catch (const std::exception&) {
+        return "";
+    }
+}

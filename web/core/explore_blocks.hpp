@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The desktop's saved block of an Explore view (mccabe-thiele, pxy, azeotrope over a pressure
+// range), for the same command line as brevant-cli's: {"sheet", "info", "table"} as JSON, each
+// table with its headers, row labels and rows. Empty when the command refuses or the view has
+// no block (the azeotrope at one pressure).
+std::string explore_block(const std::vector<std::string>& command);

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+// The desktop's layout of a saved block: the labelled values (their labels bold in column 0,
+// the values beside them under the table's heading), one empty row, then the table with its
+// bold headings and its rows labelled by their numbers. The values come from the core.
+
+import { explore_block } from "./core";
+import type { WorkbookBlock, WorkbookCell } from "./results";
+
+export interface CoreTable {
+    headers: string[];
+    labels: string[];
+    rows: (string | number)[][];
+}
+
+// Row labels that are numbers (the point and stage numbers) are stored as numbers.
+function label_value(label: string): string | number {
+    const number = Number(label);
+    return label.trim() !== "" && Number.isFinite(number) ? number : label;
+}
+
+export function block_cells(info: CoreTable, table: CoreTable): WorkbookCell[] {
+    const cells: WorkbookCell[] = info.headers.map((value, j) => ({ row: 0, column: 1 + j, value, bold: true }));
+    info.labels.forEach((label, i) => {
+        cells.push({ row: 1 + i, column: 0, value: label, bold: true });
+        (info.rows[i] ?? []).forEach((value, j) => cells.push({ row: 1 + i, column: 1 + j, value }));
+    });
+    const heading_row = info.rows.length + 2;
+    table.headers.forEach((value, j) => cells.push({ row: heading_row, column: 1 + j, value, bold: true }));
+    table.rows.forEach((row, i) => {
+        const label = table.labels[i];
+        if (label !== undefined) {
+            cells.push({ row: heading_row + 1 + i, column: 0, value: label_value(label), bold: true });
+        }
+        row.forEach((value, j) => cells.push({ row: heading_row + 1 + i, column: 1 + j, value }));
+    });
+    return cells;
+}
+
+// An Explore view's block for the same command line, as the core computes it; none when the
+// core has no block for it (a refusal, the azeotrope at one pressure).
+export function explore_workbook(args: string[]): WorkbookBlock | undefined {
+    const text = explore_block(args);
+    if (text === "") {
+        return undefined;
+    }
+    const block = JSON.parse(text) as { sheet: string; info: CoreTable; table: CoreTable };
+    return { sheet: block.sheet, cells: block_cells(block.info, block.table) };
+}
