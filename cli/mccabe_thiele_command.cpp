@@ -52,7 +52,7 @@ std::string steps_json(const std::vector<thermo::Stage>& stages) {
 std::string column_json(const ColumnRequest& request, const thermo::ColumnResult& result,
                         const std::vector<std::string>& warnings) {
     const thermo::Mixture& mixture = request.system.mixture;
-    const thermo::ColumnSpec& column = request.column;
+    const thermo::ColumnSettings& column = request.column;
     std::ostringstream out;
     out << "{\"system\": " << json_string(request.system.name)
         << ", \"pressure\": " << number_json(request.pressure)
@@ -62,7 +62,7 @@ std::string column_json(const ColumnRequest& request, const thermo::ColumnResult
         << ", \"model\": " << model_json(mixture.model) << ", \"feed\": " << number_json(column.zF)
         << ", \"q\": " << number_json(column.q) << ", \"distillate\": " << number_json(column.xD)
         << ", \"bottoms\": " << number_json(column.xB) << ", "
-        << (column.spec == thermo::RefluxSpec::Ratio ? "\"reflux\": " : "\"reflux_factor\": ")
+        << (column.spec == thermo::RefluxSetting::Ratio ? "\"reflux\": " : "\"reflux_factor\": ")
         << number_json(column.reflux)
         << ", \"rmin\": " << number_json(thermo::round_scaled(result.Rmin, 4))
         << ", \"R\": " << number_json(thermo::round_scaled(result.R, 4))
@@ -80,7 +80,7 @@ ColumnRequest column_request(const std::map<std::string, std::string>& options) 
     request.system = chosen_system(options);
     request.pressure = positive_pressure(require(options, "pressure"));
     request.unit = unit_option(options);
-    thermo::ColumnSpec& column = request.column;
+    thermo::ColumnSettings& column = request.column;
     column.zF = fraction(require(options, "feed"));
     column.q = number_option("q", require(options, "q"));
     column.xD = fraction(require(options, "distillate"));
@@ -89,10 +89,10 @@ ColumnRequest column_request(const std::map<std::string, std::string>& options) 
         throw BadInput("give either --reflux R or --reflux-factor F");
     }
     if (options.contains("reflux")) {
-        column.spec = thermo::RefluxSpec::Ratio;
+        column.spec = thermo::RefluxSetting::Ratio;
         column.reflux = positive_option("reflux", options.at("reflux"));
     } else {
-        column.spec = thermo::RefluxSpec::MultipleOfMinimum;
+        column.spec = thermo::RefluxSetting::MultipleOfMinimum;
         column.reflux = positive_option("reflux factor", options.at("reflux-factor"));
     }
     return request;

@@ -17,7 +17,7 @@ struct ColumnRequest {
     ChosenSystem system;
     double pressure = 0;
     std::string unit;
-    thermo::ColumnSpec column;
+    thermo::ColumnSettings column;
 };
 
 // Reads --system or --mixture, --pressure, --unit, --feed, --q, --distillate, --bottoms and one of

@@ -200,7 +200,7 @@ QCustomPlot* column_figure(const ColumnFigureData& data, QWidget* parent) {
 }
 
 QString column_caption(const ColumnFigureData& data) {
-    const thermo::ColumnSpec& column = data.column;
+    const thermo::ColumnSettings& column = data.column;
     const thermo::ColumnResult& result = data.result;
     const auto shortest = [](double v) { return QString::fromStdString(thermo::shortest_text(v)); };
     const auto fixed = [](double v, int n) {
@@ -210,7 +210,8 @@ QString column_caption(const ColumnFigureData& data) {
                    "Results: Rmin = %9, R = %10, %11 theoretical stages (%12), feed stage %13")
         .arg(data.Binary_Sys, data.condition, shortest(column.zF), shortest(column.q),
              shortest(column.xD), shortest(column.xB),
-             column.spec == thermo::RefluxSpec::Ratio ? "R" : "R / Rmin", shortest(column.reflux))
+             column.spec == thermo::RefluxSetting::Ratio ? "R" : "R / Rmin",
+             shortest(column.reflux))
         .arg(fixed(result.Rmin, 3), fixed(result.R, 3))
         .arg(result.stages.size())
         .arg(fixed(result.fractional_stages, 2))

@@ -23,7 +23,7 @@ struct ColumnFigureData {
     QString MVC;
     QString condition; // "760.0 mmHg"
     std::vector<thermo::DiagramPoint> curve;
-    thermo::ColumnSpec column;
+    thermo::ColumnSettings column;
     thermo::ColumnResult result;
 };
 

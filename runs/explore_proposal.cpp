@@ -26,7 +26,7 @@ QString text(const std::string& s) {
 void Propose_Column() {
     ui::ExplorePage* page = ui::Explore_Page;
     const ui::ExploreContext context = ui::ExplorePage::current_context();
-    const std::optional<thermo::ColumnSpec> entered = page->column_settings();
+    const std::optional<thermo::ColumnSettings> entered = page->column_settings();
     if (!context.pressure || !entered) {
         return;
     }

@@ -165,12 +165,12 @@ void step_off_stages() {
     const QString view = ui::ExplorePage::kViews[0];
     const Context c = context();
     const bool ratio = page->reflux_spec->get() == ui::ExplorePage::kRefluxSpecs[1];
-    const thermo::ColumnSpec column{
+    const thermo::ColumnSettings column{
         number(page->feed, "Feed zF"),
         number(page->quality, "Feed Quality q"),
         number(page->distillate, "Distillate xD"),
         number(page->bottoms, "Bottoms xB"),
-        ratio ? thermo::RefluxSpec::Ratio : thermo::RefluxSpec::MultipleOfMinimum,
+        ratio ? thermo::RefluxSetting::Ratio : thermo::RefluxSetting::MultipleOfMinimum,
         number(page->reflux, ratio ? "Reflux Ratio" : "Multiple of Minimum")};
     const thermo::ColumnResult result = thermo::step_off_stages(*c.mixture, c.P, column);
     if (result.refusal == thermo::ColumnRefusal::Pressure) {

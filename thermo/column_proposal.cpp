@@ -54,9 +54,9 @@ double top_of(const Window& window) {
 }
 
 // The compositions moved into the window: xD below its top, xB and zF kept where they fit.
-ColumnSpec inside(const ColumnSpec& current, const Window& window) {
+ColumnSettings inside(const ColumnSettings& current, const Window& window) {
     const double width = window.hi - window.lo;
-    ColumnSpec column = current;
+    ColumnSettings column = current;
     column.xD = top_of(window);
     if (!(current.xB > window.lo && current.xB < column.xD)) {
         column.xB = up_to_hundredths(window.lo + 0.02 * width);
@@ -69,7 +69,7 @@ ColumnSpec inside(const ColumnSpec& current, const Window& window) {
 
 } // namespace
 
-ColumnProposal propose_column(const Mixture& mixture, double P, const ColumnSpec& current) {
+ColumnProposal propose_column(const Mixture& mixture, double P, const ColumnSettings& current) {
     ColumnProposal proposal{current, false, std::nullopt, ColumnRefusal::None};
     const ColumnResult given = step_off_stages(mixture, P, current);
     if (given.refusal != ColumnRefusal::Azeotrope && given.refusal != ColumnRefusal::ZeroMinimum) {
@@ -81,7 +81,7 @@ ColumnProposal propose_column(const Mixture& mixture, double P, const ColumnSpec
     if (window.hi - window.lo < kNarrowest) {
         return proposal;
     }
-    ColumnSpec column =
+    ColumnSettings column =
         given.refusal == ColumnRefusal::Azeotrope ? inside(current, window) : current;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         const ColumnRefusal refusal = step_off_stages(mixture, P, column).refusal;
@@ -94,7 +94,7 @@ ColumnProposal propose_column(const Mixture& mixture, double P, const ColumnSpec
         } else if (refusal == ColumnRefusal::ZeroMinimum && lower_feed > column.xB) {
             column.zF = lower_feed;
         } else if (refusal == ColumnRefusal::ZeroMinimum) {
-            column.spec = RefluxSpec::Ratio;
+            column.spec = RefluxSetting::Ratio;
             column.reflux = 1;
         } else if (refusal == ColumnRefusal::TooManyStages) {
             column.xD = down_to_hundredths(column.xD - kMargin * (window.hi - window.lo));

@@ -17,12 +17,12 @@ namespace thermo {
 // than xD (Rmin 0), xD rises to that top, then the feed is lowered towards xB; failing both the
 // reflux is given as the ratio R = 1. More stages than a column may have lower xD again.
 struct ColumnProposal {
-    ColumnSpec column;
+    ColumnSettings column;
     bool changed = false;
     std::optional<Azeotrope> azeotrope; // the one that blocked `current`
     ColumnRefusal refused;              // what `current` met: Azeotrope, ZeroMinimum or None
 };
 
-ColumnProposal propose_column(const Mixture& mixture, double P, const ColumnSpec& current);
+ColumnProposal propose_column(const Mixture& mixture, double P, const ColumnSettings& current);
 
 } // namespace thermo

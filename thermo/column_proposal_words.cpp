@@ -11,7 +11,7 @@ namespace thermo {
 namespace {
 
 // "xD 0.84, zF 0.3 and Reflux Ratio R 1": the settings that differ, in this order.
-std::string changed_settings(const ColumnSpec& from, const ColumnSpec& to) {
+std::string changed_settings(const ColumnSettings& from, const ColumnSettings& to) {
     std::vector<std::string> changed;
     const auto note = [&changed](const std::string& name, double before, double after) {
         if (before != after) {
@@ -34,7 +34,7 @@ std::string changed_settings(const ColumnSpec& from, const ColumnSpec& to) {
 } // namespace
 
 std::string proposal_words(const std::string& system, double SysP, const std::string& unit,
-                           const ColumnSpec& entered, const ColumnProposal& proposal) {
+                           const ColumnSettings& entered, const ColumnProposal& proposal) {
     const std::string at = " at " + message_number(SysP) + " " + unit;
     std::string why = "Rmin Is 0 for the Settings Given for " + system + at;
     std::string where;

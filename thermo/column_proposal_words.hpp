@@ -13,6 +13,6 @@ namespace thermo {
 // where they lie on the second, without a full stop (what to do next is the view's to say).
 // `SysP` in `unit` as entered.
 std::string proposal_words(const std::string& system, double SysP, const std::string& unit,
-                           const ColumnSpec& entered, const ColumnProposal& proposal);
+                           const ColumnSettings& entered, const ColumnProposal& proposal);
 
 } // namespace thermo

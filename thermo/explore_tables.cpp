@@ -21,7 +21,7 @@ ResultTable view_info_table(const std::string& view, const std::string& system,
     return table;
 }
 
-LabelledValues column_values(double pressure, const std::string& unit, const ColumnSpec& column,
+LabelledValues column_values(double pressure, const std::string& unit, const ColumnSettings& column,
                              const ColumnResult& result, const std::string& MVC) {
     LabelledValues values = {{"Pressure (" + unit + ")", pressure}};
     const ResultTable summary = column_summary_table(column, result, MVC);

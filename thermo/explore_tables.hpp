@@ -24,7 +24,7 @@ ResultTable view_info_table(const std::string& view, const std::string& system,
                             const LabelledValues& values, int save_number);
 
 // A column's labelled values: pressure and unit, then column_summary_table's rows.
-LabelledValues column_values(double pressure, const std::string& unit, const ColumnSpec& column,
+LabelledValues column_values(double pressure, const std::string& unit, const ColumnSettings& column,
                              const ColumnResult& result, const std::string& MVC);
 
 // x, y, the bubble pressure in `unit` (mmHg_per_unit mmHg each) and the gammas, rounded to 3

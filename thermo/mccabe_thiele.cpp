@@ -86,7 +86,7 @@ double smallest_gap(EquilibriumCurve& curve, double lo, double hi, const Line& l
     return std::min(best_gap, gap(golden_minimum(gap, a, b, kGoldenTolerance)));
 }
 
-bool lines_clear_curve(EquilibriumCurve& curve, const ColumnSpec& column, double R) {
+bool lines_clear_curve(EquilibriumCurve& curve, const ColumnSettings& column, double R) {
     const OperatingLines lines = operating_lines(column, R);
     if (!(lines.x_i > column.xB && lines.x_i < column.xD)) {
         return false;
@@ -119,17 +119,17 @@ double OperatingLines::stripping(double x) const {
     return xB + (y_i - xB) / (x_i - xB) * (x - xB);
 }
 
-OperatingLines operating_lines(const ColumnSpec& column, double R) {
+OperatingLines operating_lines(const ColumnSettings& column, double R) {
     const double x_i = (column.zF * (R + 1) + column.xD * (column.q - 1)) / (R + column.q);
     return {R, column.xD, column.xB, x_i, (R * x_i + column.xD) / (R + 1)};
 }
 
 std::optional<double> minimum_reflux(const std::string& Binary_Sys, double P,
-                                     const ColumnSpec& column, double* untrusted_at) {
+                                     const ColumnSettings& column, double* untrusted_at) {
     return minimum_reflux(resolve_system(Binary_Sys), P, column, untrusted_at);
 }
 
-std::optional<double> minimum_reflux(const Mixture& mixture, double P, const ColumnSpec& column,
+std::optional<double> minimum_reflux(const Mixture& mixture, double P, const ColumnSettings& column,
                                      double* untrusted_at) {
     EquilibriumCurve curve(mixture, P, column.xB, column.xD);
     double lo = 0;
@@ -157,11 +157,12 @@ std::optional<double> minimum_reflux(const Mixture& mixture, double P, const Col
     return Rmin;
 }
 
-ColumnResult step_off_stages(const std::string& Binary_Sys, double P, const ColumnSpec& column) {
+ColumnResult step_off_stages(const std::string& Binary_Sys, double P,
+                             const ColumnSettings& column) {
     return step_off_stages(resolve_system(Binary_Sys), P, column);
 }
 
-ColumnResult step_off_stages(const Mixture& mixture, double P, const ColumnSpec& column) {
+ColumnResult step_off_stages(const Mixture& mixture, double P, const ColumnSettings& column) {
     ColumnResult result;
     if (!(column.xB < column.zF && column.zF < column.xD && column.xB >= 0 && column.xD <= 1)) {
         result.refusal = ColumnRefusal::CompositionOrder;
@@ -193,11 +194,11 @@ ColumnResult step_off_stages(const Mixture& mixture, double P, const ColumnSpec&
     result.Rmin = *Rmin;
     // The feed's equilibrium vapour is already at least as rich as the distillate: no reflux is
     // needed for the pinch, and any positive reflux ratio is a column.
-    if (*Rmin == 0 && column.spec == RefluxSpec::MultipleOfMinimum) {
+    if (*Rmin == 0 && column.spec == RefluxSetting::MultipleOfMinimum) {
         result.refusal = ColumnRefusal::ZeroMinimum;
         return result;
     }
-    result.R = column.spec == RefluxSpec::Ratio ? column.reflux : column.reflux * *Rmin;
+    result.R = column.spec == RefluxSetting::Ratio ? column.reflux : column.reflux * *Rmin;
     if (!(result.R > *Rmin) || !std::isfinite(result.R)) {
         result.refusal = ColumnRefusal::RefluxTooSmall;
         return result;
@@ -233,7 +234,7 @@ ColumnResult step_off_stages(const Mixture& mixture, double P, const ColumnSpec&
     }
 }
 
-LimitMessage column_refusal(const std::string& Binary_Sys, const ColumnSpec& column,
+LimitMessage column_refusal(const std::string& Binary_Sys, const ColumnSettings& column,
                             const ColumnResult& result) {
     switch (result.refusal) {
     case ColumnRefusal::CompositionOrder:

@@ -25,17 +25,17 @@ namespace thermo {
 // from the stripping line. With n stages, the last liquid x_n at or below xB, the fractional
 // count is n - 1 + (x_(n-1) - xB) / (x_(n-1) - x_n), with x_0 = xD.
 
-enum class RefluxSpec {
+enum class RefluxSetting {
     Ratio,             // `reflux` is R itself
     MultipleOfMinimum, // `reflux` is R / Rmin
 };
 
-struct ColumnSpec {
+struct ColumnSettings {
     double zF; // feed, MVC mole fraction
     double q;  // feed quality: 1 saturated liquid, 0 saturated vapour; any number
     double xD; // distillate
     double xB; // bottoms
-    RefluxSpec spec = RefluxSpec::MultipleOfMinimum;
+    RefluxSetting spec = RefluxSetting::MultipleOfMinimum;
     double reflux = 1.5;
 };
 
@@ -69,7 +69,7 @@ struct OperatingLines {
     double stripping(double x) const;
 };
 
-OperatingLines operating_lines(const ColumnSpec& column, double R);
+OperatingLines operating_lines(const ColumnSettings& column, double R);
 
 struct ColumnResult {
     ColumnRefusal refusal = ColumnRefusal::None;
@@ -91,18 +91,18 @@ struct ColumnResult {
 // inside a section counts as well as the pinch on the q-line. Bisection on R to 1e-10.
 // Empty when a solve is not trusted (`untrusted_at` then says where).
 std::optional<double> minimum_reflux(const std::string& Binary_Sys, double P,
-                                     const ColumnSpec& column, double* untrusted_at = nullptr);
-std::optional<double> minimum_reflux(const Mixture& mixture, double P, const ColumnSpec& column,
+                                     const ColumnSettings& column, double* untrusted_at = nullptr);
+std::optional<double> minimum_reflux(const Mixture& mixture, double P, const ColumnSettings& column,
                                      double* untrusted_at = nullptr);
 
 // The whole calculation with its refusals, in the order listed in ColumnRefusal.
-ColumnResult step_off_stages(const std::string& Binary_Sys, double P, const ColumnSpec& column);
-ColumnResult step_off_stages(const Mixture& mixture, double P, const ColumnSpec& column);
+ColumnResult step_off_stages(const std::string& Binary_Sys, double P, const ColumnSettings& column);
+ColumnResult step_off_stages(const Mixture& mixture, double P, const ColumnSettings& column);
 
 // Why a column was refused, for the refusals other than Pressure (which pressure_refusal words).
 // Numbers as the user sees them: compositions to 3 decimals, Rmin to 3. `Binary_Sys` is only
 // shown: a mixture record passes its name.
-LimitMessage column_refusal(const std::string& Binary_Sys, const ColumnSpec& column,
+LimitMessage column_refusal(const std::string& Binary_Sys, const ColumnSettings& column,
                             const ColumnResult& result);
 
 } // namespace thermo

@@ -74,9 +74,9 @@ ResultTable stage_table(const std::vector<Stage>& stages, const std::string& MVC
     return table;
 }
 
-ResultTable column_summary_table(const ColumnSpec& column, const ColumnResult& result,
+ResultTable column_summary_table(const ColumnSettings& column, const ColumnResult& result,
                                  const std::string& MVC) {
-    const bool ratio = column.spec == RefluxSpec::Ratio;
+    const bool ratio = column.spec == RefluxSetting::Ratio;
     ResultTable table;
     table.headers = {"Column"};
     table.row_labels = {filled("Feed zF ({})", MVC),

@@ -47,7 +47,7 @@ ResultTable stage_table(const std::vector<Stage>& stages, const std::string& MVC
 
 // What a column was asked and what it needs, one labelled row each: the four compositions, q,
 // how the reflux was given, Rmin, R, the stage counts and the feed stage.
-ResultTable column_summary_table(const ColumnSpec& column, const ColumnResult& result,
+ResultTable column_summary_table(const ColumnSettings& column, const ColumnResult& result,
                                  const std::string& MVC);
 
 // Plain-text rendering with right-aligned columns, for standard output.

@@ -82,7 +82,7 @@ void ExplorePage::forget_views() {
     show_status(static_cast<int>(std::max<qsizetype>(0, kViews.indexOf(current_view()))));
 }
 
-std::optional<thermo::ColumnSpec> ExplorePage::column_settings() const {
+std::optional<thermo::ColumnSettings> ExplorePage::column_settings() const {
     const auto zF = feed->get();
     const auto q = quality->get();
     const auto xD = distillate->get();
@@ -92,16 +92,16 @@ std::optional<thermo::ColumnSpec> ExplorePage::column_settings() const {
         return std::nullopt;
     }
     const bool ratio = reflux_spec->get() == kRefluxSpecs[1];
-    return thermo::ColumnSpec{
+    return thermo::ColumnSettings{
         *zF,
         *q,
         *xD,
         *xB,
-        ratio ? thermo::RefluxSpec::Ratio : thermo::RefluxSpec::MultipleOfMinimum,
+        ratio ? thermo::RefluxSetting::Ratio : thermo::RefluxSetting::MultipleOfMinimum,
         *R};
 }
 
-void ExplorePage::show_column(const thermo::ColumnSpec& column) {
+void ExplorePage::show_column(const thermo::ColumnSettings& column) {
     // Only what differs is written: an entry keeps the text the user typed for its value.
     const auto show = [](NumberInput* input, double value) {
         if (input->get() != value) {
@@ -112,7 +112,7 @@ void ExplorePage::show_column(const thermo::ColumnSpec& column) {
     show(quality, column.q);
     show(distillate, column.xD);
     show(bottoms, column.xB);
-    const QString spec = kRefluxSpecs[column.spec == thermo::RefluxSpec::Ratio ? 1 : 0];
+    const QString spec = kRefluxSpecs[column.spec == thermo::RefluxSetting::Ratio ? 1 : 0];
     if (reflux_spec->get() != spec) {
         reflux_spec->set(spec);
         reflux->change_label(reflux_label(spec));

@@ -60,9 +60,9 @@ public:
     void refresh_context();
 
     // The column settings as entered, when every one is a number.
-    std::optional<thermo::ColumnSpec> column_settings() const;
+    std::optional<thermo::ColumnSettings> column_settings() const;
     // Shows these column settings in the McCabe-Thiele view's fields.
-    void show_column(const thermo::ColumnSpec& column);
+    void show_column(const thermo::ColumnSettings& column);
     // Shows the settings and the figure of a view (one of kViews).
     void show_view(const QString& view);
     QString current_view() const;

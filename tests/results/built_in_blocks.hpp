@@ -33,7 +33,8 @@ inline QString write_workbook(const QString& save_path) {
     QByteArray bytes = xlsx::write_cells_into_package(
         results::new_results_package(),
         results::plot_block(0, results::run_info_table(record), results::point_table(record)));
-    const thermo::ColumnSpec column{0.1, 1, 0.8, 0.01, thermo::RefluxSpec::MultipleOfMinimum, 1.5};
+    const thermo::ColumnSettings column{0.1, 1, 0.8, 0.01, thermo::RefluxSetting::MultipleOfMinimum,
+                                        1.5};
     const thermo::ColumnResult stages = thermo::step_off_stages("Ethanol-Water", 760, column);
     const results::ViewRecord view{results::kColumnView,
                                    "Ethanol-Water",

@@ -68,7 +68,7 @@ TEST_F(ExploreRun, StepsOffStagesAndSavesThemBesideTheRuns) {
     type_into(page->bottoms->entry(), "0.01");
     click(page->step_button);
     const thermo::ColumnResult expected = thermo::step_off_stages(
-        "Ethanol-Water", 760, {0.1, 1, 0.8, 0.01, thermo::RefluxSpec::MultipleOfMinimum, 1.5});
+        "Ethanol-Water", 760, {0.1, 1, 0.8, 0.01, thermo::RefluxSetting::MultipleOfMinimum, 1.5});
     ASSERT_EQ(expected.refusal, thermo::ColumnRefusal::None);
     const QString summary = "Rmin = 1.029, R = 1.543\n15 Theoretical Stages (14.19), Feed Stage 12";
     EXPECT_EQ(plain(page->status->text()), summary);

@@ -11,7 +11,7 @@ using namespace thermo;
 namespace {
 
 // The Explore page's first settings.
-const ColumnSpec kDefaults{0.3, 1, 0.8, 0.02, RefluxSpec::MultipleOfMinimum, 1.5};
+const ColumnSettings kDefaults{0.3, 1, 0.8, 0.02, RefluxSetting::MultipleOfMinimum, 1.5};
 
 } // namespace
 

@@ -18,7 +18,7 @@ double vapour(const std::string& key, double x, double P) {
 }
 
 // Smallest height of the equilibrium curve above the two operating lines on a plain scan.
-double smallest_gap(const std::string& key, double P, const ColumnSpec& column, double R) {
+double smallest_gap(const std::string& key, double P, const ColumnSettings& column, double R) {
     const OperatingLines lines = operating_lines(column, R);
     double smallest = 1;
     for (int i = 0; i <= 4000; ++i) {
@@ -29,7 +29,8 @@ double smallest_gap(const std::string& key, double P, const ColumnSpec& column, 
     return std::min(smallest, vapour(key, lines.x_i, P) - lines.y_i);
 }
 
-ColumnSpec column(double zF, double q, double xD, double xB, RefluxSpec spec, double reflux) {
+ColumnSettings column(double zF, double q, double xD, double xB, RefluxSetting spec,
+                      double reflux) {
     return {zF, q, xD, xB, spec, reflux};
 }
 
@@ -38,7 +39,7 @@ ColumnSpec column(double zF, double q, double xD, double xB, RefluxSpec spec, do
 // Both operating lines and the q-line meet in one point; q = 1 puts it straight above zF.
 TEST(McCabeThiele, OperatingLinesMeetOnTheQLine) {
     for (double q : {1.0, 0.0, 0.6, 1.4, -0.5, 2.0}) {
-        const ColumnSpec spec = column(0.4, q, 0.9, 0.05, RefluxSpec::Ratio, 2);
+        const ColumnSettings spec = column(0.4, q, 0.9, 0.05, RefluxSetting::Ratio, 2);
         const OperatingLines lines = operating_lines(spec, 2);
         EXPECT_NEAR(lines.rectifying(lines.x_i), lines.y_i, 1e-15) << q;
         EXPECT_NEAR(lines.stripping(lines.x_i), lines.y_i, 1e-15) << q;
@@ -58,13 +59,13 @@ TEST(McCabeThiele, OperatingLinesMeetOnTheQLine) {
 TEST(McCabeThiele, MinimumRefluxIsWhereTheLinesTouchTheCurve) {
     struct Case {
         std::string key;
-        ColumnSpec spec;
+        ColumnSettings spec;
         bool tangent;
     };
     const std::vector<Case> cases = {
-        {"Ethanol-Water", column(0.35, 1, 0.8, 0.02, RefluxSpec::Ratio, 1), true},
-        {"Ethanol-Water", column(0.1, 1, 0.8, 0.01, RefluxSpec::Ratio, 1), false},
-        {"Methanol-2-Propanol", column(0.5, 1.4, 0.9, 0.1, RefluxSpec::Ratio, 1), false},
+        {"Ethanol-Water", column(0.35, 1, 0.8, 0.02, RefluxSetting::Ratio, 1), true},
+        {"Ethanol-Water", column(0.1, 1, 0.8, 0.01, RefluxSetting::Ratio, 1), false},
+        {"Methanol-2-Propanol", column(0.5, 1.4, 0.9, 0.1, RefluxSetting::Ratio, 1), false},
     };
     for (const Case& c : cases) {
         const std::optional<double> Rmin = minimum_reflux(c.key, 760, c.spec);
@@ -87,7 +88,7 @@ TEST(McCabeThiele, MinimumRefluxIsWhereTheLinesTouchTheCurve) {
 // vapour below the top comes from the operating line of its section, the feed stage is the
 // first liquid below the intersection, and the count ends on the first liquid at or below xB.
 TEST(McCabeThiele, StepsFollowTheConventions) {
-    const ColumnSpec spec = column(0.1, 1, 0.8, 0.01, RefluxSpec::MultipleOfMinimum, 1.5);
+    const ColumnSettings spec = column(0.1, 1, 0.8, 0.01, RefluxSetting::MultipleOfMinimum, 1.5);
     const ColumnResult result = step_off_stages("Ethanol-Water", 760, spec);
     ASSERT_EQ(result.refusal, ColumnRefusal::None);
     EXPECT_DOUBLE_EQ(result.R, 1.5 * result.Rmin);
@@ -120,43 +121,44 @@ TEST(McCabeThiele, EveryRefusalWithItsMessage) {
     struct Case {
         std::string key;
         double P;
-        ColumnSpec spec;
+        ColumnSettings spec;
         ColumnRefusal refusal;
         std::string reason;
         std::string advice;
     };
     const std::vector<Case> cases = {
-        {"Ethanol-Water", 760, column(0.1, 1, 0.8, 0.2, RefluxSpec::Ratio, 2),
+        {"Ethanol-Water", 760, column(0.1, 1, 0.8, 0.2, RefluxSetting::Ratio, 2),
          ColumnRefusal::CompositionOrder,
          "Bottoms 0.200, Feed 0.100 and Distillate 0.800 Are Out of Order!",
          "Please Enter xB < zF < xD."},
-        {"Ethanol-Water", 760, column(0.8, 1, 0.8, 0.01, RefluxSpec::Ratio, 2),
+        {"Ethanol-Water", 760, column(0.8, 1, 0.8, 0.01, RefluxSetting::Ratio, 2),
          ColumnRefusal::CompositionOrder,
          "Bottoms 0.010, Feed 0.800 and Distillate 0.800 Are Out of Order!",
          "Please Enter xB < zF < xD."},
-        {"Ethanol-Water", 760, column(0.1, 1, 0.95, 0.01, RefluxSpec::Ratio, 2),
+        {"Ethanol-Water", 760, column(0.1, 1, 0.95, 0.01, RefluxSetting::Ratio, 2),
          ColumnRefusal::Azeotrope,
          "Distillate 0.950 Lies Above the Minimum-Boiling Azeotrope of Ethanol-Water at x = "
          "0.912 (78.1704 °C)!",
          "Ordinary Distillation Cannot Pass It; Please Enter xD Below 0.912."},
-        {"Ethanol-Water", 760, column(0.1, 1, 0.8, 0.01, RefluxSpec::Ratio, 0.5),
+        {"Ethanol-Water", 760, column(0.1, 1, 0.8, 0.01, RefluxSetting::Ratio, 0.5),
          ColumnRefusal::RefluxTooSmall,
          "Reflux Ratio 0.500 Is at or Below the Minimum Reflux Ratio Rmin = 1.029!",
          "Please Enter a Reflux Ratio Above 1.029 or a Multiple of Minimum Above 1."},
-        {"Ethanol-Water", 760, column(0.1, 1, 0.8, 0.01, RefluxSpec::MultipleOfMinimum, 1),
+        {"Ethanol-Water", 760, column(0.1, 1, 0.8, 0.01, RefluxSetting::MultipleOfMinimum, 1),
          ColumnRefusal::RefluxTooSmall,
          "Reflux Ratio 1.029 Is at or Below the Minimum Reflux Ratio Rmin = 1.029!",
          "Please Enter a Reflux Ratio Above 1.029 or a Multiple of Minimum Above 1."},
         // The feed's vapour is already richer than xD: Rmin is 0 and no multiple of it is a reflux.
-        {"Hexane-Ethanol", 760, column(0.3, 1, 0.6, 0.02, RefluxSpec::MultipleOfMinimum, 1.5),
+        {"Hexane-Ethanol", 760, column(0.3, 1, 0.6, 0.02, RefluxSetting::MultipleOfMinimum, 1.5),
          ColumnRefusal::ZeroMinimum,
          "Rmin Is 0 Here: the Vapour in Equilibrium With the Feed Is Already Richer Than xD 0.600, "
          "So a Multiple of Rmin Means Nothing!",
          "Please Give a Reflux Ratio R Instead; Any R Above 0 Works."},
-        {"Hexane-Ethanol", 760, column(0.3, 1, 0.6, 0.02, RefluxSpec::Ratio, 0),
+        {"Hexane-Ethanol", 760, column(0.3, 1, 0.6, 0.02, RefluxSetting::Ratio, 0),
          ColumnRefusal::RefluxTooSmall, "Reflux Ratio 0.000 Is Not Above 0!",
          "Please Enter a Reflux Ratio Above 0; Rmin Is 0 Here."},
-        {"Acetone-Methanol", 760, column(0.3, 1, 0.7799, 0.01, RefluxSpec::MultipleOfMinimum, 1.01),
+        {"Acetone-Methanol", 760,
+         column(0.3, 1, 0.7799, 0.01, RefluxSetting::MultipleOfMinimum, 1.01),
          ColumnRefusal::TooManyStages, "More Than 200 Theoretical Stages Are Needed at R = 3.872!",
          "Please Raise the Reflux or Ask for a Less Sharp Separation."},
     };
@@ -170,15 +172,15 @@ TEST(McCabeThiele, EveryRefusalWithItsMessage) {
     }
     // Where Rmin is 0 any positive reflux ratio is a column.
     for (const double R : {0.05, 1.5}) {
-        const ColumnResult any =
-            step_off_stages("Hexane-Ethanol", 760, column(0.3, 1, 0.6, 0.02, RefluxSpec::Ratio, R));
+        const ColumnResult any = step_off_stages(
+            "Hexane-Ethanol", 760, column(0.3, 1, 0.6, 0.02, RefluxSetting::Ratio, R));
         EXPECT_EQ(any.refusal, ColumnRefusal::None) << R;
         EXPECT_EQ(any.Rmin, 0) << R;
         EXPECT_FALSE(any.stages.empty()) << R;
     }
     // Above the critical temperature nothing is solved; the pressure check says why.
     const ColumnResult hot = step_off_stages(
-        "Ethanol-Water", 1e7, column(0.1, 1, 0.8, 0.01, RefluxSpec::MultipleOfMinimum, 1.5));
+        "Ethanol-Water", 1e7, column(0.1, 1, 0.8, 0.01, RefluxSetting::MultipleOfMinimum, 1.5));
     EXPECT_EQ(hot.refusal, ColumnRefusal::Pressure);
     EXPECT_EQ(hot.check.verdict, Verdict::AboveCritical);
 }

@@ -176,7 +176,7 @@ TEST(Mixture, OwnModelDrivesAzeotropesDewPointsAndColumns) {
     // Ideal liquid, saturated liquid feed: the pinch lies on the q-line at x = zF, so
     // Rmin = (xD - y*) / (y* - zF) with y* the vapour over the feed.
     const Mixture ideal = built("BT", kBenzene, kToluene, {ModelKind::Ideal, {}});
-    const ColumnSpec column{0.5, 1, 0.95, 0.05, RefluxSpec::MultipleOfMinimum, 1.5};
+    const ColumnSettings column{0.5, 1, 0.95, 0.05, RefluxSetting::MultipleOfMinimum, 1.5};
     const ColumnResult result = step_off_stages(ideal, 760, column);
     ASSERT_EQ(result.refusal, ColumnRefusal::None);
     const double y_feed = EquilibriumXY_checked(0.5, 760, 95, ideal).value.y;

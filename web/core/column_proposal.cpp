@@ -26,7 +26,7 @@ std::string column_proposal(const std::vector<std::string>& command) {
         if (!proposal.changed) {
             return "";
         }
-        const thermo::ColumnSpec& column = proposal.column;
+        const thermo::ColumnSettings& column = proposal.column;
         const auto field = [](const std::string& name, double value) {
             return ", " + cli::json_string(name) + ": " +
                    cli::json_string(thermo::shortest_text(value));
