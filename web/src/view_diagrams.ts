@@ -3,7 +3,7 @@
 // The diagram, P-x-y and azeotrope views: the core's JSON laid out as panels and tables.
 
 import { block_cells } from "./blocks";
-import type { Panel } from "./charts";
+import type { Panel, Series } from "./charts";
 import { kColours, type CoreJson, type Shown, type WorkbookCell } from "./results";
 
 const diagonal = { label: "y = x", points: [{ x: 0, y: 0 }, { x: 1, y: 1 }], colour: kColours.diagonal, line: true, dashed: true };
@@ -24,24 +24,25 @@ export function azeotrope_words(json: CoreJson, condition: string): string[] {
     return found.map((a) => `Azeotrope (${a.kind}) at x = ${a.x}, T = ${a.T} °C`);
 }
 
+// The X-Y panel the diagram and the P-x-y views share: equilibrium and y = x, then `extra`.
+function xy_panel(json: CoreJson, condition: string, x: number[], y: number[], extra: Series[] = []): Panel {
+    return {
+        title: `X-Y Diagram for ${json.system} at ${condition}`,
+        x_label: `x (${json.MVC})`,
+        y_label: `y (${json.MVC})`,
+        x_range: [0, 1],
+        y_range: [0, 1],
+        series: [{ label: "Equilibrium", points: pairs(x, y), colour: kColours.bubble, line: true }, diagonal, ...extra],
+    };
+}
+
 export function diagram_shown(json: CoreJson, runtime_s: number, system_type: string): Shown {
     const [x, y, T] = [column(json, 0), column(json, 1), column(json, 2)];
     const condition = `${json.pressure} ${json.unit}`;
     const marks = (json.azeotropes ?? []).map((a) => ({ x: a.x, y: a.x }));
     const marks_T = (json.azeotropes ?? []).map((a) => ({ x: a.x, y: a.T }));
     const azeotrope = { label: "Azeotrope", colour: kColours.marker, line: false, radius: 6 };
-    const xy: Panel = {
-        title: `X-Y Diagram for ${json.system} at ${condition}`,
-        x_label: `x (${json.MVC})`,
-        y_label: `y (${json.MVC})`,
-        x_range: [0, 1],
-        y_range: [0, 1],
-        series: [
-            { label: "Equilibrium", points: pairs(x, y), colour: kColours.bubble, line: true },
-            diagonal,
-            ...(marks.length ? [{ ...azeotrope, points: marks }] : []),
-        ],
-    };
+    const xy = xy_panel(json, condition, x, y, marks.length ? [{ ...azeotrope, points: marks }] : []);
     const txy: Panel = {
         title: `T-X-Y Diagram for ${json.system} at ${condition}`,
         x_label: `x, y (${json.MVC})`,
@@ -94,14 +95,7 @@ export function pxy_shown(json: CoreJson): Shown {
             { label: "Dew line (y)", points: pairs(y, P), colour: kColours.dew, line: true },
         ],
     };
-    const xy: Panel = {
-        title: `X-Y Diagram for ${json.system} at ${condition}`,
-        x_label: `x (${json.MVC})`,
-        y_label: `y (${json.MVC})`,
-        x_range: [0, 1],
-        y_range: [0, 1],
-        series: [{ label: "Equilibrium", points: pairs(x, y), colour: kColours.bubble, line: true }, diagonal],
-    };
+    const xy = xy_panel(json, condition, x, y);
     return {
         panels: [pxy, xy],
         caption: [`${json.system} (MVC ${json.MVC}, LVC ${json.LVC}) at ${condition}, P in ${json.unit}, ${x.length} points`],
