@@ -9,8 +9,8 @@ add_test(NAME wasm_cli_matches_native
                  ${BREVANT_NATIVE_CLI} $<TARGET_FILE:brevant-cli> ${CMAKE_CROSSCOMPILING_EMULATOR})
 set_tests_properties(wasm_cli_matches_native PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)
 
-# The browser's module (ES module, no file system) loads under node and answers in memory.
+# The page's first module (ES module, as the page loads it) loads under node and answers in memory.
 add_test(NAME wasm_core_module
          COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} ${CMAKE_CURRENT_SOURCE_DIR}/cli/core_module_test.mjs
-                 ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
-set_tests_properties(wasm_core_module PROPERTIES REQUIRED_FILES $<TARGET_FILE:brevant-core>)
+                 $<TARGET_FILE_DIR:brevant-page-core-lite>)
+set_tests_properties(wasm_core_module PROPERTIES REQUIRED_FILES $<TARGET_FILE:brevant-page-core-lite>)

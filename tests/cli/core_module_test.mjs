@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
-// The browser's core module loads with the flags a page uses and answers runCli in memory: a
+// The page's first core module loads under node and answers runCommand in memory: a
 // result, a refusal and an unknown command, each as a value with brevant-cli's exit code.
 // Usage: node --no-experimental-fetch core_module_test.mjs BIN_DIR
 import assert from 'node:assert/strict';
@@ -12,13 +12,13 @@ const bin = process.argv[2];
 // The ES module glue reads these node globals when it runs under node.
 globalThis.require = createRequire(import.meta.url);
 globalThis.__dirname = bin;
-const { default: createBrevantCore } = await import(path.join(bin, 'brevant-core.mjs'));
-const core = await createBrevantCore({ wasmBinary: readFileSync(path.join(bin, 'brevant-core.wasm')) });
+const { default: createBrevantCore } = await import(path.join(bin, 'brevant-page-core-lite.mjs'));
+const core = await createBrevantCore({ wasmBinary: readFileSync(path.join(bin, 'brevant-page-core-lite.wasm')) });
 
 function run(...args) {
   const list = new core.StringList();
   args.forEach((arg) => list.push_back(arg));
-  const outcome = core.runCli(list);
+  const outcome = core.runCommand(list);
   list.delete();
   return outcome;
 }
@@ -35,4 +35,4 @@ assert.match(refused.err, /^brevant-cli: .*Critical Temperature of Ethanol/);
 const unknown = run('frobnicate');
 assert.equal(unknown.code, 2);
 assert.match(unknown.err, /unknown command "frobnicate"/);
-console.log('brevant-core module: 3 calls answered as brevant-cli answers them');
+console.log('brevant-page-core-lite module: 3 calls answered as brevant-cli answers them');
