@@ -20,43 +20,20 @@ namespace results {
 
 namespace {
 
-std::string joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) {
-        text += (text.empty() ? "" : " ") + line;
-    }
-    return text.empty() ? "-" : text;
-}
-
 ViewRecord info_record(const LabRecord& record) {
-    ViewRecord info{kLabView, record.Binary_Sys, record.MVC, record.LVC, {}, {}};
-    info.values = {{"Pressure (" + record.unit.toStdString() + ")", record.pressure},
-                   {"Data", record.source.toStdString()},
-                   {"Citation", joined(record.citation)},
-                   {"Data Points", static_cast<double>(record.points.size())},
-                   {"NRTL α", record.alpha}};
-    for (const auto& value : thermo::lab_test_values(record.analysis, record.rows)) {
-        info.values.push_back(value);
-    }
-    return info;
+    const thermo::LabDataInfo data{record.pressure, record.unit.toStdString(),
+                                   record.source.toStdString(), record.citation, record.alpha};
+    return {kLabView, record.Binary_Sys, record.MVC, record.LVC,
+            thermo::lab_block_values(data, record.points, record.analysis, record.rows), {}};
 }
 
 } // namespace
 
 xlsx::Sheet lab_block(const LabRecord& record, int block_index) {
-    std::vector<TitledTable> tables = {
-        {"Statistics", thermo::lab_statistics_table(record.analysis)},
-        {"Parameters", thermo::lab_parameter_table(record.analysis)}};
-    for (const thermo::LabModelResult& model : record.analysis.models) {
-        if (model.ok) {
-            tables.emplace_back("Row / " + thermo::model_title(model),
-                                thermo::lab_point_table(record.points, record.rows,
-                                                        model.deviations,
-                                                        record.MVC.toStdString()));
-        }
-    }
     return stacked_view_block(kLabView, block_index,
-                              view_info_table(info_record(record), block_index + 1), tables);
+                              view_info_table(info_record(record), block_index + 1),
+                              thermo::lab_block_tables(record.points, record.rows,
+                                                       record.analysis, record.MVC.toStdString()));
 }
 
 SaveReport save_lab_results(const QString& save_path, const QString& Sim_Name,

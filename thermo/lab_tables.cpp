@@ -177,6 +177,50 @@ std::vector<std::pair<std::string, Cell>> lab_test_values(const LabAnalysis& ana
             {"Point Test Flagged Rows", t.ok ? (flagged.empty() ? "none" : flagged) : kNone}};
 }
 
+namespace {
+
+std::string joined_lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += (text.empty() ? "" : " ") + line;
+    }
+    return text.empty() ? kNone : text;
+}
+
+} // namespace
+
+std::vector<std::pair<std::string, Cell>> lab_block_values(const LabDataInfo& data,
+                                                           const LabPoints& points,
+                                                           const LabAnalysis& analysis,
+                                                           const std::vector<int>& rows) {
+    std::vector<std::pair<std::string, Cell>> values = {
+        {"Pressure (" + data.unit + ")", data.pressure},
+        {"Data", data.source},
+        {"Citation", joined_lines(data.citation)},
+        {"Data Points", static_cast<double>(points.size())},
+        {"NRTL α", data.alpha}};
+    for (auto& value : lab_test_values(analysis, rows)) {
+        values.push_back(std::move(value));
+    }
+    return values;
+}
+
+std::vector<std::pair<std::string, ResultTable>> lab_block_tables(const LabPoints& points,
+                                                                  const std::vector<int>& rows,
+                                                                  const LabAnalysis& analysis,
+                                                                  const std::string& MVC) {
+    std::vector<std::pair<std::string, ResultTable>> tables = {
+        {"Statistics", lab_statistics_table(analysis)},
+        {"Parameters", lab_parameter_table(analysis)}};
+    for (const LabModelResult& model : analysis.models) {
+        if (model.ok) {
+            tables.emplace_back("Row / " + model_title(model),
+                                lab_point_table(points, rows, model.deviations, MVC));
+        }
+    }
+    return tables;
+}
+
 std::string model_reason(const LabModelResult& model, const std::vector<int>& rows) {
     // The solves count the points from 1 in the order given ("point 3"); the user knows rows.
     static const std::string kPoint = "point ";

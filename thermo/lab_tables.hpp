@@ -45,6 +45,30 @@ ResultTable lab_point_table(const LabPoints& data, const std::vector<int>& rows,
 std::vector<std::pair<std::string, Cell>> lab_test_values(const LabAnalysis& analysis,
                                                           const std::vector<int>& rows);
 
+// What a saved lab block records of the data besides the points: the pressure as shown in its
+// unit, the data's name (its file's, or "Pasted"), its comment lines and NRTL's fixed α.
+struct LabDataInfo {
+    double pressure = 0;
+    std::string unit;
+    std::string source;
+    std::vector<std::string> citation;
+    double alpha = 0.3;
+};
+
+// The saved block's labelled values after the system's: "Pressure (<unit>)", "Data", "Citation"
+// (the comment lines joined, "-" when none), "Data Points", "NRTL α", then lab_test_values.
+std::vector<std::pair<std::string, Cell>> lab_block_values(const LabDataInfo& data,
+                                                           const LabPoints& points,
+                                                           const LabAnalysis& analysis,
+                                                           const std::vector<int>& rows);
+
+// The saved block's tables, each with its title: "Statistics", "Parameters", then
+// "Row / <model title>" with lab_point_table for each model that is a result.
+std::vector<std::pair<std::string, ResultTable>> lab_block_tables(const LabPoints& points,
+                                                                  const std::vector<int>& rows,
+                                                                  const LabAnalysis& analysis,
+                                                                  const std::string& MVC);
+
 // The flagged points of the point test, numbered by `rows`.
 std::vector<int> flagged_rows(const PointTest& test, const std::vector<int>& rows);
 

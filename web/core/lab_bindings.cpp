@@ -6,6 +6,7 @@
 // runCommand, which gives a refusal its sentence; this answers "" for options it refuses.
 #include "cli/cli_options.hpp"
 #include "cli/lab_command.hpp"
+#include "thermo/explore_tables.hpp"
 #include "thermo/lab_tables.hpp"
 
 #include <cmath>
@@ -63,6 +64,37 @@ json model_json(const thermo::LabModelResult& model) {
             {"dT", values_json(dT)}, {"dy", values_json(dy)}};
 }
 
+// A table as the workbook's block lays it out: headings, row labels, rows.
+json block_table_json(const thermo::ResultTable& table) {
+    json rows = json::array();
+    for (const std::vector<thermo::Cell>& row : table.rows) {
+        json cells = json::array();
+        for (const thermo::Cell& cell : row) {
+            cells.push_back(cell_json(cell));
+        }
+        rows.push_back(std::move(cells));
+    }
+    return {{"headers", table.headers}, {"labels", table.row_labels}, {"rows", std::move(rows)}};
+}
+
+// The desktop's "Lab Data" block of this fit, as its Save writes it.
+json lab_block(const cli::LabRequest& request, const cli::LabRun& run) {
+    const thermo::LabDataInfo data{request.pressure.shown, request.pressure.unit,
+                                   request.data_name, request.data.citation, request.alpha};
+    const std::vector<int>& rows = request.data.source_rows;
+    const thermo::ResultTable info = thermo::view_info_table(
+        "Lab Data", request.name, request.mixture.mvc.name, request.mixture.lvc.name,
+        thermo::lab_block_values(data, run.points, run.analysis, rows), 1);
+    json tables = json::array();
+    for (const auto& [title, table] :
+         thermo::lab_block_tables(run.points, rows, run.analysis, request.mixture.mvc.name)) {
+        json titled = block_table_json(table);
+        titled["title"] = title;
+        tables.push_back(std::move(titled));
+    }
+    return {{"sheet", "Lab Data"}, {"info", block_table_json(info)}, {"tables", std::move(tables)}};
+}
+
 json lab_details(const cli::LabRequest& request, const cli::LabRun& run) {
     const thermo::LabAnalysis& analysis = run.analysis;
     const thermo::LabModelResult* best = thermo::best_fit(analysis);
@@ -85,7 +117,8 @@ json lab_details(const cli::LabRequest& request, const cli::LabRun& run) {
             {"x", values_json(run.points.x)},
             {"y", values_json(run.points.y)},
             {"T", values_json(run.points.T_celsius)},
-            {"models", std::move(models)}};
+            {"models", std::move(models)},
+            {"block", lab_block(request, run)}};
 }
 
 // `args` as for `brevant-cli lab` without the command's name.

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 // The desktop's layout of a saved block: the labelled values (their labels bold in column 0,
-// the values beside them under the table's heading), one empty row, then the table with its
-// bold headings and its rows labelled by their numbers. The values come from the core.
+// the values beside them under the table's heading), one empty row, then the table (or tables,
+// each titled in its corner cell) with bold headings and rows labelled by their numbers. The
+// values come from the core.
 
 import { explore_block } from "./core";
 import type { WorkbookBlock, WorkbookCell } from "./results";
@@ -19,21 +20,32 @@ function label_value(label: string): string | number {
     return label.trim() !== "" && Number.isFinite(number) ? number : label;
 }
 
-export function block_cells(info: CoreTable, table: CoreTable): WorkbookCell[] {
+export interface TitledTable extends CoreTable {
+    title: string; // in the corner cell left of the headings; "" for none
+}
+
+// The labelled values, then each table below the one before after one empty row.
+export function block_cells(info: CoreTable, tables: TitledTable[]): WorkbookCell[] {
     const cells: WorkbookCell[] = info.headers.map((value, j) => ({ row: 0, column: 1 + j, value, bold: true }));
     info.labels.forEach((label, i) => {
         cells.push({ row: 1 + i, column: 0, value: label, bold: true });
         (info.rows[i] ?? []).forEach((value, j) => cells.push({ row: 1 + i, column: 1 + j, value }));
     });
-    const heading_row = info.rows.length + 2;
-    table.headers.forEach((value, j) => cells.push({ row: heading_row, column: 1 + j, value, bold: true }));
-    table.rows.forEach((row, i) => {
-        const label = table.labels[i];
-        if (label !== undefined) {
-            cells.push({ row: heading_row + 1 + i, column: 0, value: label_value(label), bold: true });
+    let heading_row = info.rows.length + 2;
+    for (const table of tables) {
+        if (table.title !== "") {
+            cells.push({ row: heading_row, column: 0, value: table.title, bold: true });
         }
-        row.forEach((value, j) => cells.push({ row: heading_row + 1 + i, column: 1 + j, value }));
-    });
+        table.headers.forEach((value, j) => cells.push({ row: heading_row, column: 1 + j, value, bold: true }));
+        table.rows.forEach((row, i) => {
+            const label = table.labels[i];
+            if (label !== undefined) {
+                cells.push({ row: heading_row + 1 + i, column: 0, value: label_value(label), bold: true });
+            }
+            row.forEach((value, j) => cells.push({ row: heading_row + 1 + i, column: 1 + j, value }));
+        });
+        heading_row += table.rows.length + 2;
+    }
     return cells;
 }
 
@@ -45,5 +57,5 @@ export function explore_workbook(args: string[]): WorkbookBlock | undefined {
         return undefined;
     }
     const block = JSON.parse(text) as { sheet: string; info: CoreTable; table: CoreTable };
-    return { sheet: block.sheet, cells: block_cells(block.info, block.table) };
+    return { sheet: block.sheet, cells: block_cells(block.info, [{ ...block.table, title: "" }]) };
 }

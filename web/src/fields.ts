@@ -135,6 +135,9 @@ export interface ViewSpec {
     name: ViewName;
     title: string;
     fields: string[];
+    // Fields whose value this view keeps apart from the other views', with their initial value
+    // and hint here.
+    own?: Record<string, { initial: string; hint: string }>;
 }
 
 export const kViews: ViewSpec[] = [
@@ -147,7 +150,13 @@ export const kViews: ViewSpec[] = [
     },
     { name: "pxy", title: "P-x-y", fields: ["system", "temperature", "unit", "points", "raoult"] },
     { name: "azeotrope", title: "Azeotrope", fields: ["system", "pressure", "unit", "pressure-range"] },
-    { name: "lab", title: "Lab Data", fields: ["system", "pressure", "unit", "component", "alpha"] },
+    {
+        name: "lab",
+        title: "Lab Data",
+        fields: ["system", "pressure", "unit", "component", "alpha"],
+        // Measured data carry their own pressure: the diagram's is not theirs.
+        own: { pressure: { initial: "", hint: "empty: the data's pressure column" } },
+    },
     { name: "legal", title: "Legal information", fields: [] },
 ];
 

@@ -135,7 +135,8 @@ export function build_form(form: HTMLElement, view: ViewSpec, state: PageState, 
     form.replaceChildren(
         ...view.fields.map((name) => {
             const spec = kFields[name] as FieldSpec;
-            return field_of(spec, state, systems, changed, label_of(spec, second));
+            const own = view.own?.[name];
+            return field_of(own ? { ...spec, hint: own.hint } : spec, state, systems, changed, label_of(spec, second));
         }),
     );
 }

@@ -4,6 +4,7 @@
 // lab command as a file; its models, standard errors, both consistency tests and the figures
 // shown, and the chosen fit written as a mixture file by the same command.
 
+import { block_cells } from "./blocks";
 import { set_lab_hooks } from "./compute";
 import { lab_view, put_file, read_file, refusal_text, run_command } from "./core";
 import { command_args } from "./commands";
@@ -83,6 +84,7 @@ function lab_shown(json: CoreJson, args: string[]): Shown {
         summary: words,
         warnings: unshown,
         table: models_table(details),
+        workbook: () => ({ sheet: details.block.sheet, cells: block_cells(details.block.info, details.block.tables) }),
     };
 }
 

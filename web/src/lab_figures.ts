@@ -5,6 +5,7 @@
 // measured compositions as the core's analysis gives them.
 
 import type { Panel, Series } from "./charts";
+import type { CoreTable, TitledTable } from "./blocks";
 import { kColours, type CoreJson } from "./results";
 
 export interface LabModelView {
@@ -30,6 +31,7 @@ export interface LabDetails {
     y: (number | null)[];
     T: number[];
     models: LabModelView[];
+    block: { sheet: string; info: CoreTable; tables: TitledTable[] }; // the desktop's saved block
 }
 
 // A model's curves: the diagram's table (x, y, T) or the sentence that refuses it.

@@ -14,7 +14,7 @@ import { current_second, open_mixture_bytes, opened_mixtures, system_choices } f
 import { present } from "./present";
 import { keep_settings, propose_settings } from "./proposal";
 import { figure_png, still_png } from "./png";
-import { fragment_of, parse_fragment, type PageState } from "./state";
+import { enter_view, fragment_of, parse_fragment, type PageState } from "./state";
 
 const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
 
@@ -104,7 +104,7 @@ async function switch_view(view: string): Promise<void> {
     if (needs_full_core(next.name)) {
         await use_full_core();
     }
-    state.view = next.name;
+    enter_view(state, next.name);
     write_address(true);
     show_view();
     compute();

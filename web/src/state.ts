@@ -31,6 +31,32 @@ export function base64url_decode(text: string): Uint8Array | undefined {
     }
 }
 
+// The values of fields a view keeps apart (ViewSpec.own), by "<view or shared>:<field>", while
+// another view shows its own.
+const kept = new Map<string, string>();
+
+function side_of(view: ViewName, field: string): string {
+    return view_spec(view)?.own?.[field] ? view : "shared";
+}
+
+function initial_of(side: string, field: string): string {
+    return view_spec(side)?.own?.[field]?.initial ?? kFields[field]?.initial ?? "";
+}
+
+// Shows `view`: a field it keeps apart gets its own last value back, and the other views theirs
+// when it is left.
+export function enter_view(state: PageState, view: ViewName): void {
+    const fields = new Set([...Object.keys(view_spec(state.view)?.own ?? {}), ...Object.keys(view_spec(view)?.own ?? {})]);
+    for (const field of fields) {
+        const [from, to] = [side_of(state.view, field), side_of(view, field)];
+        if (from !== to) {
+            kept.set(`${from}:${field}`, state.options.get(field) ?? "");
+            state.options.set(field, kept.get(`${to}:${field}`) ?? initial_of(to, field));
+        }
+    }
+    state.view = view;
+}
+
 export function initial_state(): PageState {
     const options = new Map<string, string>();
     for (const field of Object.values(kFields)) {
@@ -68,6 +94,13 @@ export function parse_fragment(fragment: string): ParsedFragment {
             state.options.set(name, value);
         } else {
             problems.push(`unknown option "${name}"`);
+        }
+    }
+    // An address restores what it names; a field the view keeps apart starts afresh otherwise.
+    kept.clear();
+    for (const [field, own] of Object.entries(view_spec(state.view)?.own ?? {})) {
+        if (!params.has(field)) {
+            state.options.set(field, own.initial);
         }
     }
     // Of the two ways to give the reflux, the one the address names wins.

@@ -78,7 +78,7 @@ function diagram_cells(json: CoreJson, runtime_s: number, system_type: string): 
     const rows = json.rows ?? [];
     return block_cells(
         { headers: ["Run & Input Info"], labels: info.map(([label]) => label), rows: info.map(([, value]) => [value]) },
-        { headers: json.headers ?? [], labels: rows.map((_, i) => String(i + 1)), rows },
+        [{ title: "", headers: json.headers ?? [], labels: rows.map((_, i) => String(i + 1)), rows }],
     );
 }
 

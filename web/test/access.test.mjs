@@ -6,10 +6,28 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { after, before, test } from "node:test";
-import { start } from "./harness.mjs";
+import { join } from "node:path";
+import { repo, start } from "./harness.mjs";
 
 const axe_source = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 const kViews = ["diagram", "point", "mccabe-thiele", "pxy", "azeotrope", "lab", "legal"];
+const kExample = readFileSync(join(repo, "examples", "ethanol-water-101.3kPa.tsv"), "utf8");
+
+// Each view as first opened, and the lab view once its models, tests and figures are shown.
+async function opened(view) {
+  const page = await browser.page(`#view=${view}${view === "lab" ? "&system=Ethanol-Water&pressure=&unit=kPa" : ""}`);
+  await page.waitForTimeout(200); // the lab view's code arrives on first use
+  return page;
+}
+
+async function fitted_lab() {
+  const page = await opened("lab");
+  await page.locator("#lab-cells").fill(kExample);
+  await page.getByRole("button", { name: "Fit", exact: true }).click();
+  await page.waitForFunction(() => document.querySelectorAll("#figure canvas").length === 4);
+  return page;
+}
+const kStates = [...kViews.map((view) => [view, () => opened(view)]), ["lab, fitted", fitted_lab]];
 
 let browser;
 before(async () => {
@@ -20,9 +38,8 @@ after(async () => {
 });
 
 test("axe-core reports no serious or critical violations on any view", async () => {
-  for (const view of kViews) {
-    const page = await browser.page(`#view=${view}`);
-    await page.waitForTimeout(200); // the lab view's code arrives on first use
+  for (const [view, open] of kStates) {
+    const page = await open();
     const violations = await page.evaluate(async (source) => {
       // Evaluated by the test driver, not by a script of the page: the page's policy stays.
       (0, eval)(source);
@@ -37,9 +54,8 @@ test("axe-core reports no serious or critical violations on any view", async () 
 });
 
 test("every control of every view is labelled and reachable with the Tab key", async () => {
-  for (const view of kViews) {
-    const page = await browser.page(`#view=${view}`);
-    await page.waitForTimeout(200);
+  for (const [view, open] of kStates) {
+    const page = await open();
     const controls = await page.$$eval("button, input, select, textarea, a[href], [tabindex='0']", (all) =>
       all.filter((e) => e.getClientRects().length > 0 && !e.disabled).map((e) => e.id || e.textContent.trim() || e.getAttribute("aria-label")),
     );

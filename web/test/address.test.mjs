@@ -44,6 +44,24 @@ test("the address follows the inputs and restores the same state and numbers", a
   await again.context().close();
 });
 
+test("the lab view keeps its data's pressure apart from the pressure the other views share", async () => {
+  const page = await browser.page("#view=diagram&system=Ethanol-Water&pressure=500&unit=kPa");
+  const pressure = page.getByLabel("Pressure", { exact: true });
+  await page.getByRole("button", { name: "Lab Data", exact: true }).click();
+  await page.locator("#lab-cells").waitFor();
+  assert.equal(await pressure.inputValue(), "", "Lab Data starts from the data's pressure column");
+  assert.match(page.url(), /#view=lab&system=Ethanol-Water&pressure=&unit=kPa/);
+  await page.locator("#lab-cells").fill(readFileSync(join(repo, "examples", "ethanol-water-101.3kPa.tsv"), "utf8"));
+  await page.getByRole("button", { name: "Fit", exact: true }).click();
+  await page.waitForFunction(() => document.querySelectorAll("#figure canvas").length === 4);
+  await pressure.fill("101.3");
+  await page.getByRole("button", { name: "Diagram", exact: true }).click();
+  assert.equal(await pressure.inputValue(), "500", "the diagram gets its own pressure back");
+  await page.getByRole("button", { name: "Lab Data", exact: true }).click();
+  assert.equal(await pressure.inputValue(), "101.3", "and the lab view its own");
+  await page.context().close();
+});
+
 // [address, field beside which the refusal stands, the same command for brevant-cli]
 const kRefusals = [
   ["#view=diagram&system=Ethanol-Water&pressure=abc", "pressure", ["diagram", "--system", "Ethanol-Water", "--pressure", "abc"]],

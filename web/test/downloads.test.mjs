@@ -9,7 +9,7 @@ import { after, before, test } from "node:test";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { cli, start } from "./harness.mjs";
+import { cli, png_facts, read_back, read_file, start } from "./harness.mjs";
 
 let browser;
 before(async () => {
@@ -24,19 +24,6 @@ async function download(page, button) {
   return readFileSync(await file.path());
 }
 
-// Width, height and the colours of the four corners, read in the page from the PNG's bytes.
-async function png_facts(page, bytes) {
-  return page.evaluate(async (base64) => {
-    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-    const image = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
-    const canvas = new OffscreenCanvas(image.width, image.height);
-    const context = canvas.getContext("2d");
-    context.drawImage(image, 0, 0);
-    const corner = (x, y) => Array.from(context.getImageData(x, y, 1, 1).data).join(",");
-    return { width: image.width, height: image.height, corners: [corner(0, 0), corner(image.width - 1, 0), corner(0, image.height - 1), corner(image.width - 1, image.height - 1)] };
-  }, bytes.toString("base64"));
-}
-
 test("Download PNG is at least 2400 pixels wide on white, for figures of one and two panels and the still", async () => {
   for (const address of ["#view=diagram&system=Ethanol-Water", "#view=mccabe-thiele&system=Hexane-Ethanol", "#view=point&system=Hexane-Ethanol"]) {
     const page = await browser.page(address);
@@ -48,25 +35,6 @@ test("Download PNG is at least 2400 pixels wide on white, for figures of one and
     await page.context().close();
   }
 });
-
-const kReadBack = `
-import json, sys
-from openpyxl import load_workbook
-book = load_workbook(sys.argv[1])
-sheet = book[sys.argv[2]]
-cells = {f"{c.row - 1},{c.column - 1}": [c.value, bool(c.font.b)] for row in sheet.iter_rows() for c in row if c.value is not None}
-print(json.dumps({"sheets": book.sheetnames, "cells": cells}))
-`;
-
-function read_file(path, sheet) {
-  return JSON.parse(execFileSync("/usr/bin/python3", ["-c", kReadBack, path, sheet], { encoding: "utf8" }));
-}
-
-function read_back(bytes, sheet) {
-  const path = `/tmp/brevant-web-test-${process.pid}.xlsx`;
-  execFileSync("sh", ["-c", `cat > ${path}`], { input: bytes });
-  return read_file(path, sheet);
-}
 
 test("Download Workbook holds the desktop's block of the view", async () => {
   const point = await browser.page("#view=point&system=Hexane-Ethanol&pressure=760&unit=mmHg&composition=0.5&type=volume+fraction");

@@ -5,11 +5,11 @@
 // and figures that fit a laptop's and a phone's viewport.
 import assert from "node:assert/strict";
 import { execFileSync, spawnSync } from "node:child_process";
-import { existsSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
-import { cli, drawn_canvases, kViewports, repo, start } from "./harness.mjs";
+import { cli, drawn_canvases, kViewports, png_facts, read_back, read_file, repo, start } from "./harness.mjs";
 
 const kExample = join(repo, "examples", "ethanol-water-101.3kPa.tsv");
 const kExampleText = readFileSync(kExample, "utf8");
@@ -122,6 +122,37 @@ test("refused data show brevant-cli's sentence in full beside the data", async (
   }
 });
 
+// The desktop's block: what brevant-cli lab --save writes in the "Lab Data" sheet.
+function saved_block(args) {
+  const root = mkdtempSync(join(tmpdir(), "brevant-lab-save-"));
+  try {
+    execFileSync(cli, [...args, "--save", "Web", "--results-root", root], { stdio: "ignore" });
+    return read_file(join(root, "Results", "VLE_Calculation_Web", "VLE_Calculation_Web_Results.xlsx"), "Lab Data");
+  } finally {
+    rmSync(root, { recursive: true, force: true });
+  }
+}
+
+test("Download Workbook holds the desktop's Lab Data block: same cells, fits within 1e-7", async () => {
+  const cases = [
+    ["file", "ethanol-water-101.3kPa.tsv", kExampleText, kOptions],
+    ["paste", "Pasted", kCommaText, "system=Ethanol-Water&pressure=101.3&unit=kPa&alpha=0.2"],
+  ];
+  for (const [how, name, text, options] of cases) {
+    const page = await fitted_page(options, how, name, text);
+    const { sheets, cells } = read_back(await download(page, "Download Workbook"), "Lab Data");
+    const expected = saved_block(cli_args(options, data_file(name, text)));
+    assert.deepEqual(sheets, ["Lab Data"], how);
+    assert.deepEqual(Object.keys(cells).sort(), Object.keys(expected.cells).sort(), `${how}: the same cells are filled`);
+    assert.ok(Object.values(cells).some(([value]) => String(value).startsWith("Row / ")), `${how}: the fits' point tables`);
+    for (const [at, [value, bold]] of Object.entries(expected.cells)) {
+      assert.equal(cells[at][1], bold, `${how}: ${at} bold`);
+      assert_close(String(cells[at][0]), String(value), `${how}: cell ${at}`);
+    }
+    await page.context().close();
+  }
+});
+
 // brevant-cli of the WebAssembly build, under node: the page's own core as a program.
 const kWasmCli = join(repo, "build-wasm", "bin", "brevant-cli.js");
 
@@ -153,6 +184,9 @@ for (const [size, viewport] of Object.entries(kViewports)) {
       assert.ok(pixels > 2000, `a panel with only ${pixels} drawn pixels`);
     }
     assert.match(await page.locator("#results").textContent(), /Herington's area test: .*Point test: /s);
+    const png = await png_facts(page, await download(page, "Download PNG"));
+    assert.ok(png.width >= 2400, `the PNG is ${png.width} px wide`);
+    assert.deepEqual(png.corners, Array(4).fill("255,255,255,255"));
     await page.context().close();
   });
 }
