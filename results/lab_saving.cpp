@@ -23,8 +23,12 @@ namespace {
 ViewRecord info_record(const LabRecord& record) {
     const thermo::LabDataInfo data{record.pressure, record.unit.toStdString(),
                                    record.source.toStdString(), record.citation, record.alpha};
-    return {kLabView, record.Binary_Sys, record.MVC, record.LVC,
-            thermo::lab_block_values(data, record.points, record.analysis, record.rows), {}};
+    return {kLabView,
+            record.Binary_Sys,
+            record.MVC,
+            record.LVC,
+            thermo::lab_block_values(data, record.points, record.analysis, record.rows),
+            {}};
 }
 
 } // namespace
@@ -32,8 +36,8 @@ ViewRecord info_record(const LabRecord& record) {
 xlsx::Sheet lab_block(const LabRecord& record, int block_index) {
     return stacked_view_block(kLabView, block_index,
                               view_info_table(info_record(record), block_index + 1),
-                              thermo::lab_block_tables(record.points, record.rows,
-                                                       record.analysis, record.MVC.toStdString()));
+                              thermo::lab_block_tables(record.points, record.rows, record.analysis,
+                                                       record.MVC.toStdString()));
 }
 
 SaveReport save_lab_results(const QString& save_path, const QString& Sim_Name,

@@ -79,8 +79,8 @@ json block_table_json(const thermo::ResultTable& table) {
 
 // The desktop's "Lab Data" block of this fit, as its Save writes it.
 json lab_block(const cli::LabRequest& request, const cli::LabRun& run) {
-    const thermo::LabDataInfo data{request.pressure.shown, request.pressure.unit,
-                                   request.data_name, request.data.citation, request.alpha};
+    const thermo::LabDataInfo data{request.pressure.shown, request.pressure.unit, request.data_name,
+                                   request.data.citation, request.alpha};
     const std::vector<int>& rows = request.data.source_rows;
     const thermo::ResultTable info = thermo::view_info_table(
         "Lab Data", request.name, request.mixture.mvc.name, request.mixture.lvc.name,
