@@ -47,17 +47,17 @@ await page.waitForSelector("body[data-ready=true]", { state: "attached" });
 const load_ms = Date.now() - load_start;
 
 // The page computes and draws inside the input event's handler, so its duration is the
-// whole redraw.
+// whole redraw. The first 100 moves warm the JavaScript engine up; 500 are measured.
 const frames = await page.evaluate(() => {
   const slider = document.querySelector('input[aria-label="Pressure slider"]');
   const times = [];
-  for (let i = 0; i < 120; i += 1) {
+  for (let i = 0; i < 600; i += 1) {
     slider.value = String(300 + (i % 60) * 15);
     const start = performance.now();
     slider.dispatchEvent(new Event("input"));
     times.push(performance.now() - start);
   }
-  return times.slice(20);
+  return times;
 });
 
 const core_args = ["diagram", "--system", "Ethanol-Water", "--pressure", "760", "--points", "100", "--format", "csv"];
@@ -96,7 +96,9 @@ server.close();
 
 const native = native_ms();
 console.log(`page load to first diagram: ${load_ms} ms`);
-console.log(`slider move, 100-point diagram recomputed and redrawn: median ${median(frames).toFixed(2)} ms, p95 ${p95(frames).toFixed(2)} ms (one frame: 16.7 ms)`);
+const [warming, warm] = [frames.slice(0, 100), frames.slice(100)];
+console.log(`slider move, 100-point diagram recomputed and redrawn: median ${median(warm).toFixed(2)} ms, p95 ${p95(warm).toFixed(2)} ms (one frame: 16.7 ms)`);
+console.log(`  its first 100 moves, while the engine warms up: median ${median(warming).toFixed(2)} ms, p95 ${p95(warming).toFixed(2)} ms`);
 console.log(`diagram command (100 points, CSV): page ${in_page.diagram.toFixed(3)} ms, native ${native.diagram.toFixed(3)} ms, ratio ${(in_page.diagram / native.diagram).toFixed(2)}`);
 if (in_page.lab !== null) {
   console.log(`lab command (four fits, both tests): page ${in_page.lab.toFixed(2)} ms, native ${native.lab.toFixed(2)} ms, ratio ${(in_page.lab / native.lab).toFixed(2)}`);

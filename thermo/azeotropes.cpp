@@ -4,6 +4,8 @@
 
 #include "bracketing.hpp"
 
+#include <cmath>
+
 namespace thermo {
 
 namespace {
@@ -16,6 +18,50 @@ double volatility_gap(const Mixture& mixture, double x, double P) {
     const double T = bubble_temperature_bisected(mixture, x, P);
     const auto [gamma1, gamma2] = gammas(mixture.model, x, T);
     return gamma1 * antoine_pressure(mixture.mvc, T) - gamma2 * antoine_pressure(mixture.lvc, T);
+}
+
+// The bubble temperature at x by Newton's method from `T`, kept inside the bracket every step
+// narrows (a step that leaves it bisects instead); NaN when it does not settle.
+double bubble_temperature_newton(const Mixture& mixture, double x, double P, const Pair& gamma,
+                                 double T) {
+    const auto& [A1, B1, C1] = mixture.mvc.Pvap;
+    const auto& [A2, B2, C2] = mixture.lvc.Pvap;
+    double lo = higher_antoine_pole(mixture).celsius;
+    double hi = lower_critical_temperature(mixture).celsius;
+    T = T > lo && T < hi ? T : 0.5 * (lo + hi);
+    for (int i = 0; i < 60; ++i) {
+        const double p1 = x * gamma.first * antoine_pressure(mixture.mvc, T);
+        const double p2 = (1 - x) * gamma.second * antoine_pressure(mixture.lvc, T);
+        const double f = p1 + p2 - P;
+        (f < 0 ? lo : hi) = T;
+        const double slope =
+            std::log(10.0) * (p1 * B1 / ((T + C1) * (T + C1)) + p2 * B2 / ((T + C2) * (T + C2)));
+        double next = T - f / slope;
+        if (!(next > lo && next < hi)) {
+            next = 0.5 * (lo + hi);
+        }
+        if (std::abs(next - T) <= 1e-11 * (1 + std::abs(T))) {
+            return next;
+        }
+        T = next;
+    }
+    return std::nan("");
+}
+
+// The volatility gap at a scan point, its bubble temperature found from the previous point's.
+// The scan uses only the gap's sign; where the gap is too small for Newton's temperature (good
+// to ~1e-11 K) to settle it, the bisected temperature decides, as everywhere else.
+double scanned_gap(const Mixture& mixture, double x, double P, double& T) {
+    const Pair gamma = gammas(mixture.model, x, higher_antoine_pole(mixture).celsius);
+    const double newton = bubble_temperature_newton(mixture, x, P, gamma, T);
+    const double p1 = gamma.first * antoine_pressure(mixture.mvc, newton);
+    const double p2 = gamma.second * antoine_pressure(mixture.lvc, newton);
+    if (std::isfinite(p1 - p2) && std::abs(p1 - p2) > 1e-8 * (p1 + p2)) {
+        T = newton;
+        return p1 - p2;
+    }
+    T = bubble_temperature_bisected(mixture, x, P);
+    return volatility_gap(mixture, x, P);
 }
 
 } // namespace
@@ -46,11 +92,12 @@ AzeotropeSearch find_azeotropes(const Mixture& mixture, double P) {
         return search;
     }
     auto gap = [&](double x) { return volatility_gap(mixture, x, P); };
+    double T = antoine_temperature(mixture.lvc, P); // the first point's, pure LVC
     double left = 0;
-    double left_gap = gap(left);
+    double left_gap = scanned_gap(mixture, left, P, T);
     for (int i = 1; i <= kScanSteps; ++i) {
         const double right = static_cast<double>(i) / kScanSteps;
-        const double right_gap = gap(right);
+        const double right_gap = scanned_gap(mixture, right, P, T);
         if ((left_gap < 0 && right_gap > 0) || (left_gap > 0 && right_gap < 0)) {
             const bool rising = left_gap < 0;
             const double x = bisect(gap, left, right, rising, kCompositionTolerance);

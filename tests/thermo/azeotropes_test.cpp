@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "thermo/azeotropes.hpp"
+#include "thermo/bracketing.hpp"
 #include "thermo/component_data.hpp"
 #include "thermo/equilibrium.hpp"
 #include "thermo/numbers.hpp"
@@ -77,4 +78,56 @@ TEST(Azeotropes, NoSearchWhereTheWholeRangeHasNoResult) {
     EXPECT_EQ(above.check.verdict, Verdict::AboveCritical);
     EXPECT_TRUE(above.azeotropes.empty());
     EXPECT_EQ(find_azeotropes("Ethanol-Water", 0).check.verdict, Verdict::NotPositive);
+}
+
+namespace {
+
+// The search as a plain scan: every point's bubble temperature bisected to the last digit. The
+// real scan solves those temperatures faster and must find exactly the same azeotropes.
+std::vector<Azeotrope> bisected_scan(const Mixture& mixture, double P) {
+    const auto gap = [&](double x) {
+        const double T = bubble_temperature_bisected(mixture, x, P);
+        const auto [gamma1, gamma2] = gammas(mixture.model, x, T);
+        return gamma1 * antoine_pressure(mixture.mvc, T) -
+               gamma2 * antoine_pressure(mixture.lvc, T);
+    };
+    std::vector<Azeotrope> found;
+    constexpr int kSteps = 400;
+    double left_gap = gap(0);
+    for (int i = 1; i <= kSteps; ++i) {
+        const double left = static_cast<double>(i - 1) / kSteps;
+        const double right = static_cast<double>(i) / kSteps;
+        const double right_gap = gap(right);
+        if ((left_gap < 0 && right_gap > 0) || (left_gap > 0 && right_gap < 0)) {
+            const double x = bisect(gap, left, right, left_gap < 0, 1e-9);
+            found.push_back({x, bubble_temperature_bisected(mixture, x, P), left_gap > 0});
+        }
+        left_gap = right_gap;
+    }
+    return found;
+}
+
+} // namespace
+
+TEST(Azeotropes, TheScanFindsWhatBisectingEveryPointFinds) {
+    std::vector<double> pressures = {20, 50, 150, 300, 500, 760, 1000, 1500, 2500, 4000};
+    for (double P = 60; P <= 120; P += 2) {
+        pressures.push_back(P); // where Ethanol-Water's azeotrope leaves through pure ethanol
+    }
+    for (const auto& [key, record] : system_dict) {
+        const Mixture& mixture = resolve_system(key);
+        for (const double P : pressures) {
+            const AzeotropeSearch search = find_azeotropes(mixture, P);
+            if (search.check.verdict != Verdict::Usable) {
+                continue;
+            }
+            const std::vector<Azeotrope> expected = bisected_scan(mixture, P);
+            ASSERT_EQ(search.azeotropes.size(), expected.size()) << key << " at " << P;
+            for (std::size_t i = 0; i < expected.size(); ++i) {
+                EXPECT_EQ(search.azeotropes[i].x, expected[i].x) << key << " at " << P;
+                EXPECT_EQ(search.azeotropes[i].T, expected[i].T) << key << " at " << P;
+                EXPECT_EQ(search.azeotropes[i].minimum_boiling, expected[i].minimum_boiling);
+            }
+        }
+    }
 }

@@ -106,6 +106,31 @@ export function config_of(panel: Panel, look: ChartLook): ChartConfiguration<"sc
     };
 }
 
+// What a panel looks like apart from its title and its points.
+function look_of(panel: Panel): string {
+    const { title: _title, series, ...axes } = panel;
+    return JSON.stringify([axes, series.map(({ points: _points, ...look }) => look)]);
+}
+
+// A panel that looks the same gets its new points and title in place: Chart.js then keeps the
+// options it has resolved, which is most of a redraw's time. Anything else is configured anew.
+function update_chart(chart: Chart<"scatter">, before: Panel | undefined, panel: Panel): void {
+    if (before && look_of(before) === look_of(panel)) {
+        panel.series.forEach((series, j) => {
+            (chart.data.datasets[j] as { data: unknown }).data = series.points;
+        });
+        const title = chart.options.plugins?.title;
+        if (title && title.text !== panel.title) {
+            title.text = panel.title;
+        }
+    } else {
+        const config = config_of(panel, { for_print: false });
+        chart.config.data = config.data;
+        chart.options = config.options ?? {};
+    }
+    chart.update("none");
+}
+
 // The panels of a view in their container: kept and updated while their number stays the
 // same, so that a slider move only redraws.
 export class Figure {
@@ -127,12 +152,7 @@ export class Figure {
                 this.charts.push(new Chart(canvas, config_of(panel, { for_print: false })));
             }
         } else {
-            panels.forEach((panel, i) => {
-                const chart = this.charts[i] as Chart<"scatter">;
-                chart.config.data = config_of(panel, { for_print: false }).data;
-                chart.options = config_of(panel, { for_print: false }).options ?? {};
-                chart.update("none");
-            });
+            panels.forEach((panel, i) => update_chart(this.charts[i] as Chart<"scatter">, this.panels[i], panel));
         }
         panels.forEach((panel, i) => {
             this.charts[i]?.canvas.setAttribute("aria-label", `${panel.title}: ${panel.y_label} against ${panel.x_label}`);

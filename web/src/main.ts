@@ -26,10 +26,25 @@ function spec(): ViewSpec {
     return view_spec(state.view) as ViewSpec;
 }
 
-function write_address(new_entry: boolean): void {
+// The browser takes a few milliseconds to replace the address and throttles a page that does
+// it too often, so while a slider moves the address follows at most every kAddressDelay ms,
+// always ending on the last state.
+const kAddressDelay = 100;
+let address_written = 0;
+let address_timer: number | undefined;
+
+function write_address(new_entry: boolean, at_once = new_entry): void {
+    clearTimeout(address_timer);
+    address_timer = undefined;
+    const wait = address_written + kAddressDelay - performance.now();
+    if (!at_once && wait > 0) {
+        address_timer = window.setTimeout(() => write_address(false, true), wait);
+        return;
+    }
     const fragment = fragment_of(state);
     if (fragment !== location.hash) {
         (new_entry ? history.pushState : history.replaceState).call(history, null, "", fragment);
+        address_written = performance.now();
     }
 }
 
@@ -121,6 +136,8 @@ async function open_lab(): Promise<void> {
 }
 
 async function restore_from_address(): Promise<void> {
+    clearTimeout(address_timer); // the address the user went to wins over one still to be written
+    address_timer = undefined;
     const parsed = parse_fragment(location.hash);
     state = parsed.state;
     const problems = parsed.problems;
@@ -181,7 +198,8 @@ function wire_downloads(): void {
         }
     });
     $("share-link").addEventListener("click", () => {
-        $<HTMLInputElement>("link-text").value = location.href;
+        write_address(false, true);
+        $<HTMLInputElement>("link-text").value = location.href.split("#")[0] + fragment_of(state);
     });
 }
 
@@ -210,6 +228,8 @@ function wire_inputs(): void {
         }
     });
     addEventListener("hashchange", () => void restore_from_address());
+    // A page closed within the address's delay keeps its last state for the next visit.
+    addEventListener("pagehide", () => address_timer !== undefined && write_address(false, true));
     wire_downloads();
 }
 

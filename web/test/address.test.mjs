@@ -33,9 +33,10 @@ test("the address follows the inputs and restores the same state and numbers", a
   for (let i = 0; i < 5; i += 1) {
     await page.keyboard.press("ArrowRight");
   }
+  // The address follows within a tenth of a second, replacing the entry it has.
+  await page.waitForURL(/#view=diagram&system=Ethanol-Water&pressure=90\.5&unit=kPa&points=55$/, { timeout: 2000 });
   assert.equal(await page.evaluate(() => history.length), history_before, "no history entry per slider move");
   const address = page.url();
-  assert.match(address, /#view=diagram&system=Ethanol-Water&pressure=90\.5&unit=kPa&points=55$/);
   const shown = [await inputs_of(page), await page.locator("#results").textContent(), await drawn_canvases(page)];
 
   const again = await browser.page(address.slice(address.indexOf("#")));

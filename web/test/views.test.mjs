@@ -94,7 +94,7 @@ test("the Raoult check box draws the ideal curves dashed over every panel, kept 
     await page.waitForTimeout(100);
     const ideal = await grey_ink(page);
     assert.ok(ideal.every((ink, i) => ink > without[i] + 300), `${address}: ${without} -> ${ideal} grey pixels`);
-    assert.match(page.url(), /[#&]raoult=1(&|$)/);
+    await page.waitForURL(/[#&]raoult=1(&|$)/, { timeout: 2000 });
     await page.reload();
     await page.waitForSelector("body[data-ready=true]", { state: "attached" });
     assert.equal(await page.getByRole("checkbox", { name: "Show Ideal Solution (Raoult's Law)" }).isChecked(), true, address);
@@ -116,7 +116,7 @@ test("a new system on the McCabe-Thiele view proposes settings below its azeotro
     "Proposed xD 0.63 Below It.",
   ]);
   assert.equal(await page.getByLabel("Distillate xD", { exact: true }).inputValue(), "0.63");
-  assert.match(page.url(), /distillate=0\.63/);
+  await page.waitForURL(/distillate=0\.63/, { timeout: 2000 });
   await page.getByLabel("Feed quality q", { exact: true }).fill("0.9");
   await page.waitForFunction(() => location.hash.includes("q=0.9"));
   assert.doesNotMatch((await summary()).join("\n"), /Proposed/, "said once");
