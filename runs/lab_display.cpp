@@ -69,8 +69,10 @@ QList<QStringList> parameter_rows(const thermo::ResultTable& table,
                 return QString("-");
             }
             const QString error = cells.value(at + 2);
-            return cells.value(at) + " = " + cells.value(at + 1) +
-                   (error == "-" ? QString() : " ± " + error);
+            // Thin spaces, as in print: both parameters and α fit the tab's width beside its
+            // scroll bar.
+            return cells.value(at) + "\u2009=\u2009" + cells.value(at + 1) +
+                   (error == "-" ? QString() : "\u2009±\u2009" + error);
         };
         rows << QStringList{cells[0], parameter(1), parameter(4), cells.value(7)};
     }

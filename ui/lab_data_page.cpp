@@ -361,7 +361,13 @@ void LabDataPage::set_model_tables(const QStringList& statistics_headers,
                                    const QList<QStringList>& statistics,
                                    const QStringList& parameter_headers,
                                    const QList<QStringList>& parameters) {
-    fill_table(statistics_table, statistics_headers, statistics);
+    // One word a line: the statistics' headings would otherwise widen their columns past the
+    // tab, whose scroll bar then squeezes the last one.
+    QStringList stacked;
+    for (const QString& header : statistics_headers) {
+        stacked << QString(header).replace(' ', '\n');
+    }
+    fill_table(statistics_table, stacked, statistics);
     fill_table(parameter_table, parameter_headers, parameters);
 }
 
