@@ -12,6 +12,7 @@
 #include "thermo/numbers.hpp"
 #include "thermo/vle_tables.hpp"
 
+#include <cmath>
 #include <emscripten/bind.h>
 #include <sstream>
 #include <string>
@@ -85,6 +86,16 @@ PointValues point_values(const std::vector<std::string>& args) {
     return values;
 }
 
+// How many mmHg one `unit` is, for the page to carry a pressure over to another unit; NaN for a
+// unit the core does not know.
+double mmHg_per_unit(const std::string& unit) {
+    try {
+        return thermo::det_sys_pressure(1, unit);
+    } catch (const std::exception&) {
+        return std::nan("");
+    }
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(brevant_core) {
@@ -106,4 +117,5 @@ EMSCRIPTEN_BINDINGS(brevant_core) {
         .field("second", &PointValues::second);
     emscripten::function("runCommand", &run_command);
     emscripten::function("pointValues", &point_values);
+    emscripten::function("mmHgPerUnit", &mmHg_per_unit);
 }

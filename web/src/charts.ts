@@ -93,7 +93,8 @@ export function config_of(panel: Panel, look: ChartLook): ChartConfiguration<"sc
             scales: { x: axis(panel.x_label, panel.x_range), y: axis(panel.y_label, panel.y_range) },
             plugins: {
                 title: { display: true, text: panel.title, font: { size: font.size + 2 } },
-                legend: { position: "bottom", labels: { font, boxHeight: 2 * scale, boxWidth: 40 * scale } },
+                // A series without a label continues the one before it in the legend.
+                legend: { position: "bottom", labels: { font, boxHeight: 2 * scale, boxWidth: 40 * scale, filter: (item) => item.text !== "" } },
                 tooltip: {
                     enabled: !look.for_print,
                     callbacks: {

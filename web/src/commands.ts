@@ -62,18 +62,41 @@ const kWordsOfFields: [RegExp, string][] = [
     [/pressure|mmHg|kPa|bar|atm|psi/i, "pressure"],
 ];
 
-// The field a refusal is about: the first of the view's fields its sentence names (for the
-// reflux, the one of its two fields in use); a result the core cannot trust is about the
-// condition the diagram is computed at.
-export function field_of_refusal(view: ViewSpec, sentence: string, code: number, reflux_in_use = "reflux"): string {
-    const condition = view.fields.includes("temperature") ? "temperature" : "pressure";
+// The lab command's refusals that are about one of its fields; any other is about the data,
+// told in full beside them and nowhere else.
+const kLabFields: [RegExp, string][] = [
+    [/^unknown (system|mixture)|--system|--mixture/, "system"],
+    [/^unknown component|--component/, "component"],
+    [/--pressure/, "pressure"],
+    [/^unknown unit|--unit/, "unit"],
+    [/--alpha/, "alpha"],
+];
+
+export interface RefusalContext {
+    reflux_in_use?: string; // of the two reflux fields, the one with a value
+    range_in_use?: boolean; // the azeotrope view sweeps its pressure range
+    last_changed?: string; // the field the user changed last
+}
+
+// The field a refusal is about: the field the user changed last if the sentence names it, else
+// the first of the view's fields it names (for the reflux, the one of its two fields in use); a
+// result the core cannot trust is about the condition the diagram is computed at.
+export function field_of_refusal(view: ViewSpec, sentence: string, code: number, context: RefusalContext = {}): string {
+    if (view.name === "lab") {
+        return kLabFields.find(([words]) => words.test(sentence))?.[1] ?? "";
+    }
+    const condition = view.fields.includes("temperature") ? "temperature" : context.range_in_use ? "pressure-range" : "pressure";
     if (code === 3 && view.name !== "mccabe-thiele") {
         return condition;
     }
-    for (const [words, field] of kWordsOfFields) {
-        if (view.fields.includes(field) && words.test(sentence)) {
-            return field === "reflux" ? reflux_in_use : field;
-        }
+    const named = kWordsOfFields.filter(([words, field]) => view.fields.includes(field) && words.test(sentence)).map(([, field]) => field);
+    const last = context.last_changed === "reflux-factor" ? "reflux" : context.last_changed;
+    const field = named.find((name) => name === last) ?? named[0];
+    if (field === undefined) {
+        return code === 3 ? condition : (view.fields[0] ?? "system");
     }
-    return code === 3 ? condition : (view.fields[0] ?? "system");
+    if (field === "reflux") {
+        return context.reflux_in_use ?? "reflux";
+    }
+    return field === "pressure" && context.range_in_use ? "pressure-range" : field;
 }

@@ -13,7 +13,8 @@ import type { PageState } from "./state";
 import { azeotrope_shown, diagram_shown, pxy_shown } from "./view_diagrams";
 import { column_shown, point_shown } from "./view_point_column";
 
-export type Computed = { shown: Shown } | { refusal: string; code: number };
+// `idle`: what a view shows before it has a command to run (the lab view before Fit).
+export type Computed = { shown: Shown; idle?: boolean } | { refusal: string; code: number };
 
 // The lab view registers itself here once its code has loaded: its command (or what it shows
 // before there are data), how its answer is shown, and where a refusal is told in full.
@@ -72,7 +73,7 @@ function with_block(computed: Computed, state: PageState, args: string[]): Compu
 export function compute_view(state: PageState): Computed {
     const args = args_of(state);
     if (!Array.isArray(args)) {
-        return { shown: args };
+        return { shown: args, idle: true };
     }
     const start = performance.now();
     const outcome = run_command([...args, "--format", "json"]);

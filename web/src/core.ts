@@ -31,6 +31,7 @@ interface CoreModule {
     StringList: new () => StringList;
     runCommand(args: StringList): Outcome;
     pointValues(args: StringList): PointValues;
+    mmHgPerUnit(unit: string): number;
     // The full module's only (needs_full_core):
     exploreBlock?(args: StringList): string;
     raoultCurves?(args: StringList): string;
@@ -114,6 +115,10 @@ export function point_values(args: string[]): PointValues {
 
 // The ideal-solution curves for an Explore view's command line as JSON (see
 // web/core/raoult_curves.hpp), or "".
+export function mmHg_per_unit(unit: string): number {
+    return loaded().mmHgPerUnit(unit);
+}
+
 export function raoult_curves(args: string[]): string {
     return with_list(args, (list) => loaded().raoultCurves?.(list) ?? "");
 }

@@ -84,7 +84,13 @@ function field_of(spec: FieldSpec, state: PageState, systems: SystemChoice[], ch
         input.value = value;
         input.autocomplete = "off";
         input.spellcheck = false;
-        input.addEventListener("input", () => changed(spec.name, input.value));
+        input.addEventListener("input", () => {
+            // A decimal comma, as a spreadsheet or a phone's keypad in many countries types it.
+            if (spec.kind === "number" && /^\s*[-+]?\d*,\d+\s*$/.test(input.value)) {
+                input.value = input.value.replace(",", ".");
+            }
+            changed(spec.name, input.value);
+        });
         entry = input;
     }
     entry.id = id;

@@ -151,12 +151,16 @@ export function open_lab(container: HTMLElement, current: () => PageState, recom
             cells.value = new TextDecoder().decode(opened);
             name = file.name;
             fitted = false;
+            recompute(); // a fit belongs to the data it was made of
         }
     });
     cells.addEventListener("input", () => {
         name = kPasted;
         opened = undefined;
-        fitted = false;
+        if (fitted) {
+            fitted = false;
+            recompute();
+        }
     });
     $<HTMLButtonElement>("#fit").addEventListener("click", () => {
         data_path = next_path("data", name, opened ?? new TextEncoder().encode(cells.value));

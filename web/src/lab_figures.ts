@@ -69,7 +69,7 @@ function curve_series(curve: Curve, colour: string, dashed: boolean): { txy: Ser
 export function lab_panels(json: CoreJson, details: LabDetails, own: Curve, fit: Curve, fit_name: string): Panel[] {
     const condition = `${json.pressure} ${json.unit}`;
     const mvc = details.MVC;
-    const own_lines = curve_series(own, kColours.diagonal, true);
+    const own_lines = curve_series(own, kColours.builtin, true);
     const fit_lines = curve_series(fit, kFitColour, false);
     const measured_T = [
         marks("Measured T-x", present_points(details.x, details.T), kColours.bubble),
@@ -78,7 +78,7 @@ export function lab_panels(json: CoreJson, details: LabDetails, own: Curve, fit:
     const residual = (key: "dT" | "dy", label: string): Panel => {
         const series = details.models
             .filter((m) => m.ok && (m.name === "builtin" || m.name === fit_name))
-            .map((m) => marks(m.title, present_points(details.x, m[key]), m.name === "builtin" ? kColours.diagonal : kFitColour));
+            .map((m) => marks(m.title, present_points(details.x, m[key]), m.name === "builtin" ? kColours.builtin : kFitColour));
         return { title: `Residuals ${label} against x at ${condition}`, x_label: `x (${mvc})`, y_label: label, x_range: [0, 1], series };
     };
     return [

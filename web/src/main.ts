@@ -5,16 +5,16 @@
 
 import { Figure } from "./charts";
 import { field_of_refusal } from "./commands";
-import { load_core, needs_full_core, use_full_core } from "./core";
+import { load_core, mmHg_per_unit, needs_full_core, use_full_core } from "./core";
 import { save_text, save_workbook, save_blob } from "./downloads";
-import { kViews, view_spec, type ViewSpec } from "./fields";
+import { kFields, kViews, view_spec, type ViewSpec } from "./fields";
 import { build_form, show_refusal } from "./form";
 import { compute_view, csv_of, type Computed } from "./compute";
 import { current_second, open_mixture_bytes, opened_mixtures, system_choices } from "./mixtures";
 import { present } from "./present";
 import { keep_settings, propose_settings } from "./proposal";
 import { figure_png, still_png } from "./png";
-import { enter_view, fragment_of, parse_fragment, type PageState } from "./state";
+import { carry_pressures, enter_view, fragment_of, parse_fragment, type PageState } from "./state";
 
 const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
 
@@ -78,8 +78,12 @@ function compute(): void {
     }
     const form = $("form");
     if ("refusal" in computed) {
-        const reflux = state.options.get("reflux-factor") ? "reflux-factor" : "reflux";
-        show_refusal(form, field_of_refusal(spec(), computed.refusal, computed.code, reflux), computed.refusal);
+        const context = {
+            reflux_in_use: state.options.get("reflux-factor") ? "reflux-factor" : "reflux",
+            range_in_use: state.view === "azeotrope" && (state.options.get("pressure-range") ?? "") !== "",
+            last_changed,
+        };
+        show_refusal(form, field_of_refusal(spec(), computed.refusal, computed.code, context), computed.refusal);
         figure.clear();
         $("results").replaceChildren();
     } else {
@@ -88,12 +92,16 @@ function compute(): void {
         present($("results"), computed.shown);
     }
     const ok = computed !== undefined && !("refusal" in computed);
-    $<HTMLButtonElement>("download-csv").disabled = !ok;
+    $<HTMLButtonElement>("download-csv").disabled = !ok || (computed !== undefined && "idle" in computed && computed.idle === true);
     $<HTMLButtonElement>("download-png").disabled = !ok || !computed || "refusal" in computed || (computed.shown.panels.length === 0 && !computed.shown.still);
     $<HTMLButtonElement>("download-workbook").disabled = !ok || !computed || "refusal" in computed || !computed.shown.workbook;
 }
 
+// The field a refusal that names several is put beside.
+let last_changed = "";
+
 function changed(name: string, value: string): void {
+    last_changed = name;
     if (name === "system") {
         if (value.startsWith("mixture:")) {
             state.mixture = opened_mixtures()[Number(value.slice(8))]?.bytes ?? state.mixture;
@@ -102,6 +110,9 @@ function changed(name: string, value: string): void {
             state.options.set("system", value);
         }
     } else {
+        if (name === "unit") {
+            carry_pressures(state, mmHg_per_unit(state.options.get("unit") ?? "") / mmHg_per_unit(value));
+        }
         state.options.set(name, value);
     }
     write_address(false);
@@ -145,10 +156,11 @@ async function restore_from_address(): Promise<void> {
         await use_full_core();
     }
     if (state.mixture) {
-        const refusal = open_mixture_bytes("mixture.json", state.mixture);
+        const refusal = open_mixture_bytes("mixture-in-the-address.json", state.mixture);
         if (refusal) {
             problems.push(refusal);
             state.mixture = undefined;
+            state.options.set("system", state.options.get("system") || kFields.system?.initial || "");
         }
     }
     keep_settings(state);
@@ -199,7 +211,15 @@ function wire_downloads(): void {
     });
     $("share-link").addEventListener("click", () => {
         write_address(false, true);
-        $<HTMLInputElement>("link-text").value = location.href.split("#")[0] + fragment_of(state);
+        const link = location.href.split("#")[0] + fragment_of(state);
+        const field = $<HTMLInputElement>("link-text");
+        field.value = link;
+        field.select(); // ready to copy where the clipboard is not ours to write
+        $("link-status").textContent = "";
+        void navigator.clipboard
+            ?.writeText(link)
+            .then(() => ($("link-status").textContent = "Copied"))
+            .catch(() => undefined);
     });
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 // A view's figure as a print-size PNG: its panels drawn afresh on a white background without
-// any read-out, side by side, and captioned with the inputs and results below.
+// any read-out, side by side (two a row), and captioned with the inputs and results below.
 
 import { Chart } from "chart.js";
 import { config_of, type Panel } from "./charts";
@@ -54,11 +54,14 @@ function png_of(canvas: HTMLCanvasElement): Promise<Blob> {
     );
 }
 
+// Two panels a row at most (the lab view's four make two rows), as the page lays them out.
 export async function figure_png(panels: Panel[], caption: string[]): Promise<Blob> {
-    const panel_width = Math.max(1300, Math.ceil(kMinWidth / Math.max(1, panels.length)));
+    const columns = Math.max(1, Math.min(2, panels.length));
+    const rows = Math.max(1, Math.ceil(panels.length / columns));
+    const panel_width = Math.max(1300, Math.ceil(kMinWidth / columns));
     const images = await Promise.all(panels.map((panel) => render_panel(panel, panel_width)));
-    const { canvas, context } = captioned_canvas(panel_width * Math.max(1, panels.length), kPanelHeight, caption);
-    images.forEach((image, i) => context.drawImage(image, i * panel_width, 0));
+    const { canvas, context } = captioned_canvas(panel_width * columns, kPanelHeight * rows, caption);
+    images.forEach((image, i) => context.drawImage(image, (i % columns) * panel_width, Math.floor(i / columns) * kPanelHeight));
     return png_of(canvas);
 }
 

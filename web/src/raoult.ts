@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 // The ideal-solution (Raoult) curves of the same two components, computed by the core, drawn
-// dashed in grey over the McCabe-Thiele and P-x-y figures as on the desktop.
+// dashed in grey over the McCabe-Thiele and P-x-y figures as on the desktop, with one legend
+// entry for both.
 
 import type { Panel, Series } from "./charts";
 import { raoult_curves } from "./core";
@@ -26,7 +27,7 @@ export function with_raoult(shown: Shown, args: string[]): Shown {
     const ideal = JSON.parse(text) as { x: number[]; y: number[]; P?: number[] };
     const [first, second] = shown.panels;
     const panels = ideal.P
-        ? [...with_series(first, [curve(ideal.x, ideal.P), curve(ideal.y, ideal.P, "Ideal dew line (Raoult)")]), ...with_series(second, [curve(ideal.x, ideal.y)])]
+        ? [...with_series(first, [curve(ideal.x, ideal.P), curve(ideal.y, ideal.P, "")]), ...with_series(second, [curve(ideal.x, ideal.y)])]
         : [...with_series(first, [curve(ideal.x, ideal.y)]), ...shown.panels.slice(1)];
     return { ...shown, panels };
 }

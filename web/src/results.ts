@@ -57,7 +57,8 @@ export interface CoreJson {
 export const kColours = {
     bubble: "#c0392b",
     dew: "#1f5fbf",
-    diagonal: "#888888",
+    diagonal: "#800080", // the desktop's y = x
+    builtin: "#888888", // the built-in model under a lab fit
     marker: "#111111",
     stages: "#2e7d32",
     operating: "#7b1fa2",

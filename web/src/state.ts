@@ -57,6 +57,30 @@ export function enter_view(state: PageState, view: ViewName): void {
     state.view = view;
 }
 
+// The same pressure in another unit, to six significant digits; a value that is not a number
+// stays as typed.
+function pressure_in(value: string, factor: number): string {
+    const number = Number(value);
+    return value.trim() === "" || !Number.isFinite(number) || !Number.isFinite(factor) ? value : String(Number((number * factor).toPrecision(6)));
+}
+
+function range_in(range: string, factor: number): string {
+    const parts = range.split(":");
+    return parts.length === 3 ? [pressure_in(parts[0] ?? "", factor), pressure_in(parts[1] ?? "", factor), parts[2]].join(":") : range;
+}
+
+// A new unit keeps the pressures the user gave, the ones other views keep apart too: `factor`
+// is how many of the new unit one of the old is.
+export function carry_pressures(state: PageState, factor: number): void {
+    const carry = (field: string, value: string) => (field === "pressure-range" ? range_in(value, factor) : pressure_in(value, factor));
+    for (const field of ["pressure", "pressure-range"]) {
+        state.options.set(field, carry(field, state.options.get(field) ?? ""));
+    }
+    for (const [key, value] of kept) {
+        kept.set(key, carry(key.slice(key.indexOf(":") + 1), value));
+    }
+}
+
 export function initial_state(): PageState {
     const options = new Map<string, string>();
     for (const field of Object.values(kFields)) {
@@ -90,6 +114,9 @@ export function parse_fragment(fragment: string): ParsedFragment {
             } else {
                 problems.push("the mixture in the address is not base64url");
             }
+        } else if (kFields[name]?.choices && !kFields[name]?.choices?.includes(value)) {
+            // A list's value the list does not have: its first value, and the user told.
+            problems.push(`${name} "${value}" is not one of ${kFields[name]?.choices?.join(", ")}`);
         } else if (name in kFields) {
             state.options.set(name, value);
         } else {

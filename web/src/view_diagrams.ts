@@ -110,7 +110,8 @@ export function azeotrope_shown(json: CoreJson): Shown {
         return {
             panels: [],
             caption: words,
-            summary: words,
+            // Why there is no picture or workbook to download here.
+            summary: [...words, "A pressure range (FROM:TO:STEPS) draws the azeotrope against pressure and gives its picture and workbook."],
             warnings: json.warnings ?? [],
             table: {
                 headers: [`x (${json.MVC})`, "T (°C)", "Kind"],
@@ -129,6 +130,11 @@ export function azeotrope_shown(json: CoreJson): Shown {
     const first = json.sweep[0]?.pressure;
     const last = json.sweep[json.sweep.length - 1]?.pressure;
     const words = [`${json.system}: azeotrope from ${first} to ${last} ${json.unit}, ${found.length} of ${json.sweep.length} pressures have one`];
+    if (found.length === 0) {
+        // Nothing to draw: empty axes would only look like a fault.
+        const none = [`${json.system} has no azeotrope at any of the ${json.sweep.length} pressures from ${first} to ${last} ${json.unit}.`];
+        return { panels: [], caption: none, summary: none, warnings: json.warnings ?? [] };
+    }
     return {
         panels: [panel(`x (${json.MVC})`, (a) => a.x, kColours.bubble), panel("T (°C)", (a) => a.T, kColours.dew)],
         caption: words,

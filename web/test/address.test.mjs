@@ -63,6 +63,21 @@ test("the lab view keeps its data's pressure apart from the pressure the other v
   await page.context().close();
 });
 
+test("a new unit carries the pressures over, the lab view's own too", async () => {
+  const page = await browser.page("#view=azeotrope&system=Ethanol-Water&pressure=760&unit=mmHg&pressure-range=100:1500:4");
+  await page.getByLabel("Pressure unit").selectOption("kPa");
+  await page.waitForURL(/pressure=101\.325&unit=kPa&pressure-range=13\.3322%3A199\.984%3A4$/, { timeout: 2000 });
+  await page.getByRole("button", { name: "Diagram", exact: true }).click();
+  assert.equal(await page.getByLabel("Pressure", { exact: true }).inputValue(), "101.325");
+  await page.getByRole("button", { name: "Lab Data", exact: true }).click();
+  await page.getByLabel("Pressure", { exact: true }).fill("760");
+  await page.getByLabel("Pressure unit").selectOption("atm");
+  assert.equal(await page.getByLabel("Pressure", { exact: true }).inputValue(), "7.50062");
+  await page.getByRole("button", { name: "Diagram", exact: true }).click();
+  assert.equal(await page.getByLabel("Pressure", { exact: true }).inputValue(), "1");
+  await page.context().close();
+});
+
 // [address, field beside which the refusal stands, the same command for brevant-cli]
 const kRefusals = [
   ["#view=diagram&system=Ethanol-Water&pressure=abc", "pressure", ["diagram", "--system", "Ethanol-Water", "--pressure", "abc"]],
@@ -87,8 +102,10 @@ test("bad options in the address show the core's refusal beside their field and 
     assert.ok(await page.getByRole("button", { name: "Download CSV" }).isDisabled());
     await page.context().close();
   }
-  const unknown = await browser.page("#view=nowhere&colour=red");
-  assert.match(await unknown.locator("#address-problems").textContent(), /unknown view "nowhere".*unknown option "colour"/);
+  const unknown = await browser.page("#view=nowhere&colour=red&unit=furlong");
+  assert.match(await unknown.locator("#address-problems").textContent(), /unknown view "nowhere".*unknown option "colour".*unit "furlong" is not one of mmHg/);
+  assert.equal(await unknown.getByLabel("Pressure unit").inputValue(), "mmHg");
+  assert.equal((await drawn_canvases(unknown)).length, 2, "the rest of the address is drawn");
   await unknown.context().close();
 });
 
@@ -122,6 +139,7 @@ test("an opened mixture goes into the address, and that link opens it again", as
   await link.context().close();
 
   const broken = await browser.page(`#view=diagram&mixture=${Buffer.from('{"name": 1}').toString("base64url")}`);
-  assert.match(await broken.locator("#address-problems").textContent(), /mixture\.json/);
+  assert.match(await broken.locator("#address-problems").textContent(), /mixture-in-the-address\.json/);
+  assert.equal((await drawn_canvases(broken)).length, 2, "the first system instead");
   await broken.context().close();
 });

@@ -97,6 +97,19 @@ test("Download CSV equals brevant-cli lab --format csv within 1e-7", async () =>
   }
 });
 
+test("a fit belongs to its data: editing them takes it away until the next Fit", async () => {
+  const page = await fitted_page(kOptions, "file", "ethanol-water-101.3kPa.tsv", kExampleText);
+  await page.waitForFunction(() => document.querySelectorAll("#figure canvas").length === 4);
+  await page.locator("#lab-cells").press("End");
+  await page.locator("#lab-cells").pressSequentially("1");
+  await page.waitForFunction(() => document.querySelectorAll("#figure canvas").length === 0);
+  assert.match(await page.locator("#results").textContent(), /press Fit/);
+  for (const name of ["Download CSV", "Download PNG", "Download Workbook"]) {
+    assert.ok(await page.getByRole("button", { name, exact: true }).isDisabled(), `${name} before the next Fit`);
+  }
+  await page.context().close();
+});
+
 // [what, options, cells, brevant-cli's exit code]: bad input (2) is refused before any fit; data
 // that cannot determine a fit (3) also keep the models table, "Not a Result" with the reason.
 const kRefused = [

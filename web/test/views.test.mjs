@@ -42,6 +42,7 @@ for (const [name, viewport] of Object.entries(kViewports)) {
       if (address.includes("legal")) {
         assert.ok(await page.getByRole("heading", { name: "Legal Information" }).isVisible());
         assert.match(await page.locator("#legal").textContent(), /GPL-3\.0/);
+        assert.equal(await page.locator("#work").isVisible(), false, "no calculation beside the legal text");
       }
       await page.context().close();
     }
