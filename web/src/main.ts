@@ -52,6 +52,11 @@ function show_view(): void {
     for (const tab of document.querySelectorAll<HTMLButtonElement>("#views button")) {
         const current = tab.dataset.view === state.view;
         tab.setAttribute("aria-current", current ? "page" : "false");
+        if (current) {
+            // On a phone the views scroll sideways in one row: the current one in sight.
+            const views = $("views");
+            views.scrollLeft = tab.offsetLeft - views.offsetLeft - (views.clientWidth - tab.offsetWidth) / 2;
+        }
     }
     const legal = state.view === "legal";
     $("legal").hidden = !legal;
