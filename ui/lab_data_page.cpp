@@ -137,6 +137,12 @@ LabDataPage::LabDataPage(QWidget* parent) : QWidget(parent) {
                            2 * status->fontMetrics().descent());
 }
 
+LabDataPage::~LabDataPage() {
+    // The table's model empties itself while QWidget deletes the children, after this page's
+    // part is gone: it must not reach watch_cells' handlers then.
+    data_table->model()->disconnect(this);
+}
+
 void LabDataPage::watch_cells() {
     QAbstractItemModel* model = data_table->model();
     // Only a change of a cell's text outdates a fit; marking a cell changes its look alone.

@@ -36,6 +36,7 @@ class LabDataPage : public QWidget {
     Q_OBJECT
 public:
     explicit LabDataPage(QWidget* parent);
+    ~LabDataPage() override;
 
     // The fitted models a figure can show, in the order of the fits.
     static const QStringList kFitModels; // "Wilson", "NRTL", "van Laar", "Margules"
