@@ -6,38 +6,17 @@
 
 #include "cli/cli_options.hpp"
 #include "cli/mccabe_thiele_command.hpp"
-#include "cli/output_format.hpp"
 #include "cli/physics_commands.hpp"
 #include "cli/system_option.hpp"
 #include "results/model_values.hpp"
 #include "thermo/conversions.hpp"
 #include "thermo/explore_tables.hpp"
 #include "thermo/numbers.hpp"
+#include "web/core/table_json.hpp"
 
 #include <cmath>
-#include <variant>
 
 namespace {
-
-std::string cell_json(const thermo::Cell& cell) {
-    if (const auto* number = std::get_if<double>(&cell)) {
-        return thermo::shortest_text(*number);
-    }
-    return cli::json_string(std::get<std::string>(cell));
-}
-
-std::string texts_json(const std::vector<std::string>& texts) {
-    return cli::json_array(texts, cli::json_string);
-}
-
-std::string table_json(const thermo::ResultTable& table) {
-    const auto row_json = [](const std::vector<thermo::Cell>& row) {
-        return cli::json_array(row, cell_json);
-    };
-    return "{\"headers\": " + texts_json(table.headers) +
-           ", \"labels\": " + texts_json(table.row_labels) +
-           ", \"rows\": " + cli::json_array(table.rows, row_json) + "}";
-}
 
 struct Block {
     std::string sheet;
@@ -118,8 +97,9 @@ std::string explore_block(const std::vector<std::string>& command) {
                                     system.mixture.lvc.name, block.values, 1);
         results::add_model_rows(info,
                                 system.own ? std::optional(system.mixture.model) : std::nullopt);
-        return "{\"sheet\": " + cli::json_string(block.sheet) + ", \"info\": " + table_json(info) +
-               ", \"table\": " + table_json(block.table) + "}";
+        return nlohmann::json{
+            {"sheet", block.sheet}, {"info", table_json(info)}, {"table", table_json(block.table)}}
+            .dump();
     } catch (const std::exception&) {
         return "";
     }

@@ -8,6 +8,7 @@
 #include "cli/lab_command.hpp"
 #include "thermo/explore_tables.hpp"
 #include "thermo/lab_tables.hpp"
+#include "web/core/table_json.hpp"
 
 #include <cmath>
 #include <emscripten/bind.h>
@@ -20,15 +21,8 @@ namespace {
 
 using nlohmann::json;
 
-json cell_json(const thermo::Cell& cell) {
-    if (const double* number = std::get_if<double>(&cell)) {
-        return *number;
-    }
-    return std::get<std::string>(cell);
-}
-
 // A table's rows with their labels in front, as the desktop page lays them out.
-json table_json(const std::string& title, const thermo::ResultTable& table) {
+json shown_table_json(const std::string& title, const thermo::ResultTable& table) {
     json rows = json::array();
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
         json row = json::array();
@@ -64,19 +58,6 @@ json model_json(const thermo::LabModelResult& model) {
             {"dT", values_json(dT)}, {"dy", values_json(dy)}};
 }
 
-// A table as the workbook's block lays it out: headings, row labels, rows.
-json block_table_json(const thermo::ResultTable& table) {
-    json rows = json::array();
-    for (const std::vector<thermo::Cell>& row : table.rows) {
-        json cells = json::array();
-        for (const thermo::Cell& cell : row) {
-            cells.push_back(cell_json(cell));
-        }
-        rows.push_back(std::move(cells));
-    }
-    return {{"headers", table.headers}, {"labels", table.row_labels}, {"rows", std::move(rows)}};
-}
-
 // The desktop's "Lab Data" block of this fit, as its Save writes it.
 json lab_block(const cli::LabRequest& request, const cli::LabRun& run) {
     const thermo::LabDataInfo data{request.pressure.shown, request.pressure.unit, request.data_name,
@@ -88,11 +69,11 @@ json lab_block(const cli::LabRequest& request, const cli::LabRun& run) {
     json tables = json::array();
     for (const auto& [title, table] :
          thermo::lab_block_tables(run.points, rows, run.analysis, request.mixture.mvc.name)) {
-        json titled = block_table_json(table);
+        json titled = table_json(table);
         titled["title"] = title;
         tables.push_back(std::move(titled));
     }
-    return {{"sheet", "Lab Data"}, {"info", block_table_json(info)}, {"tables", std::move(tables)}};
+    return {{"sheet", "Lab Data"}, {"info", table_json(info)}, {"tables", std::move(tables)}};
 }
 
 json lab_details(const cli::LabRequest& request, const cli::LabRun& run) {
@@ -104,8 +85,8 @@ json lab_details(const cli::LabRequest& request, const cli::LabRun& run) {
     }
     const std::vector<int>& rows = request.data.source_rows;
     return {{"tables",
-             {table_json("Statistics", thermo::lab_statistics_table(analysis)),
-              table_json("Parameters", thermo::lab_parameter_table(analysis))}},
+             {shown_table_json("Statistics", thermo::lab_statistics_table(analysis)),
+              shown_table_json("Parameters", thermo::lab_parameter_table(analysis))}},
             {"best", thermo::best_fit_text(analysis)},
             {"best_model", best ? best->name : ""},
             {"note", thermo::lab_objective_note(analysis)},
