@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace cli {
 
@@ -52,8 +54,17 @@ bool write_mixture_output(const LabRequest& request, const std::string& bytes,
     if (!reason.empty()) {
         return false;
     }
-    const std::string part = request.mixture_file + ".part";
-    std::FILE* file = std::fopen(part.c_str(), "wx");
+    // A name of this process's own: one left behind by a killed run blocks nothing.
+    std::string part;
+    std::FILE* file = nullptr;
+    for (int attempt = 0; !file && attempt < 100; ++attempt) {
+        part = request.mixture_file + ".part-" + std::to_string(::getpid()) + "-" +
+               std::to_string(attempt);
+        file = std::fopen(part.c_str(), "wx");
+        if (!file && errno != EEXIST) {
+            break;
+        }
+    }
     if (!file) {
         reason = std::strerror(errno);
         return false;
