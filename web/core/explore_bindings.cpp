@@ -10,6 +10,7 @@
 
 EMSCRIPTEN_BINDINGS(brevant_explore) {
     emscripten::function("exploreBlock", &explore_block);
+    emscripten::function("blockModelValues", &block_model_values);
     emscripten::function("raoultCurves", &raoult_curves);
     emscripten::function("columnProposal", &column_proposal);
 }

@@ -71,6 +71,22 @@ Block azeotrope_block(const std::map<std::string, std::string>& options,
 
 } // namespace
 
+std::string block_model_values(const std::vector<std::string>& args) {
+    nlohmann::json values = nlohmann::json::array();
+    try {
+        const cli::ChosenSystem system = cli::chosen_system(cli::parse_options(
+            args, {"system", "mixture", "pressure", "unit", "points", "composition", "type"}));
+        if (system.own) {
+            for (const auto& [label, value] : results::model_values(system.mixture.model)) {
+                values.push_back({label, cell_json(value)});
+            }
+        }
+    } catch (const std::exception&) {
+        values = nlohmann::json::array();
+    }
+    return values.dump();
+}
+
 std::string explore_block(const std::vector<std::string>& command) {
     try {
         if (command.empty()) {

@@ -10,3 +10,8 @@
 // table with its headers, row labels and rows. Empty when the command refuses or the view has
 // no block (the azeotrope at one pressure).
 std::string explore_block(const std::vector<std::string>& command);
+
+// What the desktop's diagram and point blocks record of an opened mixture's model, for a view's
+// options (without the command's name): [[label, value], ...] as JSON; [] for a built-in system
+// or options the core refuses.
+std::string block_model_values(const std::vector<std::string>& args);

@@ -5,7 +5,7 @@
 
 import { explore_workbook } from "./blocks";
 import { command_args } from "./commands";
-import { point_values, refusal_text, run_command } from "./core";
+import { block_model_values, point_values, refusal_text, run_command } from "./core";
 import { mixture_of, system_type_of } from "./mixtures";
 import { with_raoult } from "./raoult";
 import type { CoreJson, Shown } from "./results";
@@ -39,9 +39,9 @@ function args_of(state: PageState): string[] | Shown {
 function shown_of(state: PageState, json: CoreJson, runtime_s: number, args: string[]): Computed {
     switch (state.view) {
         case "diagram":
-            return { shown: diagram_shown(json, runtime_s, system_type_of(state)) };
+            return { shown: diagram_shown(json, runtime_s, system_type_of(state), () => block_model_values(args.slice(1))) };
         case "point":
-            return { shown: point_shown(json, point_values(args.slice(1)), state.options.get("unit") ?? "mmHg") };
+            return { shown: point_shown(json, point_values(args.slice(1)), state.options.get("unit") ?? "mmHg", () => block_model_values(args.slice(1))) };
         case "pxy":
             return { shown: pxy_shown(json) };
         case "azeotrope":

@@ -34,6 +34,7 @@ interface CoreModule {
     mmHgPerUnit(unit: string): number;
     // The full module's only (needs_full_core):
     exploreBlock?(args: StringList): string;
+    blockModelValues?(args: StringList): string;
     raoultCurves?(args: StringList): string;
     columnProposal?(args: StringList): string;
     labView?(args: StringList): string;
@@ -127,6 +128,12 @@ export function raoult_curves(args: string[]): string {
 // web/core/column_proposal.hpp), or "".
 export function column_proposal(args: string[]): string {
     return with_list(args, (list) => loaded().columnProposal?.(list) ?? "");
+}
+
+// An opened mixture's model as the desktop's diagram and point blocks record it: [label, value]
+// pairs; none for a built-in system.
+export function block_model_values(args: string[]): [string, string | number][] {
+    return JSON.parse(with_list(args, (list) => loaded().blockModelValues?.(list) ?? "[]")) as [string, string | number][];
 }
 
 // An Explore view's saved block as JSON (see web/core/explore_blocks.hpp), or "".

@@ -37,6 +37,10 @@ export interface WorkbookBlock {
     cells: WorkbookCell[];
 }
 
+// An opened mixture's model as a saved block records it ("Model", "tau12", ...), asked of the
+// core when a workbook is made; none for a built-in system.
+export type ModelValues = () => [string, string | number][];
+
 export interface CoreJson {
     system: string;
     pressure?: number;

@@ -4,7 +4,7 @@
 
 import { block_cells } from "./blocks";
 import type { Panel, Series } from "./charts";
-import { kColours, type CoreJson, type Shown, type WorkbookCell } from "./results";
+import { kColours, type CoreJson, type ModelValues, type Shown, type WorkbookCell } from "./results";
 
 const diagonal = { label: "y = x", points: [{ x: 0, y: 0 }, { x: 1, y: 1 }], colour: kColours.diagonal, line: true, dashed: true };
 
@@ -36,7 +36,7 @@ function xy_panel(json: CoreJson, condition: string, x: number[], y: number[], e
     };
 }
 
-export function diagram_shown(json: CoreJson, runtime_s: number, system_type: string): Shown {
+export function diagram_shown(json: CoreJson, runtime_s: number, system_type: string, model: ModelValues): Shown {
     const [x, y, T] = [column(json, 0), column(json, 1), column(json, 2)];
     const condition = `${json.pressure} ${json.unit}`;
     const marks = (json.azeotropes ?? []).map((a) => ({ x: a.x, y: a.x }));
@@ -60,12 +60,12 @@ export function diagram_shown(json: CoreJson, runtime_s: number, system_type: st
         caption: [`${json.system} (MVC ${json.MVC}, LVC ${json.LVC}) at ${condition}, ${x.length} points`, ...words],
         summary: words,
         warnings: json.warnings ?? [],
-        workbook: { sheet: "VLE_PLot", cells: diagram_cells(json, runtime_s, system_type) },
+        workbook: () => ({ sheet: "VLE_PLot", cells: diagram_cells(json, runtime_s, system_type, model()) }),
     };
 }
 
 // The desktop's first diagram block: the run's inputs beside their labels, then the table.
-function diagram_cells(json: CoreJson, runtime_s: number, system_type: string): WorkbookCell[] {
+function diagram_cells(json: CoreJson, runtime_s: number, system_type: string, model: [string, string | number][]): WorkbookCell[] {
     const info: [string, string | number][] = [
         ["Run #", 1],
         ["Runtime (s)", Math.round(runtime_s * 1000) / 1000],
@@ -74,6 +74,7 @@ function diagram_cells(json: CoreJson, runtime_s: number, system_type: string): 
         ["MVC", json.MVC],
         ["LVC", json.LVC],
         [`Pressure (${json.unit})`, json.pressure ?? 0],
+        ...model,
     ];
     const rows = json.rows ?? [];
     return block_cells(

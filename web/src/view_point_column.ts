@@ -5,7 +5,7 @@
 
 import type { PointValues } from "./core";
 import type { Panel } from "./charts";
-import { kColours, type CoreJson, type Shown, type StillItem } from "./results";
+import { kColours, type CoreJson, type ModelValues, type Shown, type StillItem } from "./results";
 
 export function still_texts(v: PointValues, unit: string): StillItem[] {
     const item = (x: number, y: number, text: string, colour: "blue" | "purple", italic: boolean) => ({ x, y, text, colour, italic });
@@ -25,7 +25,7 @@ export function still_texts(v: PointValues, unit: string): StillItem[] {
     ];
 }
 
-export function point_shown(json: CoreJson, values: PointValues, unit: string): Shown {
+export function point_shown(json: CoreJson, values: PointValues, unit: string, model: ModelValues): Shown {
     const headers = json.headers ?? [];
     const row = json.values ?? [];
     return {
@@ -35,12 +35,16 @@ export function point_shown(json: CoreJson, values: PointValues, unit: string): 
         still: still_texts(values, unit),
         warnings: json.warnings ?? [],
         table: { headers, rows: [row] },
-        workbook: {
-            sheet: "VLE_Point",
-            cells: [
-                ...headers.map((value, column) => ({ row: 0, column, value, bold: true })),
-                ...row.map((value, column) => ({ row: 1, column, value })),
-            ],
+        // An opened mixture's model stands in columns after the point's, as on the desktop.
+        workbook: () => {
+            const own = model();
+            return {
+                sheet: "VLE_Point",
+                cells: [
+                    ...[...headers, ...own.map(([label]) => label)].map((value, column) => ({ row: 0, column, value, bold: true })),
+                    ...[...row, ...own.map(([, value]) => value)].map((value, column) => ({ row: 1, column, value })),
+                ],
+            };
         },
     };
 }

@@ -9,7 +9,7 @@ import { after, before, test } from "node:test";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { cli, png_facts, read_back, read_file, start } from "./harness.mjs";
+import { cli, png_facts, read_back, read_file, repo, start } from "./harness.mjs";
 
 let browser;
 before(async () => {
@@ -129,6 +129,20 @@ test("Download Workbook on the Explore views holds the desktop's block of the vi
     assert.deepEqual(cells, expected(), address);
     await page.context().close();
   }
+});
+
+test("an opened mixture's model stands in the diagram's workbook block as on the desktop", async () => {
+  const file = join(repo, "examples", "acetone-chloroform.json");
+  const page = await browser.page("#view=diagram&pressure=760&unit=mmHg&points=5");
+  await page.getByLabel("Open Mixture…").setInputFiles(file);
+  await page.waitForFunction(() => location.hash.includes("mixture="));
+  const { cells } = read_back(await download(page, "Download Workbook"), "VLE_PLot");
+  const expected = desktop_block(["diagram", "--mixture", file, "--pressure", "760", "--unit", "mmHg", "--points", "5"], "VLE_PLot");
+  delete cells["2,1"]; // the runtime, measured where each ran
+  delete expected["2,1"];
+  assert.deepEqual(cells, expected);
+  assert.deepEqual(cells["8,0"], ["Model", true]);
+  await page.context().close();
 });
 
 test("the azeotrope at one pressure has no workbook block", async () => {
