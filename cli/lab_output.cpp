@@ -163,13 +163,7 @@ std::string lab_table(const LabHeader& header, const thermo::LabAnalysis& analys
         << ": " << header.rows.size() << " points, x and y of " << header.component << "\n\n";
     out << thermo::render_text(thermo::lab_statistics_table(analysis)) << '\n';
     out << thermo::render_text(thermo::lab_parameter_table(analysis)) << '\n';
-    const thermo::HeringtonTest& h = analysis.herington;
-    out << "Herington area test: ";
-    if (h.ok) {
-        out << "D = " << thermo::fixed_text(h.D, 2) << ", J = " << thermo::fixed_text(h.J, 2)
-            << "; ";
-    }
-    out << thermo::herington_verdict(h) << '\n';
+    out << "Herington area test: " << thermo::herington_summary(analysis.herington) << '\n';
     const thermo::PointTest& t = analysis.point_test;
     out << "Point test: " << thermo::point_test_verdict(t);
     if (t.ok) {

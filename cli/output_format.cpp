@@ -77,17 +77,17 @@ std::string render_json(const Header& header, const thermo::ResultTable& table, 
     if (!header.model.empty()) {
         out << ", \"model\": " << header.model;
     }
-    out << ", \"headers\": " << json_array(table.headers, json_string);
+    out << table_members(table, one_row) << extra << "}\n";
+    return out.str();
+}
+
+std::string table_members(const thermo::ResultTable& table, bool one_row) {
     const auto row_json = [](const std::vector<thermo::Cell>& row) {
         return json_array(row, json_cell);
     };
-    if (one_row) {
-        out << ", \"values\": " << row_json(table.rows.front());
-    } else {
-        out << ", \"rows\": " << json_array(table.rows, row_json);
-    }
-    out << extra << "}\n";
-    return out.str();
+    return ", \"headers\": " + json_array(table.headers, json_string) +
+           (one_row ? ", \"values\": " + row_json(table.rows.front())
+                    : ", \"rows\": " + json_array(table.rows, row_json));
 }
 
 std::string warnings_json(const std::vector<std::string>& warnings) {

@@ -46,6 +46,10 @@ std::string render_csv(const thermo::ResultTable& table);
 std::string render_json(const Header& header, const thermo::ResultTable& table, bool one_row,
                         const std::string& extra = "");
 
+// The members ", \"headers\": [...], \"rows\": [...]" (\"values\" for one_row) of a table, as
+// render_json writes them, for a document that is written otherwise.
+std::string table_members(const thermo::ResultTable& table, bool one_row);
+
 // Warnings about a result that is still given (part of it below a melting point): in JSON the
 // member ", \"warnings\": [...]" (an empty list when there is none), to add to a document.
 std::string warnings_json(const std::vector<std::string>& warnings);

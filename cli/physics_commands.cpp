@@ -86,11 +86,18 @@ std::vector<Crossing> range_crossings(const thermo::AzeotropeSweep& sweep, doubl
     return crossings;
 }
 
-// {"pressure": 187.654, "azeotrope": "enters"}: the pressure to 6 significant digits, as
-// messages give it, since it is bisected to 1e-7 of itself.
-std::string crossing_json(const Crossing& crossing) {
+// "The azeotrope enters the composition range at 187.654 mmHg": the pressure to 6 significant
+// digits, as messages give it, since it is bisected to 1e-7 of itself.
+std::string crossing_sentence(const Crossing& crossing, const std::string& unit) {
+    return std::string("The azeotrope ") + (crossing.appears ? "enters" : "leaves") +
+           " the composition range at " + thermo::message_number(crossing.pressure) + ' ' + unit;
+}
+
+// {"pressure": 187.654, "azeotrope": "enters", "sentence": "The azeotrope enters ..."}.
+std::string crossing_json(const Crossing& crossing, const std::string& unit) {
     return "{\"pressure\": " + thermo::message_number(crossing.pressure) +
-           ", \"azeotrope\": " + json_string(crossing.appears ? "enters" : "leaves") + "}";
+           ", \"azeotrope\": " + json_string(crossing.appears ? "enters" : "leaves") +
+           ", \"sentence\": " + json_string(crossing_sentence(crossing, unit)) + "}";
 }
 
 } // namespace
@@ -210,12 +217,15 @@ int azeotrope_command(const std::vector<std::string>& args, std::ostream& out, s
         crossings = range_crossings(sweep, mmHg_per_unit);
         json << named << ", \"unit\": " << json_string(unit) << components
              << ", \"sweep\": " << json_array(entries, [](const std::string& e) { return e; })
-             << ", \"boundaries\": " << json_array(crossings, crossing_json);
+             << ", \"boundaries\": " << json_array(crossings, [&unit](const Crossing& c) {
+                    return crossing_json(c, unit);
+                });
     }
     const std::vector<std::string> warnings =
         warnings_of(thermo::melting_warning(system.mixture, coldest, "this azeotrope"));
     if (format == "json") {
-        out << json.str() << warnings_json(warnings) << "}\n";
+        // The table's rows too, the pressures without an azeotrope among them, as csv has them.
+        out << json.str() << table_members(table, false) << warnings_json(warnings) << "}\n";
         return 0;
     }
     print_warnings(warnings, err);
@@ -225,9 +235,7 @@ int azeotrope_command(const std::vector<std::string>& args, std::ostream& out, s
     }
     out << thermo::render_text(table);
     for (const Crossing& crossing : crossings) {
-        out << "The azeotrope " << (crossing.appears ? "enters" : "leaves")
-            << " the composition range at " << thermo::message_number(crossing.pressure) << ' '
-            << unit << '\n';
+        out << crossing_sentence(crossing, unit) << '\n';
     }
     return 0;
 }

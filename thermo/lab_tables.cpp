@@ -150,6 +150,14 @@ std::string herington_verdict(const HeringtonTest& test) {
                            : "Not Consistent (D − J = " + difference + " > 10)";
 }
 
+std::string herington_summary(const HeringtonTest& test) {
+    if (!test.ok) {
+        return herington_verdict(test);
+    }
+    return "D = " + fixed_text(test.D, 2) + ", J = " + fixed_text(test.J, 2) + "; " +
+           herington_verdict(test);
+}
+
 std::string point_test_verdict(const PointTest& test) {
     if (!test.ok) {
         return "No Result: " + test.reason;

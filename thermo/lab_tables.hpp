@@ -76,6 +76,8 @@ std::vector<int> flagged_rows(const PointTest& test, const std::vector<int>& row
 // or why the test gives no result.
 std::string herington_verdict(const HeringtonTest& test);
 std::string point_test_verdict(const PointTest& test);
+// The verdict after the two areas it compares: "D = 12.34, J = 5.67; Consistent (…)".
+std::string herington_summary(const HeringtonTest& test);
 
 // Why a model is not a result, its points named by `rows` as the user numbers them ("the bubble
 // point of row 5 cannot be trusted ..." for the first point of a table whose header is row 1).

@@ -25,7 +25,9 @@ TEST(CliAzeotrope, OnePressureInEveryFormat) {
     EXPECT_EQ(none.out, "{\"system\": \"Methanol-2-Propanol\", \"pressure\": 760, \"unit\": "
                         "\"mmHg\", \"MVC\": \"Methanol\", \"LVC\": \"2-Propanol\", "
                         "\"model\": {\"name\": \"wilson\", \"Lambda12\": 1.689, \"Lambda21\": "
-                        "0.5445}, \"azeotropes\": [], \"warnings\": []}\n");
+                        "0.5445}, \"azeotropes\": [], \"headers\": [\"Pressure (mmHg)\", "
+                        "\"x (Methanol)\", \"T (°C)\", \"Kind\"], \"rows\": [[760, \"-\", \"-\", "
+                        "\"none\"]], \"warnings\": []}\n");
 }
 
 // The sweep shows the Ethanol-Water azeotrope leaving the range as the pressure falls.
@@ -46,6 +48,13 @@ TEST(CliAzeotrope, PressureRangeShowsWhereTheAzeotropeDisappears) {
         << json.out;
     EXPECT_NE(json.out.find("{\"pressure\": 0.5, \"azeotropes\": [{\"x\": 0.9"), std::string::npos)
         << json.out;
+    // The JSON holds the csv's rows, the pressures without an azeotrope among them.
+    const Outcome rows = run_cli({"azeotrope", "--system", "Ethanol-Water", "--pressure-range",
+                                  "150:200:2", "--format", "json"});
+    EXPECT_NE(rows.out.find("\"rows\": [[150, \"-\", \"-\", \"none\"], [175, \"-\", \"-\", "
+                            "\"none\"], [200, 0.9944, 46.843, \"minimum-boiling\"]]"),
+              std::string::npos)
+        << rows.out;
 }
 
 // Where the azeotrope enters or leaves the composition range between two steps: the bisected
@@ -72,15 +81,16 @@ TEST(CliAzeotrope, PressureRangeReportsWhereTheAzeotropeCrossesTheRangeEdge) {
         const Outcome table = run_cli({"azeotrope", "--system", "Ethanol-Water", "--pressure-range",
                                        c.range, "--unit", c.unit});
         ASSERT_EQ(table.code, 0) << table.err;
-        const std::string line = std::string("The azeotrope ") + c.change +
-                                 " the composition range at " + at + " " + c.unit + "\n";
-        EXPECT_TRUE(table.out.ends_with(line)) << c.range << "\n" << table.out;
+        const std::string sentence = std::string("The azeotrope ") + c.change +
+                                     " the composition range at " + at + " " + c.unit;
+        EXPECT_TRUE(table.out.ends_with(sentence + "\n")) << c.range << "\n" << table.out;
 
         const Outcome json = run_cli({"azeotrope", "--system", "Ethanol-Water", "--pressure-range",
                                       c.range, "--unit", c.unit, "--format", "json"});
         ASSERT_EQ(json.code, 0) << json.err;
         EXPECT_NE(json.out.find(std::string("\"boundaries\": [{\"pressure\": ") + at +
-                                ", \"azeotrope\": \"" + c.change + "\"}]"),
+                                ", \"azeotrope\": \"" + c.change + "\", \"sentence\": \"" +
+                                sentence + "\"}]"),
                   std::string::npos)
             << json.out;
     }

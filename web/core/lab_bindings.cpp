@@ -90,7 +90,7 @@ json lab_details(const cli::LabRequest& request, const cli::LabRun& run) {
             {"best", thermo::best_fit_text(analysis)},
             {"best_model", best ? best->name : ""},
             {"note", thermo::lab_objective_note(analysis)},
-            {"herington", thermo::herington_verdict(analysis.herington)},
+            {"herington", thermo::herington_summary(analysis.herington)},
             {"point_test", thermo::point_test_verdict(analysis.point_test)},
             {"flagged_rows", thermo::flagged_rows(analysis.point_test, rows)},
             {"rows", rows},

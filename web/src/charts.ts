@@ -64,6 +64,32 @@ function dataset_of(series: Series, scale: number) {
     };
 }
 
+// What a legend shows of a series: a dot for what is drawn as dots, a line (dashed where the
+// series is) for a curve, drawn as the point style Chart.js puts before the label.
+function legend_mark(series: Series, scale: number): HTMLCanvasElement {
+    const mark = document.createElement("canvas");
+    mark.width = Math.round(40 * scale);
+    mark.height = Math.round(12 * scale);
+    const context = mark.getContext("2d");
+    if (!context) {
+        return mark;
+    }
+    context.strokeStyle = context.fillStyle = series.colour;
+    if (series.line) {
+        context.lineWidth = 2 * scale;
+        context.setLineDash(series.dashed ? [6 * scale, 4 * scale] : []);
+        context.beginPath();
+        context.moveTo(0, mark.height / 2);
+        context.lineTo(mark.width, mark.height / 2);
+        context.stroke();
+    } else {
+        context.beginPath();
+        context.arc(mark.width / 2, mark.height / 2, Math.min(series.radius ?? 4, 5) * scale, 0, 2 * Math.PI);
+        context.fill();
+    }
+    return mark;
+}
+
 export interface ChartLook {
     for_print: boolean; // a saved image: no read-out, no animation, larger type
 }
@@ -94,7 +120,20 @@ export function config_of(panel: Panel, look: ChartLook): ChartConfiguration<"sc
             plugins: {
                 title: { display: true, text: panel.title, font: { size: font.size + 2 } },
                 // A series without a label continues the one before it in the legend.
-                legend: { position: "bottom", labels: { font, boxHeight: 2 * scale, boxWidth: 40 * scale, filter: (item) => item.text !== "" } },
+                legend: {
+                    position: "bottom",
+                    labels: {
+                        font,
+                        boxWidth: 40 * scale,
+                        usePointStyle: true,
+                        filter: (item) => item.text !== "",
+                        generateLabels: (chart) =>
+                            Chart.defaults.plugins.legend.labels.generateLabels(chart).map((item) => {
+                                const series = panel.series[item.datasetIndex ?? -1];
+                                return series ? { ...item, pointStyle: legend_mark(series, scale) } : item;
+                            }),
+                    },
+                },
                 tooltip: {
                     enabled: !look.for_print,
                     callbacks: {
@@ -172,5 +211,17 @@ export class Figure {
 
     shown(): Panel[] {
         return this.panels;
+    }
+
+    // Drawn again at their boxes' sizes now (a printed page lays the boxes out anew).
+    resize(): void {
+        for (const chart of this.charts) {
+            chart.resize();
+        }
+    }
+
+    // Each panel's value axis as drawn now, "low:high" joined by ",": what held axes keep.
+    value_ranges(): string {
+        return this.charts.map((chart) => `${chart.scales.y?.min}:${chart.scales.y?.max}`).join(",");
     }
 }

@@ -5,12 +5,14 @@
 
 import { explore_workbook } from "./blocks";
 import { command_args } from "./commands";
-import { block_model_values, point_values, refusal_text, run_command } from "./core";
+import { with_comparison, with_held_axes } from "./compare";
+import { block_model_values, dew_line, point_values, refusal_text, run_command } from "./core";
 import { mixture_of, system_type_of } from "./mixtures";
 import { with_raoult } from "./raoult";
 import type { CoreJson, Shown } from "./results";
 import type { PageState } from "./state";
-import { azeotrope_shown, diagram_shown, pxy_shown } from "./view_diagrams";
+import { azeotrope_shown, diagram_shown, pxy_shown, type DewLine } from "./view_diagrams";
+import { dew_shown } from "./view_dew";
 import { column_shown, point_shown } from "./view_point_column";
 
 // `idle`: what a view shows before it has a command to run (the lab view before Fit).
@@ -36,14 +38,21 @@ function args_of(state: PageState): string[] | Shown {
     return lab ? lab.args(state, mixture) : { panels: [], caption: [], summary: [], warnings: [] };
 }
 
+function dew_of(args: string[]): DewLine | undefined {
+    const text = dew_line(args);
+    return text ? (JSON.parse(text) as DewLine) : undefined;
+}
+
 function shown_of(state: PageState, json: CoreJson, runtime_s: number, args: string[]): Computed {
     switch (state.view) {
         case "diagram":
-            return { shown: diagram_shown(json, runtime_s, system_type_of(state), () => block_model_values(args.slice(1))) };
+            return { shown: diagram_shown(json, runtime_s, system_type_of(state), () => block_model_values(args.slice(1)), dew_of(args)) };
+        case "dew":
+            return { shown: dew_shown(json) };
         case "point":
             return { shown: point_shown(json, point_values(args.slice(1)), state.options.get("unit") ?? "mmHg", () => block_model_values(args.slice(1))) };
         case "pxy":
-            return { shown: pxy_shown(json) };
+            return { shown: pxy_shown(json, dew_of(args)) };
         case "azeotrope":
             return { shown: azeotrope_shown(json) };
         case "mccabe-thiele": {
@@ -86,10 +95,14 @@ export function compute_view(state: PageState): Computed {
     }
     const json = JSON.parse(outcome.out) as CoreJson;
     const computed = with_block(shown_of(state, json, runtime_s, args), state, args);
-    if ("refusal" in computed || state.options.get("raoult") !== "1" || !["mccabe-thiele", "pxy"].includes(state.view)) {
+    if ("refusal" in computed) {
         return computed;
     }
-    return { shown: with_raoult(computed.shown, args) };
+    let shown = with_comparison(computed.shown, state, args);
+    if (state.options.get("raoult") === "1" && ["mccabe-thiele", "pxy"].includes(state.view)) {
+        shown = with_raoult(shown, args);
+    }
+    return { shown: with_held_axes(shown, state.options.get("axes") ?? "") };
 }
 
 // The view's table as brevant-cli prints it with --format csv.

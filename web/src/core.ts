@@ -32,6 +32,7 @@ interface CoreModule {
     runCommand(args: StringList): Outcome;
     pointValues(args: StringList): PointValues;
     mmHgPerUnit(unit: string): number;
+    dewLine(args: StringList): string;
     // The full module's only (needs_full_core):
     exploreBlock?(args: StringList): string;
     blockModelValues?(args: StringList): string;
@@ -118,6 +119,12 @@ export function point_values(args: string[]): PointValues {
 // web/core/raoult_curves.hpp), or "".
 export function mmHg_per_unit(unit: string): number {
     return loaded().mmHgPerUnit(unit);
+}
+
+// The dew line of a diagram or P-x-y command line on the grid of the vapour y, as JSON (see
+// web/core/dew_lines.cpp), or "".
+export function dew_line(args: string[]): string {
+    return with_list(args, (list) => loaded().dewLine(list));
 }
 
 export function raoult_curves(args: string[]): string {

@@ -3,7 +3,7 @@
 // The inputs of every view, under brevant-cli's option names: one table the form, the address
 // and the command lines are all built from.
 
-export type ViewName = "diagram" | "point" | "mccabe-thiele" | "pxy" | "azeotrope" | "lab" | "legal";
+export type ViewName = "diagram" | "point" | "dew" | "mccabe-thiele" | "pxy" | "azeotrope" | "lab" | "legal";
 
 export interface FieldSpec {
     name: string; // the option's name on the command line and in the address
@@ -121,6 +121,27 @@ export const kFields: Record<string, FieldSpec> = {
         optional: true,
         page_only: true,
     },
+    "compare-pressure": {
+        name: "compare-pressure",
+        label: "Compare with pressure",
+        kind: "number",
+        initial: "",
+        optional: true,
+        page_only: true,
+        hint: "drawn dashed over the figure; empty: none",
+    },
+    "compare-temperature": {
+        name: "compare-temperature",
+        label: "Compare with temperature (°C)",
+        kind: "number",
+        initial: "",
+        optional: true,
+        page_only: true,
+        hint: "drawn dashed over the figure; empty: none",
+    },
+    // Ticked, it holds each panel's value range ("low:high,..."), so a slider moves the curves
+    // and not the axes.
+    axes: { name: "axes", label: "Hold the axes", kind: "check", initial: "", optional: true, page_only: true },
     component: {
         name: "component",
         label: "Component of x and y",
@@ -138,17 +159,24 @@ export interface ViewSpec {
     // Fields whose value this view keeps apart from the other views', with their initial value
     // and hint here.
     own?: Record<string, { initial: string; hint: string }>;
+    labels?: Record<string, string>; // a field's label in this view, where it means another thing
 }
 
 export const kViews: ViewSpec[] = [
-    { name: "diagram", title: "Diagram", fields: ["system", "pressure", "unit", "points"] },
+    { name: "diagram", title: "Diagram", fields: ["system", "pressure", "unit", "points", "compare-pressure", "axes"] },
     { name: "point", title: "Point", fields: ["system", "pressure", "unit", "composition", "type"] },
+    {
+        name: "dew",
+        title: "Dew",
+        fields: ["system", "pressure", "unit", "composition"],
+        labels: { composition: "Vapour Comp." },
+    },
     {
         name: "mccabe-thiele",
         title: "McCabe-Thiele",
         fields: ["system", "pressure", "unit", "feed", "q", "distillate", "bottoms", "reflux-factor", "reflux", "raoult"],
     },
-    { name: "pxy", title: "P-x-y", fields: ["system", "temperature", "unit", "points", "raoult"] },
+    { name: "pxy", title: "P-x-y", fields: ["system", "temperature", "unit", "points", "compare-temperature", "axes", "raoult"] },
     { name: "azeotrope", title: "Azeotrope", fields: ["system", "pressure", "unit", "pressure-range"] },
     {
         name: "lab",

@@ -49,7 +49,7 @@ function check_of(spec: FieldSpec, state: PageState, changed: Changed): HTMLElem
     const input = document.createElement("input");
     input.type = "checkbox";
     input.id = `field-${spec.name}`;
-    input.checked = state.options.get(spec.name) === "1";
+    input.checked = (state.options.get(spec.name) ?? "") !== "";
     input.addEventListener("change", () => changed(spec.name, input.checked ? "1" : ""));
     const caption = document.createElement("label");
     caption.htmlFor = input.id;
@@ -133,8 +133,9 @@ function field_of(spec: FieldSpec, state: PageState, systems: SystemChoice[], ch
 }
 
 // The composition's label names the component it is the fraction of, as on the desktop.
-export function label_of(spec: FieldSpec, second: string): string {
-    return spec.name === "composition" && second ? `Initial Comp. (${second})` : spec.label;
+export function label_of(spec: FieldSpec, second: string, view?: ViewSpec): string {
+    const label = view?.labels?.[spec.name] ?? spec.label;
+    return spec.name === "composition" && second ? `${label} (${second})` : label;
 }
 
 export function build_form(form: HTMLElement, view: ViewSpec, state: PageState, systems: SystemChoice[], second: string, changed: Changed): void {
@@ -142,7 +143,7 @@ export function build_form(form: HTMLElement, view: ViewSpec, state: PageState, 
         ...view.fields.map((name) => {
             const spec = kFields[name] as FieldSpec;
             const own = view.own?.[name];
-            return field_of(own ? { ...spec, hint: own.hint } : spec, state, systems, changed, label_of(spec, second));
+            return field_of(own ? { ...spec, hint: own.hint } : spec, state, systems, changed, label_of(spec, second, view));
         }),
     );
 }

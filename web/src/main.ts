@@ -15,6 +15,7 @@ import { present } from "./present";
 import { keep_settings, propose_settings } from "./proposal";
 import { figure_png, still_png } from "./png";
 import { carry_pressures, enter_view, fragment_of, parse_fragment, type PageState } from "./state";
+import { explain } from "./terms";
 
 const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
 
@@ -65,6 +66,7 @@ function show_view(): void {
     document.title = `Brevant – ${spec().title}`;
     if (!legal) {
         build_form($("form"), spec(), state, system_choices(state), current_second(state), changed);
+        explain($("form"));
     }
 }
 
@@ -105,8 +107,10 @@ function compute(): void {
 // The field a refusal that names several is put beside.
 let last_changed = "";
 
-function changed(name: string, value: string): void {
+function changed(name: string, given: string): void {
     last_changed = name;
+    // Held axes keep the value ranges drawn when the box was ticked.
+    const value = name === "axes" && given !== "" ? figure.value_ranges() : given;
     if (name === "system") {
         if (value.startsWith("mixture:")) {
             state.mixture = opened_mixtures()[Number(value.slice(8))]?.bytes ?? state.mixture;
@@ -253,6 +257,12 @@ function wire_inputs(): void {
         }
     });
     addEventListener("hashchange", () => void restore_from_address());
+    // A printed page has the figure's numbers unfolded.
+    addEventListener("beforeprint", () => {
+        document.querySelectorAll("details.numbers").forEach((fold) => fold.setAttribute("open", ""));
+        figure.resize();
+    });
+    addEventListener("afterprint", () => figure.resize());
     // A page closed within the address's delay keeps its last state for the next visit.
     addEventListener("pagehide", () => address_timer !== undefined && write_address(false, true));
     wire_downloads();

@@ -3,6 +3,7 @@
 // Showing a view's results: the words, the table and the still picture beside the figure.
 
 import type { Shown, StillItem } from "./results";
+import { explain } from "./terms";
 
 const kSvg = "http://www.w3.org/2000/svg";
 const kStillColours = { blue: "rgb(0,0,255)", purple: "rgb(160,32,240)" };
@@ -31,6 +32,7 @@ function still_svg(items: StillItem[]): SVGSVGElement {
             text.setAttribute("font-style", "italic");
         }
         text.textContent = item.text;
+        explain(text);
         svg.append(text);
     }
     return svg;
@@ -48,6 +50,7 @@ function table_of(table: NonNullable<Shown["table"]>): HTMLElement {
         const cell = document.createElement("th");
         cell.scope = "col";
         cell.textContent = header;
+        explain(cell);
         head.append(cell);
     }
     const body = element.createTBody();
@@ -61,7 +64,16 @@ function table_of(table: NonNullable<Shown["table"]>): HTMLElement {
         }
     });
     wrap.append(element);
-    return wrap;
+    if (!table.collapsed) {
+        return wrap;
+    }
+    const fold = document.createElement("details");
+    fold.className = "numbers";
+    const title = document.createElement("summary");
+    title.textContent = `Table of the figure's numbers (${table.rows.length} rows)`;
+    wrap.setAttribute("aria-label", "The figure's numbers");
+    fold.append(title, wrap);
+    return fold;
 }
 
 export function present(place: HTMLElement, shown: Shown): void {
@@ -73,6 +85,7 @@ export function present(place: HTMLElement, shown: Shown): void {
         const p = document.createElement("p");
         p.className = "summary";
         p.textContent = line;
+        explain(p);
         parts.push(p);
     }
     for (const warning of shown.warnings) {

@@ -9,7 +9,8 @@ export interface Shown {
     panels: Panel[];
     caption: string[]; // inputs and results, one line each, under a saved image
     summary: string[]; // the results in words beside the figure
-    table?: { headers: string[]; rows: (string | number)[][]; marked?: number[] };
+    // collapsed: the figure's own numbers, folded away under it until asked for
+    table?: { headers: string[]; rows: (string | number)[][]; marked?: number[]; collapsed?: boolean };
     still?: StillTexts; // the point view's texts on the still picture
     warnings: string[];
     workbook?: WorkbookBlock | (() => WorkbookBlock | undefined); // a function: made when asked for
@@ -53,6 +54,7 @@ export interface CoreJson {
     values?: (number | string)[];
     azeotropes?: { x: number; T: number; kind: string }[];
     sweep?: { pressure: number; azeotropes: { x: number; T: number; kind: string }[] }[];
+    boundaries?: { pressure: number; azeotrope: string; sentence: string }[];
     steps?: { stage: number; x: number; y: number; T: number }[];
     warnings?: string[];
     [key: string]: unknown;

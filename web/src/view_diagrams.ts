@@ -36,7 +36,28 @@ function xy_panel(json: CoreJson, condition: string, x: number[], y: number[], e
     };
 }
 
-export function diagram_shown(json: CoreJson, runtime_s: number, system_type: string, model: ModelValues): Shown {
+// The core's dew line on the grid of the vapour y (web/core/dew_lines.cpp): T in °C, or P in the
+// view's unit.
+export interface DewLine {
+    y: number[];
+    x: number[];
+    T?: number[];
+    P?: number[];
+}
+
+// The dew line through the core's own grid of y where it has one, else through the command's
+// rows: a line through the vapours of a grid of x leaves gaps where y rises steeply.
+function dew_points(dew: DewLine | undefined, y: number[], value: number[], key: "T" | "P") {
+    const own = dew?.[key];
+    return dew && own ? pairs(dew.y, own) : pairs(y, value);
+}
+
+// The command's rows under the figure, folded away until asked for.
+function numbers_of(json: CoreJson): Shown["table"] {
+    return { headers: json.headers ?? [], rows: json.rows ?? [], collapsed: true };
+}
+
+export function diagram_shown(json: CoreJson, runtime_s: number, system_type: string, model: ModelValues, dew?: DewLine): Shown {
     const [x, y, T] = [column(json, 0), column(json, 1), column(json, 2)];
     const condition = `${json.pressure} ${json.unit}`;
     const marks = (json.azeotropes ?? []).map((a) => ({ x: a.x, y: a.x }));
@@ -50,16 +71,18 @@ export function diagram_shown(json: CoreJson, runtime_s: number, system_type: st
         x_range: [0, 1],
         series: [
             { label: "Bubble line (x)", points: pairs(x, T), colour: kColours.bubble, line: true },
-            { label: "Dew line (y)", points: pairs(y, T), colour: kColours.dew, line: true },
+            { label: "Dew line (y)", points: dew_points(dew, y, T, "T"), colour: kColours.dew, line: true },
             ...(marks_T.length ? [{ ...azeotrope, points: marks_T }] : []),
         ],
     };
     const words = azeotrope_words(json, condition);
+    const title = `${json.system} (MVC ${json.MVC}, LVC ${json.LVC}) at ${condition}, ${x.length} points`;
     return {
         panels: [xy, txy],
-        caption: [`${json.system} (MVC ${json.MVC}, LVC ${json.LVC}) at ${condition}, ${x.length} points`, ...words],
-        summary: words,
+        caption: [title, ...words],
+        summary: [title, ...words],
         warnings: json.warnings ?? [],
+        table: numbers_of(json),
         workbook: () => ({ sheet: "VLE_PLot", cells: diagram_cells(json, runtime_s, system_type, model()) }),
     };
 }
@@ -83,7 +106,7 @@ function diagram_cells(json: CoreJson, runtime_s: number, system_type: string, m
     );
 }
 
-export function pxy_shown(json: CoreJson): Shown {
+export function pxy_shown(json: CoreJson, dew?: DewLine): Shown {
     const [x, y, P] = [column(json, 0), column(json, 1), column(json, 2)];
     const condition = `${json.temperature} °C`;
     const pxy: Panel = {
@@ -93,16 +116,23 @@ export function pxy_shown(json: CoreJson): Shown {
         x_range: [0, 1],
         series: [
             { label: "Bubble line (x)", points: pairs(x, P), colour: kColours.bubble, line: true },
-            { label: "Dew line (y)", points: pairs(y, P), colour: kColours.dew, line: true },
+            { label: "Dew line (y)", points: dew_points(dew, y, P, "P"), colour: kColours.dew, line: true },
         ],
     };
     const xy = xy_panel(json, condition, x, y);
+    const title = `${json.system} (MVC ${json.MVC}, LVC ${json.LVC}) at ${condition}, P in ${json.unit}, ${x.length} points`;
     return {
         panels: [pxy, xy],
-        caption: [`${json.system} (MVC ${json.MVC}, LVC ${json.LVC}) at ${condition}, P in ${json.unit}, ${x.length} points`],
-        summary: [],
+        caption: [title],
+        summary: [title],
         warnings: json.warnings ?? [],
+        table: numbers_of(json),
     };
+}
+
+// The command's own table: every pressure, those without an azeotrope too ("none").
+function azeotrope_table(json: CoreJson): Shown["table"] {
+    return { headers: json.headers ?? [], rows: json.rows ?? [] };
 }
 
 export function azeotrope_shown(json: CoreJson): Shown {
@@ -114,10 +144,7 @@ export function azeotrope_shown(json: CoreJson): Shown {
             // Why there is no picture or workbook to download here.
             summary: [...words, "A pressure range (FROM:TO:STEPS) draws the azeotrope against pressure and gives its picture and workbook."],
             warnings: json.warnings ?? [],
-            table: {
-                headers: [`x (${json.MVC})`, "T (°C)", "Kind"],
-                rows: (json.azeotropes ?? []).map((a) => [a.x, a.T, a.kind]),
-            },
+            table: azeotrope_table(json),
         };
     }
     const found = json.sweep.flatMap((step) => step.azeotropes.map((a) => ({ P: step.pressure, ...a })));
@@ -130,17 +157,19 @@ export function azeotrope_shown(json: CoreJson): Shown {
     });
     const first = json.sweep[0]?.pressure;
     const last = json.sweep[json.sweep.length - 1]?.pressure;
-    const words = [`${json.system}: azeotrope from ${first} to ${last} ${json.unit}, ${found.length} of ${json.sweep.length} pressures have one`];
+    // Where the azeotrope enters or leaves the composition range, in the core's words.
+    const boundaries = (json.boundaries ?? []).map((b) => b.sentence);
     if (found.length === 0) {
         // Nothing to draw: empty axes would only look like a fault.
         const none = [`${json.system} has no azeotrope at any of the ${json.sweep.length} pressures from ${first} to ${last} ${json.unit}.`];
-        return { panels: [], caption: none, summary: none, warnings: json.warnings ?? [] };
+        return { panels: [], caption: none, summary: none, warnings: json.warnings ?? [], table: azeotrope_table(json) };
     }
+    const words = [`${json.system}: azeotrope from ${first} to ${last} ${json.unit}, ${found.length} of ${json.sweep.length} pressures have one`, ...boundaries];
     return {
         panels: [panel(`x (${json.MVC})`, (a) => a.x, kColours.bubble), panel("T (°C)", (a) => a.T, kColours.dew)],
         caption: words,
         summary: words,
         warnings: json.warnings ?? [],
-        table: { headers: [P_label, `x (${json.MVC})`, "T (°C)", "Kind"], rows: found.map((a) => [a.P, a.x, a.T, a.kind]) },
+        table: azeotrope_table(json),
     };
 }
