@@ -195,7 +195,10 @@ export class Figure {
             panels.forEach((panel, i) => update_chart(this.charts[i] as Chart<"scatter">, this.panels[i], panel));
         }
         panels.forEach((panel, i) => {
-            this.charts[i]?.canvas.setAttribute("aria-label", `${panel.title}: ${panel.y_label} against ${panel.x_label}`);
+            const chart = this.charts[i];
+            const y = chart?.scales.y;
+            const range = y ? `, ${y.min} to ${y.max}` : "";
+            chart?.canvas.setAttribute("aria-label", `${panel.title}: ${panel.y_label}${range} against ${panel.x_label}`);
         });
         this.panels = panels;
     }

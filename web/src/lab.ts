@@ -6,7 +6,7 @@
 
 import { block_cells } from "./blocks";
 import { set_lab_hooks } from "./compute";
-import { lab_view, put_file, read_file, refusal_text, run_command } from "./core";
+import { dew_line, lab_view, put_file, read_file, refusal_text, run_command } from "./core";
 import { command_args } from "./commands";
 import { save_blob } from "./downloads";
 import { lab_panels, models_table, type Curve, type LabDetails } from "./lab_figures";
@@ -46,8 +46,10 @@ function fitted_mixture(args: string[], model: string): { bytes: Uint8Array; pat
 }
 
 function curve(title: string, system: string[], json: CoreJson): Curve {
-    const outcome = run_command(["diagram", ...system, "--pressure", String(json.pressure), "--unit", json.unit, "--points", "100", "--format", "json"]);
-    return outcome.code === 0 ? { title, json: JSON.parse(outcome.out) as CoreJson } : { title, refusal: refusal_text(outcome) };
+    const args = ["diagram", ...system, "--pressure", String(json.pressure), "--unit", json.unit, "--points", "100"];
+    const outcome = run_command([...args, "--format", "json"]);
+    const dew = dew_line(args);
+    return outcome.code === 0 ? { title, json: JSON.parse(outcome.out) as CoreJson, dew: dew ? JSON.parse(dew) : undefined } : { title, refusal: refusal_text(outcome) };
 }
 
 function details_of(args: string[]): LabDetails | undefined {

@@ -7,6 +7,7 @@
 import type { Panel, Series } from "./charts";
 import type { CoreTable, TitledTable } from "./blocks";
 import { kColours, type CoreJson } from "./results";
+import type { DewLine } from "./view_diagrams";
 
 export interface LabModelView {
     name: string;
@@ -34,8 +35,9 @@ export interface LabDetails {
     block: { sheet: string; info: CoreTable; tables: TitledTable[] }; // the desktop's saved block
 }
 
-// A model's curves: the diagram's table (x, y, T) or the sentence that refuses it.
-export type Curve = { title: string; json: CoreJson } | { title: string; refusal: string };
+// A model's curves: the diagram's table (x, y, T) and the core's dew line on the grid of y, or
+// the sentence that refuses them.
+export type Curve = { title: string; json: CoreJson; dew?: DewLine } | { title: string; refusal: string };
 
 const kFitColour = "#2e7d32";
 
@@ -51,6 +53,12 @@ function present_points(xs: (number | null)[], ys: (number | null)[]): { x: numb
     });
 }
 
+// The dew line through the core's grid of y where it has one, else through the diagram's rows.
+function dew_points(dew: DewLine | undefined, rows: number[][]): { x: number; y: number }[] {
+    const T = dew?.T;
+    return dew && T ? dew.y.map((y, i) => ({ x: y, y: T[i] as number })) : rows.map((r) => ({ x: r[1] as number, y: r[2] as number }));
+}
+
 function curve_series(curve: Curve, colour: string, dashed: boolean): { txy: Series[]; xy: Series[] } {
     if (!("json" in curve)) {
         return { txy: [], xy: [] };
@@ -60,7 +68,7 @@ function curve_series(curve: Curve, colour: string, dashed: boolean): { txy: Ser
     return {
         txy: [
             line(`${curve.title}: bubble line`, rows.map((r) => ({ x: r[0] as number, y: r[2] as number }))),
-            line(`${curve.title}: dew line`, rows.map((r) => ({ x: r[1] as number, y: r[2] as number }))),
+            line(`${curve.title}: dew line`, dew_points(curve.dew, rows)),
         ],
         xy: [line(curve.title, rows.map((r) => ({ x: r[0] as number, y: r[1] as number })))],
     };

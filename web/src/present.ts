@@ -11,13 +11,15 @@ const kStillColours = { blue: "rgb(0,0,255)", purple: "rgb(160,32,240)" };
 function still_svg(items: StillItem[]): SVGSVGElement {
     const svg = document.createElementNS(kSvg, "svg");
     svg.setAttribute("viewBox", "0 0 550 640");
-    svg.setAttribute("role", "img");
+    // A group, not an image: its texts are read, and its terms can take the focus.
+    svg.setAttribute("role", "group");
     svg.setAttribute("aria-label", "The equilibrium still with the point's inputs and results");
     svg.classList.add("still");
     const picture = document.createElementNS(kSvg, "image");
     picture.setAttribute("href", "vle-still.svg");
     picture.setAttribute("width", "492");
     picture.setAttribute("height", "650");
+    picture.setAttribute("aria-hidden", "true");
     svg.append(picture);
     for (const item of items) {
         const text = document.createElementNS(kSvg, "text");

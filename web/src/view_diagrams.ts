@@ -165,9 +165,12 @@ export function azeotrope_shown(json: CoreJson): Shown {
         return { panels: [], caption: none, summary: none, warnings: json.warnings ?? [], table: azeotrope_table(json) };
     }
     const words = [`${json.system}: azeotrope from ${first} to ${last} ${json.unit}, ${found.length} of ${json.sweep.length} pressures have one`, ...boundaries];
+    // A saved picture has no table: it names the rows without an azeotrope under the figure.
+    const without = json.sweep.filter((step) => step.azeotropes.length === 0).map((step) => step.pressure);
+    const caption = without.length ? [...words, `Without an azeotrope, ${json.headers?.[0] ?? P_label}: ${without.join(", ")}`] : words;
     return {
         panels: [panel(`x (${json.MVC})`, (a) => a.x, kColours.bubble), panel("T (°C)", (a) => a.T, kColours.dew)],
-        caption: words,
+        caption,
         summary: words,
         warnings: json.warnings ?? [],
         table: azeotrope_table(json),

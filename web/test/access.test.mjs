@@ -10,7 +10,7 @@ import { join } from "node:path";
 import { repo, start } from "./harness.mjs";
 
 const axe_source = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
-const kViews = ["diagram", "point", "mccabe-thiele", "pxy", "azeotrope", "lab", "legal"];
+const kViews = ["diagram", "point", "dew", "mccabe-thiele", "pxy", "azeotrope", "lab", "legal"];
 const kExample = readFileSync(join(repo, "examples", "ethanol-water-101.3kPa.tsv"), "utf8");
 
 // Each view as first opened, and the lab view once its models, tests and figures are shown.

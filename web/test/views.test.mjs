@@ -10,6 +10,7 @@ import { drawn_canvases, kViewports, start } from "./harness.mjs";
 const kViews = [
   ["#view=diagram&system=Ethanol-Water", 2],
   ["#view=point&system=Hexane-Ethanol", 0],
+  ["#view=dew&system=Hexane-Ethanol", 0],
   ["#view=mccabe-thiele&system=Hexane-Ethanol", 1],
   ["#view=pxy&system=Ethanol-Water&temperature=70", 2],
   ["#view=azeotrope&system=Ethanol-Water&pressure-range=200:1500:13", 2],
