@@ -11,11 +11,10 @@ import { kFields, kViews, view_spec, type ViewSpec } from "./fields";
 import { build_form, show_refusal } from "./form";
 import { compute_view, csv_of, type Computed } from "./compute";
 import { current_second, open_mixture_bytes, opened_mixtures, system_choices } from "./mixtures";
-import { present } from "./present";
+import { explain, present } from "./present";
 import { keep_settings, propose_settings } from "./proposal";
 import { figure_png, still_png } from "./png";
 import { carry_pressures, enter_view, fragment_of, parse_fragment, type PageState } from "./state";
-import { explain } from "./terms";
 
 const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
 

@@ -3,7 +3,11 @@
 // Showing a view's results: the words, the table and the still picture beside the figure.
 
 import type { Shown, StillItem } from "./results";
-import { explain } from "./terms";
+
+// The terms' explanations arrive after the first figure: the first diagram loads less.
+export function explain(element: Element): void {
+    void import("./terms").then((terms) => terms.explain(element));
+}
 
 const kSvg = "http://www.w3.org/2000/svg";
 const kStillColours = { blue: "rgb(0,0,255)", purple: "rgb(160,32,240)" };
@@ -74,6 +78,9 @@ function table_of(table: NonNullable<Shown["table"]>): HTMLElement {
     const title = document.createElement("summary");
     title.textContent = `Table of the figure's numbers (${table.rows.length} rows)`;
     wrap.setAttribute("aria-label", "The figure's numbers");
+    // Folded, the table is out of the Tab order; unfolded, it scrolls from the keyboard.
+    wrap.tabIndex = -1;
+    fold.addEventListener("toggle", () => (wrap.tabIndex = fold.open ? 0 : -1));
     fold.append(title, wrap);
     return fold;
 }
