@@ -126,6 +126,7 @@ export function config_of(panel: Panel, look: ChartLook): ChartConfiguration<"sc
                         font,
                         boxWidth: 40 * scale,
                         usePointStyle: true,
+                        pointStyleWidth: 40 * scale, // the room the marks take before their label
                         filter: (item) => item.text !== "",
                         generateLabels: (chart) =>
                             Chart.defaults.plugins.legend.labels.generateLabels(chart).map((item) => {
