@@ -5,6 +5,7 @@
 
 import { explore_workbook } from "./blocks";
 import { command_args } from "./commands";
+import { view_spec } from "./fields";
 import { with_comparison, with_held_axes } from "./compare";
 import { block_model_values, dew_line, point_values, refusal_text, run_command } from "./core";
 import { mixture_of, system_type_of } from "./mixtures";
@@ -102,7 +103,8 @@ export function compute_view(state: PageState): Computed {
     if (state.options.get("raoult") === "1" && ["mccabe-thiele", "pxy"].includes(state.view)) {
         shown = with_raoult(shown, args);
     }
-    return { shown: with_held_axes(shown, state.options.get("axes") ?? "") };
+    const held = view_spec(state.view)?.fields.includes("axes") ? (state.options.get("axes") ?? "") : "";
+    return { shown: with_held_axes(shown, held) };
 }
 
 // The view's table as brevant-cli prints it with --format csv.

@@ -163,7 +163,8 @@ export interface ViewSpec {
 }
 
 export const kViews: ViewSpec[] = [
-    { name: "diagram", title: "Diagram", fields: ["system", "pressure", "unit", "points", "compare-pressure", "axes"] },
+    // Held axes belong to their view: a diagram's temperatures are no P-x-y's pressures.
+    { name: "diagram", title: "Diagram", fields: ["system", "pressure", "unit", "points", "compare-pressure", "axes"], own: { axes: { initial: "", hint: "" } } },
     { name: "point", title: "Point", fields: ["system", "pressure", "unit", "composition", "type"] },
     {
         name: "dew",
@@ -176,7 +177,12 @@ export const kViews: ViewSpec[] = [
         title: "McCabe-Thiele",
         fields: ["system", "pressure", "unit", "feed", "q", "distillate", "bottoms", "reflux-factor", "reflux", "raoult"],
     },
-    { name: "pxy", title: "P-x-y", fields: ["system", "temperature", "unit", "points", "compare-temperature", "axes", "raoult"] },
+    {
+        name: "pxy",
+        title: "P-x-y",
+        fields: ["system", "temperature", "unit", "points", "compare-temperature", "axes", "raoult"],
+        own: { axes: { initial: "", hint: "" } },
+    },
     { name: "azeotrope", title: "Azeotrope", fields: ["system", "pressure", "unit", "pressure-range"] },
     {
         name: "lab",

@@ -120,6 +120,7 @@ function changed(name: string, given: string): void {
     } else {
         if (name === "unit") {
             carry_pressures(state, mmHg_per_unit(state.options.get("unit") ?? "") / mmHg_per_unit(value));
+            state.options.set("axes", ""); // held in the old unit: let go
         }
         state.options.set(name, value);
     }

@@ -174,8 +174,19 @@ const kBehaviours = [
       await page.reload();
       await page.waitForSelector("body[data-ready=true]", { state: "attached" });
       assert.deepEqual(await value_ranges(page), held, "from the address");
+      // Held axes are the diagram's own: the P-x-y view keeps its pressure axis.
+      await page.getByRole("button", { name: "P-x-y", exact: true }).click();
+      await page.waitForURL(/view=pxy/, { timeout: 2000 });
+      const [pxy] = await value_ranges(page);
+      assert.ok(pxy[1] > 100, `the P-x-y pressure axis ends at ${pxy[1]} mmHg`);
+      await page.getByRole("button", { name: "Diagram", exact: true }).click();
+      assert.deepEqual(await value_ranges(page), held, "back on the diagram");
       await page.getByRole("checkbox", { name: "Hold the axes" }).uncheck();
       assert.notDeepEqual((await value_ranges(page))[1], held[1], "let go, the T axis follows the pressure");
+      // A new unit lets held axes go: they were in the old one.
+      await page.getByRole("checkbox", { name: "Hold the axes" }).check();
+      await page.getByLabel("Pressure unit").selectOption("kPa");
+      assert.equal(await page.getByRole("checkbox", { name: "Hold the axes" }).isChecked(), false);
     },
   ],
   [
