@@ -22,6 +22,6 @@ loaded=$(qt_loaded "$cli" diagram --system Ethanol-Water --pressure 760)
 loaded=$(qt_loaded "$cli" diagram --system Ethanol-Water --pressure 760 --save probe \
     --results-root "$root")
 [[ -n $loaded ]] || fail "brevant-cli diagram --save loaded no Qt library"
-[[ -f $root/VLE_Calculation_probe/VLE_Calculation_probe.xlsx ]] ||
+[[ -f $root/Results/VLE_Calculation_probe/VLE_Calculation_probe_Results.xlsx ]] ||
     fail "brevant-cli diagram --save wrote no workbook: $(ls -R "$root")"
 echo "loads_no_qt: brevant-cli diagram loads no Qt; --save loads its module"
