@@ -113,11 +113,11 @@ int diagram(std::vector<std::string> args, std::ostream& out, std::ostream& err)
     if (SysP <= 0) {
         throw BadInput("pressure \"" + echoed(options.at("pressure")) + "\" is 0 at 3 decimals");
     }
-    [[maybe_unused]] const std::optional<SaveRequest> save = save_request(options, flags);
+    const std::optional<SaveRequest> save = save_request(options, flags);
     const auto start = std::chrono::steady_clock::now();
     const thermo::DiagramResult result =
         thermo::compute_diagram(system.mixture, thermo::det_sys_pressure(SysP, unit), N);
-    [[maybe_unused]] const std::chrono::duration<double> seconds =
+    const std::chrono::duration<double> seconds =
         std::chrono::steady_clock::now() - start;
     if (!result.trusted) {
         throw Untrusted(refusal_line(system.name, SysP, unit, result.check, 3));
@@ -131,12 +131,10 @@ int diagram(std::vector<std::string> args, std::ostream& out, std::ostream& err)
     write_diagram(out, format, system, header_of(system, SysP, unit), table,
                   thermo::det_sys_pressure(SysP, unit),
                   warnings_of(thermo::melting_warning(system.mixture, coldest)), err);
-#ifdef BREVANT_WITH_SAVE
     if (save) {
         out.flush();
-        return save_diagram(*save, system, SysP, unit, seconds.count(), result.points, err);
+        return save_backend().diagram(*save, system, SysP, unit, seconds.count(), result.points, err);
     }
-#endif
     return kExitOk;
 }
 
@@ -153,7 +151,7 @@ int point(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
                                     thermo::kCompositionTypes);
     const std::string format = format_option(options);
 
-    [[maybe_unused]] const std::optional<SaveRequest> save = save_request(options, flags);
+    const std::optional<SaveRequest> save = save_request(options, flags);
     const thermo::PointResult result = thermo::compute_point(
         system.mixture, system.second, thermo::det_sys_pressure(pressure, unit), composition, type);
     if (!result.trusted) {
@@ -168,12 +166,10 @@ int point(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
     if (format != "json") {
         print_warnings(warnings, err);
     }
-#ifdef BREVANT_WITH_SAVE
     if (save) {
         out.flush();
-        return save_point(*save, system, inputs, result, err);
+        return save_backend().point(*save, system, inputs, result, err);
     }
-#endif
     return kExitOk;
 }
 
@@ -184,15 +180,13 @@ int mccabe_thiele(std::vector<std::string> args, std::ostream& out, std::ostream
                                  "bottoms", "reflux", "reflux-factor", "format"}));
     const ColumnRequest request = column_request(options);
     const std::string format = format_option(options);
-    [[maybe_unused]] const std::optional<SaveRequest> save = save_request(options, flags);
+    const std::optional<SaveRequest> save = save_request(options, flags);
     const thermo::ColumnResult result = solve_column(request);
     write_column(out, format, request, result, err);
-#ifdef BREVANT_WITH_SAVE
     if (save) {
         out.flush();
-        return save_mccabe_thiele(*save, request, result, err);
+        return save_backend().mccabe_thiele(*save, request, result, err);
     }
-#endif
     return kExitOk;
 }
 
@@ -247,6 +241,10 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     } catch (const Untrusted& problem) {
         err << "brevant-cli: " << one_line(problem.what()) << '\n';
         return kExitUntrusted;
+    } catch (const std::exception& problem) {
+        err << "brevant-cli: internal error, please report it: " << one_line(problem.what())
+            << '\n';
+        return kExitInternal;
     }
 }
 

@@ -34,7 +34,7 @@ int pxy_command(std::vector<std::string> args, std::ostream& out, std::ostream& 
     const std::string unit = unit_option(options);
     const int N = options.contains("points") ? point_count(options.at("points")) : 50;
     const std::string format = format_option(options);
-    [[maybe_unused]] const std::optional<SaveRequest> save = save_request(options, flags);
+    const std::optional<SaveRequest> save = save_request(options, flags);
 
     const thermo::IsothermalResult result = thermo::compute_isothermal(system.mixture, T, N);
     if (!result.usable) {
@@ -51,12 +51,10 @@ int pxy_command(std::vector<std::string> args, std::ostream& out, std::ostream& 
     if (format != "json") {
         print_warnings(warnings, err);
     }
-#ifdef BREVANT_WITH_SAVE
     if (save) {
         out.flush();
-        return save_isothermal(*save, system, T, unit, result.points, err);
+        return save_backend().isothermal(*save, system, T, unit, result.points, err);
     }
-#endif
     return 0;
 }
 

@@ -67,7 +67,7 @@ int lab_command(std::vector<std::string> args, std::ostream& out, std::ostream& 
     if (!options.contains("save") && request.replace_mixture) {
         flags.overwrite = false;
     }
-    [[maybe_unused]] const std::optional<SaveRequest> save = save_request(options, flags);
+    const std::optional<SaveRequest> save = save_request(options, flags);
     const auto [points, analysis] = analyse_lab(request);
     if (const thermo::LabModelResult* failed = thermo::first_failed_model(analysis)) {
         throw Untrusted((failed->fitted ? "the " + thermo::model_title(*failed) + " fit"
@@ -84,11 +84,9 @@ int lab_command(std::vector<std::string> args, std::ostream& out, std::ostream& 
     out << render_lab(request.format, header, analysis);
     out.flush();
     int code = kExitOk;
-#ifdef BREVANT_WITH_SAVE
     if (save) {
-        code = save_lab(*save, request, points, analysis, err);
+        code = save_backend().lab(*save, request, points, analysis, err);
     }
-#endif
     if (!request.mixture_file.empty()) {
         code = std::max(code, write_mixture(request, points, analysis, err));
     }

@@ -9,13 +9,12 @@
 #include <ostream>
 #include <string>
 
-// The files `brevant-cli lab` writes besides what it prints. A build with the desktop's libraries
-// writes them through results/ (lab_save.cpp); the core alone writes the mixture file with the
-// standard library (mixture_output.cpp) and saves no results.
+// The files `brevant-cli lab` writes besides what it prints: the saved results through the
+// saving library (lab_save.cpp), the mixture file with the standard library (mixture_output.cpp).
 namespace cli {
 
 // --save: the figure (with the model of --model, else the best fit) and a block in the "Lab
-// Data" sheet. Returns the exit code. Only in a build with the desktop's libraries.
+// Data" sheet. Returns the exit code. In the saving library (cli_save).
 int save_lab(const SaveRequest& save, const LabRequest& request, const thermo::LabPoints& points,
              const thermo::LabAnalysis& analysis, std::ostream& err);
 

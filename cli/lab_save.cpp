@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
-// The lab command's files through the desktop's libraries: the figure and workbook block of
-// --save, and the mixture file written as the desktop's "Save as Mixture..." writes it.
+// The lab command's --save through the desktop's libraries: the figure and the workbook block.
 #include "cli/lab_files.hpp"
 #include "cli/save_through.hpp"
 #include "figures/explore_figure.hpp"
@@ -64,17 +63,6 @@ int save_lab(const SaveRequest& save, const LabRequest& request, const thermo::L
                                              figure.get(), folder);
         },
         err);
-}
-
-bool write_mixture_output(const LabRequest& request, const std::string& bytes,
-                          std::string& reason) {
-    QString why;
-    const results::MixtureFileTarget target{request.replace_mixture, q(request.data_path),
-                                            "add --overwrite to replace it"};
-    const bool written = results::write_mixture_file(q(request.mixture_file),
-                                                     QByteArray::fromStdString(bytes), why, target);
-    reason = why.toStdString();
-    return written;
 }
 
 } // namespace cli

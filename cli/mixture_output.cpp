@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
-// The fitted mixture file in a build of the core alone (brevant-cli without the desktop's
-// libraries, the page's module): the same rules as the desktop's writer, with POSIX calls only.
+// The fitted mixture file of `brevant-cli lab --write-mixture` (natively and in the page's
+// module): the same rules as the desktop's writer, with POSIX calls only.
 #include "cli/lab_files.hpp"
 
 #include <cerrno>

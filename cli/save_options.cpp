@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "save_options.hpp"
 
+#include "cli/save_backend.hpp"
 #include "cli_options.hpp"
 
 #include <algorithm>
@@ -20,11 +21,21 @@ bool take_flag(std::vector<std::string>& args, const std::string& flag) {
     return true;
 }
 
-#ifdef BREVANT_WITH_SAVE
 const std::vector<std::string> kSaveOptions = {"save", "results-root"};
-#else
-const std::vector<std::string> kSaveOptions = {};
-#endif
+constexpr std::size_t kNameLimit = 25;
+
+// Throws BadInput unless the name is one the desktop program accepts: A-Z, a-z, 0-9, "_" and
+// "-", 1 to 25 characters.
+void check_results_name(const std::string& name) {
+    const bool allowed_characters =
+        name.find_first_not_of(
+            "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-") ==
+        std::string::npos;
+    if (name.empty() || name.size() > kNameLimit || !allowed_characters) {
+        throw BadInput("results name \"" + echoed(name) +
+                       "\" must be 1 to 25 characters from A-Z, a-z, 0-9, \"_\" and \"-\"");
+    }
+}
 
 } // namespace
 
@@ -54,16 +65,15 @@ std::optional<SaveRequest> save_request(const std::map<std::string, std::string>
     if (options.contains("results-root") && options.at("results-root").empty()) {
         throw BadInput("--results-root needs a folder");
     }
-#ifdef BREVANT_WITH_SAVE
+    const SaveBackend& backend = save_backend();
     check_results_name(options.at("save"));
     const SaveRequest request{options.at("save"),
                               options.contains("results-root") ? options.at("results-root") : "",
                               flags.overwrite, flags.append};
-    check_save_target(request);
+    if (const std::string refusal = backend.target_refusal(request); !refusal.empty()) {
+        throw BadInput(refusal);
+    }
     return request;
-#else
-    throw BadInput("this build of brevant-cli cannot save results");
-#endif
 }
 
 } // namespace cli

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #pragma once
 
-#include "save_results.hpp"
+#include "cli/save_backend.hpp"
 
 #include <map>
 #include <optional>

@@ -29,7 +29,6 @@ namespace cli {
 namespace {
 
 constexpr int kExitNotSaved = 1;
-constexpr std::size_t kNameLimit = 25;
 
 QString q(const std::string& text) {
     return QString::fromStdString(text);
@@ -120,27 +119,17 @@ std::optional<int> block_index_of(const SaveRequest& request) {
 
 } // namespace
 
-void check_save_target(const SaveRequest& request) {
+std::string save_target_refusal(const SaveRequest& request) {
     const QString save_path = results_folder_of(request);
     const QString refusal = results::results_folder_refusal(save_path);
     if (!refusal.isEmpty() && !request.overwrite) {
-        throw BadInput(s(refusal));
+        return s(refusal);
     }
     if (storage::is_real_folder(save_path) && !request.overwrite && !request.append) {
-        throw BadInput("the results folder " + s(save_path) +
-                       " already exists; add --overwrite to replace it or --append to add to it");
+        return "the results folder " + s(save_path) +
+               " already exists; add --overwrite to replace it or --append to add to it";
     }
-}
-
-void check_results_name(const std::string& name) {
-    const bool allowed_characters =
-        name.find_first_not_of(
-            "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-") ==
-        std::string::npos;
-    if (name.empty() || name.size() > kNameLimit || !allowed_characters) {
-        throw BadInput("results name \"" + echoed(name) +
-                       "\" must be 1 to 25 characters from A-Z, a-z, 0-9, \"_\" and \"-\"");
-    }
+    return {};
 }
 
 namespace {

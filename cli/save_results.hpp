@@ -23,15 +23,11 @@ struct SaveRequest {
     bool append = false;
 };
 
-// Throws BadInput unless the name is one the desktop program accepts: A-Z, a-z, 0-9, "_" and
-// "-", 1 to 25 characters.
-void check_results_name(const std::string& name);
-
-// Throws BadInput when the results folder exists and the request neither replaces nor adds to
-// it, or when something that is not a folder of its own (a file, a link) stands at its name and
-// the request does not replace it. An early answer only: the save itself decides again, in one
-// step with creating the folder.
-void check_save_target(const SaveRequest& request);
+// Why the results folder of `request` cannot be written now (something that is not a folder of
+// its own at its name, or an existing folder that the request neither replaces nor adds to), or
+// "" when it can. An early answer only: the save itself decides again, in one step with
+// creating the folder.
+std::string save_target_refusal(const SaveRequest& request);
 
 // Write the results folder, PNG and workbook as the desktop program does: as its first run, or
 // with --append as its next run. Return the exit code; problems go to `err` as one line each.

@@ -3,8 +3,8 @@
 #include "results/diagram_results.hpp"
 
 #include "figures/diagram_figure.hpp"
-#include "results/model_values.hpp"
 #include "results/results_workbook.hpp"
+#include "thermo/model_values.hpp"
 #include "thermo/numbers.hpp"
 
 namespace results {
@@ -51,7 +51,7 @@ thermo::ResultTable run_info_table(const DiagramRecord& record) {
                   {record.MVC.toStdString()},
                   {record.LVC.toStdString()},
                   {record.SysP}};
-    add_model_rows(table, record.model);
+    thermo::add_model_rows(table, record.model);
     return table;
 }
 

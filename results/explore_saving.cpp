@@ -3,8 +3,8 @@
 #include "results/explore_saving.hpp"
 
 #include "figures/diagram_figure.hpp"
-#include "results/model_values.hpp"
 #include "results/results_workbook.hpp"
+#include "thermo/model_values.hpp"
 
 #include <QIODevice>
 
@@ -14,7 +14,7 @@ thermo::ResultTable view_info_table(const ViewRecord& record, int save_number) {
     thermo::ResultTable table = thermo::view_info_table(
         record.view.toStdString(), record.Binary_Sys.toStdString(), record.MVC.toStdString(),
         record.LVC.toStdString(), record.values, save_number);
-    add_model_rows(table, record.model);
+    thermo::add_model_rows(table, record.model);
     return table;
 }
 

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "results/point_results.hpp"
 
-#include "results/model_values.hpp"
 #include "results/results_workbook.hpp"
+#include "thermo/model_values.hpp"
 
 namespace results {
 
@@ -20,7 +20,7 @@ SaveReport save_point_results(const QString& save_path, const QString& Sim_Name,
         thermo::PointInputs numbered = inputs;
         numbered.point_number = index + 1;
         thermo::ResultTable table = thermo::point_table(numbered, result);
-        add_model_columns(table, model);
+        thermo::add_model_columns(table, model);
         return point_block(index, table);
     };
     results.folder = folder;

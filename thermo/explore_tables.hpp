@@ -16,8 +16,6 @@
 
 namespace thermo {
 
-using LabelledValues = std::vector<std::pair<std::string, Cell>>;
-
 // The block's first table: "Save #", "View", "Binary System", "MVC", "LVC", then the values.
 ResultTable view_info_table(const std::string& view, const std::string& system,
                             const std::string& MVC, const std::string& LVC,

@@ -6,6 +6,7 @@
 #include "vle_tables.hpp"
 
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -13,6 +14,8 @@ namespace thermo {
 
 // A cell of a result table: a number (already rounded) or a text.
 using Cell = std::variant<double, std::string>;
+// (label, value) pairs, in the order a block writes them.
+using LabelledValues = std::vector<std::pair<std::string, Cell>>;
 
 // A result table as the runs print, save and the CLI prints it.
 struct ResultTable {

@@ -30,12 +30,7 @@ CommandOutcome run_command(const std::vector<std::string>& args) {
     std::ostringstream out;
     std::ostringstream err;
     CommandOutcome outcome;
-    try {
-        outcome.code = cli::run(args, out, err);
-    } catch (const std::exception& problem) {
-        err << "brevant-cli: " << problem.what() << '\n';
-        outcome.code = cli::kExitBadInput;
-    }
+    outcome.code = cli::run(args, out, err);
     outcome.out = out.str();
     outcome.err = err.str();
     return outcome;

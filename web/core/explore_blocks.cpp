@@ -8,9 +8,9 @@
 #include "cli/mccabe_thiele_command.hpp"
 #include "cli/physics_commands.hpp"
 #include "cli/system_option.hpp"
-#include "results/model_values.hpp"
 #include "thermo/conversions.hpp"
 #include "thermo/explore_tables.hpp"
+#include "thermo/model_values.hpp"
 #include "thermo/numbers.hpp"
 #include "web/core/table_json.hpp"
 
@@ -77,7 +77,7 @@ std::string block_model_values(const std::vector<std::string>& args) {
         const cli::ChosenSystem system = cli::chosen_system(cli::parse_options(
             args, {"system", "mixture", "pressure", "unit", "points", "composition", "type"}));
         if (system.own) {
-            for (const auto& [label, value] : results::model_values(system.mixture.model)) {
+            for (const auto& [label, value] : thermo::model_values(system.mixture.model)) {
                 values.push_back({label, cell_json(value)});
             }
         }
@@ -111,8 +111,8 @@ std::string explore_block(const std::vector<std::string>& command) {
         thermo::ResultTable info =
             thermo::view_info_table(block.sheet, system.name, system.mixture.mvc.name,
                                     system.mixture.lvc.name, block.values, 1);
-        results::add_model_rows(info,
-                                system.own ? std::optional(system.mixture.model) : std::nullopt);
+        thermo::add_model_rows(info,
+                               system.own ? std::optional(system.mixture.model) : std::nullopt);
         return nlohmann::json{
             {"sheet", block.sheet}, {"info", table_json(info)}, {"table", table_json(block.table)}}
             .dump();

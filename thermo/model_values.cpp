@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
-#include "results/model_values.hpp"
+#include "thermo/model_values.hpp"
 
-namespace results {
+namespace thermo {
 
-LabelledValues model_values(const std::optional<thermo::ActivityModel>& model) {
+LabelledValues model_values(const std::optional<ActivityModel>& model) {
     if (!model) {
         return {};
     }
-    const thermo::ModelDescriptor& d = thermo::descriptor(model->kind);
+    const ModelDescriptor& d = descriptor(model->kind);
     LabelledValues values = {{"Model", std::string(d.name)}};
     for (std::size_t i = 0; i < d.parameters.size(); ++i) {
         values.emplace_back(std::string(d.parameters[i].key), model->parameters[i]);
@@ -16,19 +16,18 @@ LabelledValues model_values(const std::optional<thermo::ActivityModel>& model) {
     return values;
 }
 
-void add_model_rows(thermo::ResultTable& table, const std::optional<thermo::ActivityModel>& model) {
+void add_model_rows(ResultTable& table, const std::optional<ActivityModel>& model) {
     for (const auto& [label, value] : model_values(model)) {
         table.row_labels.push_back(label);
         table.rows.push_back({value});
     }
 }
 
-void add_model_columns(thermo::ResultTable& table,
-                       const std::optional<thermo::ActivityModel>& model) {
+void add_model_columns(ResultTable& table, const std::optional<ActivityModel>& model) {
     for (const auto& [label, value] : model_values(model)) {
         table.headers.push_back(label);
         table.rows.front().push_back(value);
     }
 }
 
-} // namespace results
+} // namespace thermo

@@ -1,0 +1,48 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Brevant contributors
+# The core stays free of Qt by its link graph: configuring fails when one of the core's targets
+# links Qt or a library of the desktop, directly or through another library.
+
+# Every target `target` links, through LINK_LIBRARIES and INTERFACE_LINK_LIBRARIES, into `out`.
+function(brevant_linked_targets target out)
+  set(seen "")
+  set(queue ${target})
+  while(queue)
+    list(POP_FRONT queue current)
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" current "${current}")
+    if(current IN_LIST seen OR NOT TARGET ${current})
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    get_target_property(aliased ${current} ALIASED_TARGET)
+    if(aliased)
+      list(APPEND queue ${aliased})
+      continue()
+    endif()
+    get_target_property(type ${current} TYPE)
+    set(properties INTERFACE_LINK_LIBRARIES)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      list(APPEND properties LINK_LIBRARIES)
+    endif()
+    foreach(property ${properties})
+      get_target_property(libraries ${current} ${property})
+      if(libraries)
+        list(APPEND queue ${libraries})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+function(brevant_require_no_qt)
+  set(desktop_libraries xlsx storage figures results ui runs cli_save)
+  foreach(target ${ARGN})
+    brevant_linked_targets(${target} linked)
+    foreach(library ${linked})
+      if(library MATCHES "^Qt[0-9]*::" OR library MATCHES "QCustomPlot"
+         OR library IN_LIST desktop_libraries)
+        message(FATAL_ERROR "${target} is part of the core but links ${library}")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
