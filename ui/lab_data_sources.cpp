@@ -66,11 +66,12 @@ void LabDataPage::paste_text(const QString& pasted) {
     }
     show_citation();
     const inputs::LabProvenance now = provenance();
-    const QString where = "Pasted Into the Table: " + text(now.summary) + kUndoHint;
     if (now.mixed.empty()) {
-        set_status(where + "\nPress Fit to Compare the Models", "white");
+        set_status("Pasted Into the Table: " + text(now.summary) + kUndoHint +
+                       "\nPress Fit to Compare the Models",
+                   "white");
     } else {
-        set_status(where + "\n" + text(now.mixed), "yellow");
+        set_status(text(now.mixed) + kUndoHint, "yellow");
     }
 }
 

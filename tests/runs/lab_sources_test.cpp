@@ -74,8 +74,7 @@ TEST_F(LabSources, APasteReplacesTheTableOrIsRefusedWhenItMixesSources) {
          "Pasted 10 Rows in Place of the Table (Ctrl+Z Undoes It)\nPress Fit to Compare the Models",
          "10 Points at "},
         {"rows without a header over the first ten rows", 1, other_rows(false), 22,
-         "Pasted Into the Table: 10 rows pasted, 11 rows from " + kFileName +
-             " (Ctrl+Z Undoes It)\nRows of different sources are mixed",
+         "Rows of different sources are mixed (10 rows pasted, 11 rows from " + kFileName + ")",
          "Rows of different sources are mixed (10 rows pasted, 11 rows from " + kFileName +
              "): paste a whole table with its header row to replace the data, or delete the "
              "rows that do not belong."},
