@@ -120,11 +120,11 @@ function download_mixture(state: PageState, status: HTMLElement): void {
 
 // The data's name and citation as a save will write them, and where the rows came from.
 function provenance_text(now: LabProvenance): string {
-    if (now.mixed) {
-        return now.mixed;
-    }
     if (now.summary === "") {
         return "";
+    }
+    if (now.mixed) {
+        return `Rows: ${now.summary}.`; // Fit says the rest
     }
     const cited = now.citation.length > 0 ? `, cited as ${now.citation.join(" ")}` : "";
     return `Data: ${now.data_name}${cited} (${now.summary}).`;

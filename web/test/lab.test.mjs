@@ -239,7 +239,7 @@ test("a pasted table replaces the data (Undo Paste brings them back); rows of tw
   const cases = [
     // [what, pasted, where, the provenance line, what Fit shows: panels drawn or the refusal]
     ["a table with its header", `# Another still, 2026\np/kPa\tT/K\tx1\ty1\n${kOtherRows}\n`, undefined, "Data: Pasted Cells, cited as Another still, 2026 (10 rows pasted).", 4],
-    ["rows without a header before the first row", `${kOtherRows}\n`, kExampleText.indexOf("101.3\t368.18"), kMixed, kMixed],
+    ["rows without a header before the first row", `${kOtherRows}\n`, kExampleText.indexOf("101.3\t368.18"), `Rows: 10 rows pasted, 21 rows from ${kName}.`, kMixed],
   ];
   for (const [what, pasted, at, provenance, fitted] of cases) {
     const page = await opened_page();
