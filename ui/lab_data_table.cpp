@@ -83,6 +83,9 @@ void LabDataPage::set_cells(const QList<QStringList>& rows) {
 
 void LabDataPage::set_cells(const inputs::LabSource& source, const QList<QStringList>& rows) {
     sources_ = {source};
+    if (source.kind == inputs::LabSourceKind::File) {
+        undo_.clear(); // Ctrl+Z undoes pastes into this file's table, not what came before it
+    }
     data_table->clear();
     data_table->setRowCount(0);
     data_table->setColumnCount(0);
