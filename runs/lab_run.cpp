@@ -101,6 +101,13 @@ void refuse_data(const inputs::LabDataResult& read) {
 void fit_lab_data() {
     ui::LabDataPage* page = ui::Lab_Data_Page;
     page->clear_marks();
+    const inputs::LabProvenance provenance = page->provenance();
+    if (!provenance.mixed.empty()) {
+        last_fit().reset();
+        page->clear_results();
+        page->set_status(text(provenance.mixed), kYellow);
+        return;
+    }
     const inputs::LabDataResult read =
         inputs::parse_lab_data(inputs::join_lab_grid(ui::std_rows(page->cells())), "Data table");
     if (!read.ok()) {
@@ -123,15 +130,13 @@ void fit_lab_data() {
               text(fitted.mixture.lvc.name),
               shown,
               unit,
-              page->source(),
+              text(provenance.data_name),
               {},
               alpha,
               inputs::to_lab_points(data, P, of_mvc),
               data.source_rows,
               {}};
-    for (const QString& line : page->citation()) {
-        record.citation.push_back(line.toStdString());
-    }
+    record.citation = provenance.citation;
     fitted.condition = text(thermo::title_text(shown)) + " " + unit;
     if (refuse_foreign_data(record.points, fitted.mixture, record.rows, fitted.condition)) {
         return;
@@ -231,8 +236,9 @@ void open_lab_data() {
         return;
     }
     const inputs::LabGrid grid = inputs::split_lab_text(*read.text);
-    page->set_cells(ui::qt_lines(grid.comments), ui::qt_rows(grid.rows),
-                    QFileInfo(path).fileName());
+    const std::string name = QFileInfo(path).fileName().toStdString();
+    page->set_cells(inputs::lab_source(inputs::LabSourceKind::File, name, grid),
+                    ui::qt_rows(grid.rows));
     page->clear_results();
     last_fit().reset();
     page->set_status("Opened " + QFileInfo(path).fileName() + "\nPress Fit to Compare the Models",

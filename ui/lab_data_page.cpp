@@ -25,6 +25,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <stdexcept>
@@ -125,10 +126,16 @@ LabDataPage::LabDataPage(QWidget* parent) : QWidget(parent) {
     build_panel();
     grid->setRowStretch(2, 1);
     grid->setColumnStretch(2, 1);
-    set_cells({}, {{"T/°C", "x1", "y1"}});
+    // The citation follows the cells once a burst of changes (a paste, a file) is over.
+    citation_timer_ = new QTimer(this);
+    citation_timer_->setSingleShot(true);
+    connect(citation_timer_, &QTimer::timeout, this, [this] { show_citation(); });
+    set_cells({{"T/°C", "x1", "y1"}});
     set_status(kIdleStatus, "white");
     watch_cells();
     alpha->entry()->installEventFilter(this); // Enter there runs Fit, as on the Explore page
+    // Every keystroke, not only Enter or leaving the field: a fit shown is a fit of what α reads.
+    connect(alpha->entry(), &QLineEdit::textChanged, this, [this] { settings_changed(); });
     use_page_font(this);
     // Room for the longest message (a fit's summary with a saved file, or a data file's fault
     // wrapped at the panel's width) whatever the message: the panel below it never moves.
@@ -150,12 +157,12 @@ void LabDataPage::watch_cells() {
             [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
                 if (roles.isEmpty() || roles.contains(Qt::EditRole) ||
                     roles.contains(Qt::DisplayRole)) {
-                    outdate_results();
+                    data_changed();
                 }
             });
-    connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { outdate_results(); });
-    connect(model, &QAbstractItemModel::columnsRemoved, this, [this] { outdate_results(); });
-    connect(model, &QAbstractItemModel::modelReset, this, [this] { outdate_results(); });
+    connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { data_changed(); });
+    connect(model, &QAbstractItemModel::columnsRemoved, this, [this] { data_changed(); });
+    connect(model, &QAbstractItemModel::modelReset, this, [this] { data_changed(); });
 }
 
 void LabDataPage::build_figure_area() {
@@ -260,7 +267,8 @@ QWidget* LabDataPage::build_data_group(QWidget* parent) {
 QWidget* LabDataPage::build_fit_group(QWidget* parent) {
     QGroupBox* group = labelled_frame("Fit", parent);
     QGridLayout* grid = grid_of(group);
-    component_select = new Dropdown(group, {"-"}, QString("x, y Are Fractions Of"), 12);
+    component_select = new Dropdown(group, {"-"}, QString("x, y Are Fractions Of"), 12,
+                                    [this](const QString&) { settings_changed(); });
     alpha = new NumberInput(group, 0.3, 1, 0.01, "NRTL α", kEntryWidth);
     model_select = new Dropdown(group, kFitModels, QString("Fitted Model Shown"), 12,
                                 [this](const QString& model) {
@@ -302,12 +310,10 @@ void LabDataPage::refresh_context() {
     if (component_select->items() != components) {
         component_select->update_options(components);
     }
-    if (results_key_ && *results_key_ != context_key()) {
-        outdate_results();
-    }
+    settings_changed();
 }
 
-QString LabDataPage::context_key() {
+QString LabDataPage::context_key() const {
     QString key = selected_system_name() + '\n' + P_set->entry_value() + '\n' + PUnit_set->get();
     try {
         // A mended mixture file opened again under the same name is another system.
@@ -321,21 +327,11 @@ QString LabDataPage::context_key() {
     } catch (const std::out_of_range&) {
         key += "\n-";
     }
-    return key;
+    return key + '\n' + component_select->get() + '\n' + alpha->entry()->text();
 }
 
 void LabDataPage::results_shown() {
     results_key_ = context_key();
-}
-
-void LabDataPage::outdate_results() {
-    if (!results_key_) {
-        return;
-    }
-    results_key_.reset();
-    ++results_stamp_;
-    clear_results();
-    set_status(kOutdatedStatus, "white");
 }
 
 void LabDataPage::set_figures(QWidget* diagrams, QWidget* residuals) {
@@ -382,6 +378,12 @@ void LabDataPage::set_tests(const QString& text) {
 }
 
 void LabDataPage::set_status(const QString& text, const QString& background) {
+    // A message other than these two tells of the data and settings as they are now.
+    if (text == kIdleStatus || text == kOutdatedStatus || !comp1_select || !P_set || !PUnit_set) {
+        message_key_.reset();
+    } else {
+        message_key_ = context_key();
+    }
     status->setText(text);
     status->setToolTip(text); // the whole text, should it ever need more lines than there are
     status->setStyleSheet("QLabel { background-color: " + background + "; }");

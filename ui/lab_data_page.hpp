@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #pragma once
 
+#include "inputs/lab_provenance.hpp"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,6 +15,7 @@
 
 class QLabel;
 class QTabWidget;
+class QTimer;
 class QTableWidget;
 
 namespace ui {
@@ -50,10 +53,11 @@ public:
     // Results on show that were fitted for another system, pressure or unit are cleared.
     void refresh_context();
 
-    // The results on show (after a fit) belong to the table's cells and the simulator's system,
-    // pressure and unit as they are now. Editing a cell, or a change of any of those, clears
-    // them and counts one more results_stamp(), so that whoever keeps the fit behind them knows
-    // it no longer matches the page.
+    // The results on show (after a fit) belong to the table's cells, the simulator's system,
+    // pressure and unit, the fractions' component and α as they are now. Editing a cell, or a
+    // change of any of those, clears them and counts one more results_stamp(), so that whoever
+    // keeps the fit behind them knows it no longer matches the page. A message on the status
+    // line (a refusal, a saved file) goes the same way, and so do the marks on the cells.
     void results_shown();
     bool has_results() const { return results_key_.has_value(); }
     int results_stamp() const { return results_stamp_; }
@@ -61,15 +65,21 @@ public:
     // The data table's cells, row by row, without the empty rows at its end (an empty row in
     // between stays: its row number is the one error messages use).
     QList<QStringList> cells() const;
-    // Fills the table with `rows` (and a few empty rows below them); `comments` become the
-    // citation shown under the table, `source` names where the cells came from.
-    void set_cells(const QStringList& comments, const QList<QStringList>& rows,
-                   const QString& source = "Data Table");
-    // Where the table's data came from: a file's name, "Pasted Cells" or "Data Table".
-    QString source() const { return source_; }
-    // Cells of a spreadsheet's clipboard (tab-separated lines; "#" lines become the citation),
-    // written from the current cell on, the table growing as needed.
+    // Fills the table with `rows` (and a few empty rows below them) typed by hand.
+    void set_cells(const QList<QStringList>& rows);
+    // Fills the table with `rows` of a file or a paste, which replace what it held.
+    void set_cells(const inputs::LabSource& source, const QList<QStringList>& rows);
+    // Where the table's rows came from, what the data are called and cited as now, and whether
+    // they mix sources.
+    inputs::LabProvenance provenance() const;
+    QString source() const;
+    QStringList citation() const;
+    // Cells of a spreadsheet's clipboard (tab-separated lines, "#" lines a citation): a block
+    // that starts with a header row replaces the table; other cells are written from the
+    // current cell on, the table growing as needed. The status line says where the rows came
+    // from; undo_paste() puts the table back as it was.
     void paste_text(const QString& text);
+    bool undo_paste();
     void add_row();
     // Removes the rows that hold a selected cell (the current row when none is selected).
     void delete_rows();
@@ -77,8 +87,6 @@ public:
     // tool tip, and makes it current; row counted from 0.
     void mark_problem(int row, int column, const QString& message);
     void clear_marks();
-    QStringList citation() const { return citation_; }
-    void set_citation(const QStringList& lines);
 
     // The figures of the first two tabs (owned by the page from now on), replacing the last.
     void set_figures(QWidget* diagrams, QWidget* residuals);
@@ -131,18 +139,32 @@ private:
     QWidget* build_models_tab();
     void ensure_size(int rows, int columns);
     void watch_cells();
-    // The system, pressure and unit the results would belong to now, as one text.
-    static QString context_key();
+    // The system, pressure, unit, component and α the results would belong to now, as one text.
+    QString context_key() const;
+    // A cell's text changed: what was shown of the old data goes.
+    void data_changed();
+    // The settings may have changed: what was shown for other settings goes.
+    void settings_changed();
     void outdate_results();
+    void show_citation();
     // A size in base pixels (picture scaling 1), as the canvas's, in the toolkit's pixels.
     static int base_pixels(int base);
 
     // The data table's width in base pixels; the citation under it is cut to it.
     static constexpr int kDataTableWidth = 360;
 
-    QStringList citation_;
-    QString source_ = "Data Table";
+    // The table's sources, the one that replaced it first (see inputs::lab_provenance).
+    std::vector<inputs::LabSource> sources_;
+    struct TableState {
+        QList<QStringList> rows;
+        std::vector<inputs::LabSource> sources;
+    };
+    std::vector<TableState> undo_; // before each paste
+    QTimer* citation_timer_ = nullptr;
+    bool marking_ = false;               // mark_problem() at work
+    bool marked_ = false;                // a cell is marked
     std::optional<QString> results_key_; // the context_key() of the results on show
+    std::optional<QString> message_key_; // the context_key() of the message on show
     int results_stamp_ = 0;
 };
 

@@ -77,9 +77,15 @@ void LabDataPage::ensure_size(int rows, int columns) {
     data_table->setColumnCount(std::max(data_table->columnCount(), columns));
 }
 
-void LabDataPage::set_cells(const QStringList& comments, const QList<QStringList>& rows,
-                            const QString& source) {
-    source_ = source;
+void LabDataPage::set_cells(const QList<QStringList>& rows) {
+    set_cells(inputs::typed_table(), rows);
+}
+
+void LabDataPage::set_cells(const inputs::LabSource& source, const QList<QStringList>& rows) {
+    sources_ = {source};
+    if (source.kind == inputs::LabSourceKind::File) {
+        undo_.clear(); // Ctrl+Z undoes pastes into this file's table, not what came before it
+    }
     data_table->clear();
     data_table->setRowCount(0);
     data_table->setColumnCount(0);
@@ -93,26 +99,8 @@ void LabDataPage::set_cells(const QStringList& comments, const QList<QStringList
             data_table->setItem(r, c, new QTableWidgetItem(rows[r][c]));
         }
     }
-    set_citation(comments);
     data_table->setCurrentCell(0, 0);
-}
-
-void LabDataPage::paste_text(const QString& text) {
-    const inputs::LabGrid grid = inputs::split_lab_text(text.toStdString());
-    const QList<QStringList> rows = qt_rows(grid.rows);
-    const int top = std::max(0, data_table->currentRow());
-    const int left = std::max(0, data_table->currentColumn());
-    for (int r = 0; r < rows.size(); ++r) {
-        ensure_size(top + r + 1, left + static_cast<int>(rows[r].size()));
-        for (int c = 0; c < rows[r].size(); ++c) {
-            data_table->setItem(top + r, left + c, new QTableWidgetItem(rows[r][c]));
-        }
-    }
-    if (!grid.comments.empty()) {
-        set_citation(qt_lines(grid.comments));
-    }
-    source_ = "Pasted Cells";
-    clear_marks();
+    show_citation();
 }
 
 void LabDataPage::add_row() {
@@ -146,6 +134,8 @@ void LabDataPage::mark_problem(int row, int column, const QString& message) {
     if (row < 0) {
         return;
     }
+    // The items made here to carry the mark change no cell's text.
+    marking_ = true;
     ensure_size(row + 1, column + 1);
     const int first = column >= 0 ? column : 0;
     const int last = column >= 0 ? column : data_table->columnCount() - 1;
@@ -158,11 +148,17 @@ void LabDataPage::mark_problem(int row, int column, const QString& message) {
         item->setBackground(kProblemColour);
         item->setToolTip(message);
     }
+    marking_ = false;
+    marked_ = true;
     data_table->setCurrentCell(row, first);
     data_table->scrollToItem(data_table->item(row, first));
 }
 
 void LabDataPage::clear_marks() {
+    if (!marked_) {
+        return;
+    }
+    marked_ = false;
     for (int r = 0; r < data_table->rowCount(); ++r) {
         for (int c = 0; c < data_table->columnCount(); ++c) {
             if (QTableWidgetItem* item = data_table->item(r, c)) {
@@ -171,14 +167,6 @@ void LabDataPage::clear_marks() {
             }
         }
     }
-}
-
-void LabDataPage::set_citation(const QStringList& lines) {
-    citation_ = lines;
-    const QString all = lines.join(' ');
-    const int width = std::max(data_table->width(), base_pixels(kDataTableWidth));
-    citation_label->setText(citation_label->fontMetrics().elidedText(all, Qt::ElideRight, width));
-    citation_label->setToolTip(lines.join('\n'));
 }
 
 bool LabDataPage::eventFilter(QObject* watched, QEvent* event) {
@@ -194,6 +182,9 @@ bool LabDataPage::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->matches(QKeySequence::Paste)) {
             paste_text(QApplication::clipboard()->text());
+            return true;
+        }
+        if (key->matches(QKeySequence::Undo) && undo_paste()) {
             return true;
         }
         // While a cell is edited its editor gets the keys: here Delete empties the selection.

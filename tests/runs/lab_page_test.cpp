@@ -90,6 +90,14 @@ TEST_F(LabPage, AFitThatNoLongerMatchesIsClearedAndNotSaved) {
              choose_system("Alcohol-Water", "1-Propanol", "Water");
              window->show_frame(ui::PageKind::LabDataPage);
          }},
+        {"the component x and y are fractions of",
+         [this] { page->component_select->menu()->actions().back()->trigger(); }},
+        {"α typed, without Enter or leaving the field",
+         [this] {
+             page->alpha->entry()->setFocus();
+             QTest::keyClick(page->alpha->entry(), Qt::Key_End);
+             QTest::keyClick(page->alpha->entry(), Qt::Key_5);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);
@@ -97,6 +105,8 @@ TEST_F(LabPage, AFitThatNoLongerMatchesIsClearedAndNotSaved) {
         ui::P_set->entry()->setText("760");
         ui::PUnit_set->set("mmHg");
         page->refresh_context();
+        page->component_select->set("Ethanol");
+        page->alpha->entry()->setText("0.3");
         fit();
         c.make();
         expect_no_results();
@@ -155,7 +165,7 @@ TEST_F(LabPage, AModelThatIsNotAResultSaysWhyUnderTheTableAndTheOthersStand) {
         const QString x = QString::number((i + 1) / 10.0);
         rows << QStringList{T[i], x, x};
     }
-    page->set_cells({}, rows);
+    page->set_cells(rows);
     fit();
     const QString status = page->status->text();
     EXPECT_TRUE(status.startsWith("9 Points at 760.0 mmHg: Best Fit ")) << status.toStdString();

@@ -6,6 +6,8 @@
 // runCommand, which gives a refusal its sentence; this answers "" for options it refuses.
 #include "cli/cli_options.hpp"
 #include "cli/lab_command.hpp"
+#include "inputs/lab_provenance.hpp"
+#include "inputs/utf8_text.hpp"
 #include "thermo/explore_tables.hpp"
 #include "thermo/lab_tables.hpp"
 #include "web/core/table_json.hpp"
@@ -113,8 +115,68 @@ std::string lab_view(const std::vector<std::string>& args) {
     }
 }
 
+inputs::LabSourceKind source_kind(const std::string& kind) {
+    return kind == "file"     ? inputs::LabSourceKind::File
+           : kind == "pasted" ? inputs::LabSourceKind::Pasted
+                              : inputs::LabSourceKind::Table;
+}
+
+// The text the lab command reads: without its "#" lines (left empty, so that rows keep their
+// numbers) once they no longer cite these data.
+std::string data_text(const std::string& table, bool cited) {
+    if (cited) {
+        return table;
+    }
+    std::string text;
+    for (const std::string_view line : inputs::table_lines(table)) {
+        const std::string_view trimmed = inputs::utf8::trimmed(line);
+        text += trimmed.starts_with('#') ? std::string_view() : line;
+        text += '\n';
+    }
+    return text;
+}
+
+// `request`: {"sources": [{"kind": "file" | "pasted" | "table", "name", "text"}], "table": text},
+// the sources in the order they reached the text area, the first the one that replaced it.
+// The answer is inputs::LabProvenance as JSON (without row_source) and "data_text", the text
+// to hand the lab command; "" for a bad request.
+std::string lab_provenance(const std::string& request) {
+    try {
+        const json asked = json::parse(request);
+        std::vector<inputs::LabSource> sources;
+        for (const json& source : asked.at("sources")) {
+            const inputs::LabSourceKind kind = source_kind(source.at("kind").get<std::string>());
+            const std::string name = kind == inputs::LabSourceKind::Pasted
+                                         ? std::string(inputs::kPastedCellsName)
+                                         : source.at("name").get<std::string>();
+            sources.push_back(
+                kind == inputs::LabSourceKind::Table
+                    ? inputs::typed_table()
+                    : inputs::lab_source(kind, name, source.at("text").get<std::string>()));
+        }
+        const std::string table = asked.at("table").get<std::string>();
+        const inputs::LabProvenance provenance =
+            inputs::lab_provenance(sources, inputs::split_lab_text(table).rows);
+        return json{{"data_name", provenance.data_name},
+                    {"citation", provenance.citation},
+                    {"summary", provenance.summary},
+                    {"mixed", provenance.mixed},
+                    {"data_text", data_text(table, !provenance.citation.empty())}}
+            .dump();
+    } catch (const std::exception&) {
+        return "";
+    }
+}
+
+// Whether pasted text is a whole table (its first row a header), which replaces the data.
+bool lab_paste_replaces(const std::string& text) {
+    return inputs::starts_with_header(inputs::split_lab_text(text).rows);
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(brevant_lab) {
     emscripten::function("labView", &lab_view);
+    emscripten::function("labProvenance", &lab_provenance);
+    emscripten::function("labPasteReplaces", &lab_paste_replaces);
 }

@@ -39,6 +39,8 @@ interface CoreModule {
     raoultCurves?(args: StringList): string;
     columnProposal?(args: StringList): string;
     labView?(args: StringList): string;
+    labProvenance?(request: string): string;
+    labPasteReplaces?(text: string): boolean;
     FS: {
         mkdir(path: string): void;
         writeFile(path: string, data: Uint8Array): void;
@@ -152,6 +154,30 @@ export function explore_block(args: string[]): string {
 // "" otherwise.
 export function lab_view(args: string[]): string {
     return with_list(args, (list) => loaded().labView?.(list) ?? "");
+}
+
+// Where the lab table's rows came from (the core's rule): the data's name and citation, how many
+// rows came from where, and the refusal of rows of different sources.
+export interface LabSourceText {
+    kind: "file" | "pasted" | "table";
+    name: string;
+    text: string;
+}
+export interface LabProvenance {
+    data_name: string;
+    citation: string[];
+    summary: string;
+    mixed: string;
+    data_text: string; // the text for the lab command: "#" lines emptied when they cite nothing
+}
+export function lab_provenance(sources: LabSourceText[], table: string): LabProvenance | undefined {
+    const answer = loaded().labProvenance?.(JSON.stringify({ sources, table })) ?? "";
+    return answer ? (JSON.parse(answer) as LabProvenance) : undefined;
+}
+
+// Whether pasted text is a whole table (a header row first): it replaces the data.
+export function lab_paste_replaces(text: string): boolean {
+    return loaded().labPasteReplaces?.(text) ?? false;
 }
 
 // The user's files live in the module under their own names, so the core's sentences about

@@ -6,7 +6,18 @@
 
 import { block_cells } from "./blocks";
 import { set_lab_hooks } from "./compute";
-import { dew_line, lab_view, put_file, read_file, refusal_text, run_command } from "./core";
+import {
+  dew_line,
+  lab_paste_replaces,
+  lab_provenance,
+  lab_view,
+  put_file,
+  read_file,
+  refusal_text,
+  run_command,
+  type LabProvenance,
+  type LabSourceText,
+} from "./core";
 import { command_args } from "./commands";
 import { save_blob } from "./downloads";
 import { lab_panels, models_table, type Curve, type LabDetails } from "./lab_figures";
@@ -14,9 +25,6 @@ import { mixture_of } from "./mixtures";
 import { present } from "./present";
 import type { CoreJson, Shown } from "./results";
 import type { PageState } from "./state";
-
-// The desktop names pasted data "Pasted"; an opened file keeps its own name.
-const kPasted = "Pasted";
 
 let data_path: string | undefined;
 let fitted = false;
@@ -30,6 +38,11 @@ function next_path(folder: string, name: string, bytes: Uint8Array): string {
 }
 
 function lab_args(state: PageState, mixture_path: string | undefined): string[] | Shown {
+    // "Wrote fitted-….json" told of the data and settings before this change.
+    const status = place?.querySelector<HTMLElement>("#lab-status");
+    if (status) {
+        status.textContent = "";
+    }
     if (!data_path || !fitted) {
         return { panels: [], caption: [], summary: ["Paste measured data or open a data file, then press Fit."], warnings: [] };
     }
@@ -118,13 +131,27 @@ function download_mixture(state: PageState, status: HTMLElement): void {
     status.textContent = `Wrote fitted-${model}.json`;
 }
 
+// The data's name and citation as a save will write them, and where the rows came from.
+function provenance_text(now: LabProvenance): string {
+    if (now.summary === "") {
+        return "";
+    }
+    if (now.mixed) {
+        return `Rows: ${now.summary}.`; // Fit says the rest
+    }
+    const cited = now.citation.length > 0 ? `, cited as ${now.citation.join(" ")}` : "";
+    return `Data: ${now.data_name}${cited} (${now.summary}).`;
+}
+
 const kMarkup = `
   <label for="lab-cells">Measured data: paste cells from a spreadsheet (a header row naming T, x1, y1 and optionally p; decimal commas too)</label>
   <textarea id="lab-cells" rows="8" spellcheck="false" wrap="off"></textarea>
   <div class="buttons">
     <label class="file">Open Data…<input type="file" id="open-data" accept=".csv,.tsv,.txt,text/csv,text/tab-separated-values,text/plain"></label>
     <button type="button" id="fit">Fit</button>
+    <button type="button" id="undo-paste" hidden>Undo Paste</button>
   </div>
+  <p id="lab-provenance" role="status"></p>
   <div id="lab-refusal" class="refusal" role="alert" hidden></div>
   <div class="buttons">
     <label for="fitted-model">Fitted model drawn and written</label>
@@ -143,29 +170,74 @@ export function open_lab(container: HTMLElement, current: () => PageState, recom
     container.innerHTML = kMarkup;
     const $ = <T extends HTMLElement>(selector: string) => container.querySelector(selector) as T;
     const cells = $<HTMLTextAreaElement>("#lab-cells");
-    let name = kPasted;
+    const undo_button = $<HTMLButtonElement>("#undo-paste");
+    // Where the text's rows came from, the one that replaced it first (the core decides what
+    // the data are called and cited as, and refuses rows of different sources).
+    let sources: LabSourceText[] = [{ kind: "table", name: "", text: "" }];
     // An opened file reaches the core as its bytes until the cells are edited.
     let opened: Uint8Array | undefined;
+    const undo: { text: string; sources: LabSourceText[]; opened: Uint8Array | undefined }[] = [];
+    const data_changed = (): void => {
+        const now = lab_provenance(sources, cells.value);
+        $("#lab-provenance").textContent = now ? provenance_text(now) : "";
+        undo_button.hidden = undo.length === 0;
+        show_refusal("", undefined);
+        $("#lab-status").textContent = "";
+        if (fitted) {
+            fitted = false; // a fit belongs to the data it was made of
+            recompute();
+        }
+    };
     $<HTMLInputElement>("#open-data").addEventListener("change", async (event) => {
         const file = (event.target as HTMLInputElement).files?.[0];
         if (file) {
             opened = new Uint8Array(await file.arrayBuffer());
             cells.value = new TextDecoder().decode(opened);
-            name = file.name;
-            fitted = false;
-            recompute(); // a fit belongs to the data it was made of
+            sources = [{ kind: "file", name: file.name, text: cells.value }];
+            undo.length = 0;
+            data_changed();
+        }
+    });
+    // A whole table pasted (a header row first) replaces the data; other cells go where the
+    // caret is, and the line under the cells says how many rows came from where.
+    cells.addEventListener("paste", (event) => {
+        const text = event.clipboardData?.getData("text/plain") ?? "";
+        if (text === "") {
+            return;
+        }
+        undo.push({ text: cells.value, sources: [...sources], opened });
+        const pasted: LabSourceText = { kind: "pasted", name: "", text };
+        if (lab_paste_replaces(text)) {
+            event.preventDefault();
+            cells.value = text;
+            sources = [pasted];
+            opened = undefined;
+            data_changed();
+        } else {
+            sources = [...sources, pasted]; // the text area's input event follows
         }
     });
     cells.addEventListener("input", () => {
-        name = kPasted;
         opened = undefined;
-        if (fitted) {
-            fitted = false;
-            recompute();
+        data_changed();
+    });
+    undo_button.addEventListener("click", () => {
+        const last = undo.pop();
+        if (last) {
+            [cells.value, sources, opened] = [last.text, last.sources, last.opened];
+            data_changed();
         }
     });
     $<HTMLButtonElement>("#fit").addEventListener("click", () => {
-        data_path = next_path("data", name, opened ?? new TextEncoder().encode(cells.value));
+        const now = lab_provenance(sources, cells.value);
+        if (now?.mixed) {
+            fitted = false;
+            recompute();
+            show_refusal(now.mixed, undefined);
+            return;
+        }
+        const text = now?.data_text ?? cells.value;
+        data_path = next_path("data", now?.data_name ?? "", opened ?? new TextEncoder().encode(text));
         fitted = true;
         recompute();
     });

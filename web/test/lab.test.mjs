@@ -21,7 +21,8 @@ const kCommaText = kExampleText
   .join("\r\n");
 const folder = mkdtempSync(join(tmpdir(), "brevant-lab-"));
 
-// A data file under the name the page gives it: an opened file's own name, "Pasted" for cells.
+// A data file under the name the page gives it: an opened file's own name, "Data Table" for
+// cells typed in.
 function data_file(name, text) {
   const path = join(folder, `${Math.random().toString(36).slice(2)}`);
   execFileSync("mkdir", ["-p", path]);
@@ -85,7 +86,7 @@ const kOptions = "system=Ethanol-Water&pressure=&unit=kPa&alpha=0.3";
 test("Download CSV equals brevant-cli lab --format csv within 1e-7", async () => {
   const cases = [
     ["file", "ethanol-water-101.3kPa.tsv", kExampleText, kOptions],
-    ["paste", "Pasted", kCommaText, "system=Ethanol-Water&pressure=101.3&unit=kPa&alpha=0.2"],
+    ["paste", "Data Table", kCommaText, "system=Ethanol-Water&pressure=101.3&unit=kPa&alpha=0.2"],
   ];
   for (const [how, name, text, options] of cases) {
     const page = await fitted_page(options, how, name, text);
@@ -121,10 +122,10 @@ const kRefused = [
 
 test("refused data show brevant-cli's sentence in full beside the data", async () => {
   for (const [what, options, text, code] of kRefused) {
-    const page = await fitted_page(options, "paste", "Pasted", text);
+    const page = await fitted_page(options, "paste", "Data Table", text);
     const refusal = page.locator("#lab-refusal");
     await refusal.waitFor({ state: "visible" });
-    const done = spawnSync(cli, cli_args(options, data_file("Pasted", text)));
+    const done = spawnSync(cli, cli_args(options, data_file("Data Table", text)));
     assert.equal(done.status, code, `${what}: brevant-cli's exit code`);
     const sentence = done.stderr.toString("utf8").replace(/^brevant-cli: /, "").trim();
     assert.equal((await refusal.locator("p").first().textContent()).trim(), sentence, what);
@@ -149,7 +150,7 @@ function saved_block(args) {
 test("Download Workbook holds the desktop's Lab Data block: same cells, fits within 1e-7", async () => {
   const cases = [
     ["file", "ethanol-water-101.3kPa.tsv", kExampleText, kOptions],
-    ["paste", "Pasted", kCommaText, "system=Ethanol-Water&pressure=101.3&unit=kPa&alpha=0.2"],
+    ["paste", "Data Table", kCommaText, "system=Ethanol-Water&pressure=101.3&unit=kPa&alpha=0.2"],
   ];
   for (const [how, name, text, options] of cases) {
     const page = await fitted_page(options, how, name, text);
@@ -203,3 +204,138 @@ for (const [size, viewport] of Object.entries(kViewports)) {
     await page.context().close();
   });
 }
+
+// Cells pasted with Ctrl+V where the caret is (`at`: an index into the text; the end without).
+async function paste(page, text, at) {
+  await page.context().grantPermissions(["clipboard-read", "clipboard-write"]);
+  await page.evaluate((t) => navigator.clipboard.writeText(t), text);
+  const cells = page.locator("#lab-cells");
+  await cells.evaluate((area, at) => {
+    area.focus();
+    area.setSelectionRange(at ?? area.value.length, at ?? area.value.length);
+  }, at);
+  await cells.press("Control+V");
+}
+
+async function opened_page(options = kOptions) {
+  const page = await browser.page(`#view=lab&${options}`);
+  await page.getByLabel("Open Data…").setInputFiles({ name: kName, mimeType: "text/plain", buffer: Buffer.from(kExampleText) });
+  await page.waitForFunction(() => document.querySelector("#lab-cells").value.length > 0);
+  return page;
+}
+
+const kName = "ethanol-water-101.3kPa.tsv";
+const kLines = kExampleText.trim().split("\n");
+// Ten rows measured elsewhere: the example's last ten, each 0.3 K warmer.
+const kOtherRows = kLines
+  .slice(-10)
+  .map((line) => line.split("\t").map((cell, i) => (i === 1 ? (Number(cell) + 0.3).toFixed(2) : cell)).join("\t"))
+  .join("\n");
+const kMixed =
+  `Rows of different sources are mixed (10 rows pasted, 21 rows from ${kName}): paste a whole table with its header row ` +
+  "to replace the data, or delete the rows that do not belong.";
+
+test("a pasted table replaces the data (Undo Paste brings them back); rows of two sources are counted and not fitted", async () => {
+  const cases = [
+    // [what, pasted, where, the provenance line, what Fit shows: panels drawn or the refusal]
+    ["a table with its header", `# Another still, 2026\np/kPa\tT/K\tx1\ty1\n${kOtherRows}\n`, undefined, "Data: Pasted Cells, cited as Another still, 2026 (10 rows pasted).", 4],
+    ["rows without a header before the first row", `${kOtherRows}\n`, kExampleText.indexOf("101.3\t368.18"), `Rows: 10 rows pasted, 21 rows from ${kName}.`, kMixed],
+  ];
+  for (const [what, pasted, at, provenance, fitted] of cases) {
+    const page = await opened_page();
+    await paste(page, pasted, at);
+    assert.equal(await page.locator("#lab-provenance").textContent(), provenance, what);
+    if (at === undefined) {
+      assert.equal(await page.locator("#lab-cells").inputValue(), pasted, `${what}: the whole text replaced`);
+    }
+    await page.getByRole("button", { name: "Fit", exact: true }).click();
+    if (typeof fitted === "number") {
+      await page.waitForFunction((n) => document.querySelectorAll("#figure canvas").length === n, fitted);
+    } else {
+      await page.locator("#lab-refusal").waitFor({ state: "visible" });
+      assert.equal((await page.locator("#lab-refusal p").first().textContent()).trim(), fitted, what);
+      assert.equal(await page.locator("#figure canvas").count(), 0, `${what}: nothing drawn`);
+    }
+    await page.getByRole("button", { name: "Undo Paste", exact: true }).click();
+    assert.equal(await page.locator("#lab-cells").inputValue(), kExampleText, `${what}: undone`);
+    assert.match(await page.locator("#lab-provenance").textContent(), new RegExp(`^Data: ${kName}, cited as .*Kamihama`), what);
+    assert.ok(await page.locator("#lab-refusal").isHidden(), `${what}: no refusal after the undo`);
+    await page.context().close();
+  }
+});
+
+// The value beside a label of a saved block's first column.
+function beside(cells, label) {
+  const at = Object.entries(cells).find(([ref, [value]]) => ref.endsWith(",0") && value === label)?.[0];
+  return at && cells[at.replace(/,0$/, ",1")]?.[0];
+}
+
+test("a citation is saved only with its own file's data", async () => {
+  const cases = [
+    // [what, change, the data's name, points, cited]
+    ["the file as opened", async () => {}, kName, 21, true],
+    [
+      "a value edited",
+      async (page) => {
+        const at = kExampleText.indexOf("0.418") + 5;
+        await page.locator("#lab-cells").evaluate((area, at) => area.setSelectionRange(at, at), at);
+        await page.locator("#lab-cells").press("Backspace");
+      },
+      `edited from ${kName}`,
+      21,
+      false,
+    ],
+    [
+      "a row deleted",
+      async (page) => {
+        const start = kExampleText.indexOf("101.3\t360.5");
+        await page.locator("#lab-cells").evaluate((area, [from, to]) => area.setSelectionRange(from, to), [start, kExampleText.indexOf("\n", start) + 1]);
+        await page.locator("#lab-cells").press("Delete");
+      },
+      `edited from ${kName}`,
+      20,
+      false,
+    ],
+  ];
+  for (const [what, change, name, points, cited] of cases) {
+    const page = await opened_page();
+    await change(page);
+    await page.getByRole("button", { name: "Fit", exact: true }).click();
+    await page.waitForFunction(() => document.querySelectorAll("#figure canvas").length === 4);
+    const { cells } = read_back(await download(page, "Download Workbook"), "Lab Data");
+    assert.equal(beside(cells, "Data"), name, `${what}: the block's data`);
+    assert.equal(String(beside(cells, "Citation")).includes("Kamihama"), cited, `${what}: the block's citation`);
+    const source = JSON.parse((await download(page, "Download Mixture")).toString("utf8")).source;
+    assert.ok(source.includes(`${points} points of ${name} at `), `${what}: ${source}`);
+    assert.equal(source.includes("Kamihama"), cited, `${what}: ${source}`);
+    await page.context().close();
+  }
+});
+
+test("a message about other data or settings goes with them", async () => {
+  const type_in_cells = (page) => page.locator("#lab-cells").press("End").then(() => page.locator("#lab-cells").press("Enter"));
+  const cases = [
+    // [what, options, leaves a message (its element), the change]
+    ["the file written, then the data changed", kOptions, "#lab-status", type_in_cells],
+    ["the file written, then α changed", kOptions, "#lab-status", (page) => page.getByLabel("NRTL alpha", { exact: true }).fill("0.25")],
+    ["a refusal naming the system, then the data changed", "system=Hexane-Ethanol&pressure=&unit=kPa&alpha=0.3", "#lab-refusal", type_in_cells],
+  ];
+  for (const [what, options, element, change] of cases) {
+    const page = await opened_page(options);
+    await page.getByRole("button", { name: "Fit", exact: true }).click();
+    if (element === "#lab-status") {
+      await page.waitForFunction(() => document.querySelectorAll("#figure canvas").length === 4);
+      await download(page, "Download Mixture");
+      assert.match(await page.locator(element).textContent(), /^Wrote fitted-/, what);
+    } else {
+      await page.locator(element).waitFor({ state: "visible" });
+      assert.match(await page.locator(element).textContent(), /Hexane-Ethanol/, what);
+    }
+    await change(page);
+    await page.waitForFunction((selector) => {
+      const box = document.querySelector(selector);
+      return box.hidden || box.textContent === "";
+    }, element);
+    await page.context().close();
+  }
+});
