@@ -11,6 +11,8 @@ namespace cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitBadInput = 2;
 inline constexpr int kExitUntrusted = 3;
+// brevant-cli practice --answer: at least one answer is wrong.
+inline constexpr int kExitWrongAnswer = 4;
 
 // Runs `brevant-cli` with its arguments (without the program name). Results go to `out`,
 // problems to `err` as one line; the return value is the process exit code.

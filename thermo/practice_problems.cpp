@@ -43,12 +43,13 @@ const UnitGrid& unit_grid(const std::string& unit) {
     return kUnitGrids[0];
 }
 
-// A default tolerance: absolute, or relative to the value (then at least one unit of the last
-// decimal shown).
+// A default tolerance: absolute, or relative to the value and then at least `floor` (a small
+// Rmin or α is still read off a diagram to about 0.02).
 struct Tolerance {
     double amount;
     bool relative;
     int decimals;
+    double floor = 0;
 };
 
 Tolerance default_tolerance(const std::string& name, int pressure_decimals) {
@@ -56,19 +57,19 @@ Tolerance default_tolerance(const std::string& name, int pressure_decimals) {
         return {0.5, false, 2};
     }
     if (name == "pressure") {
-        return {0.02, true, pressure_decimals};
+        return {0.02, true, pressure_decimals, std::pow(10.0, -pressure_decimals)};
     }
     if (name == "vapour_fraction") {
         return {0.03, false, 3};
     }
     if (name == "alpha") {
-        return {0.03, true, 3};
+        return {0.03, true, 3, 0.02};
     }
     if (name == "gamma1" || name == "gamma2") {
-        return {0.02, true, 3};
+        return {0.02, true, 3, 0.02};
     }
     if (name == "rmin") {
-        return {0.05, true, 3};
+        return {0.05, true, 3, 0.02};
     }
     if (name == "stages" || name == "feed_stage" || name == "azeotrope") {
         return {name == "azeotrope" ? 0.0 : 1.0, false, 0};
@@ -89,10 +90,9 @@ struct Context {
     PracticeAnswer answer(const std::string& name, double value) const {
         const Tolerance t = default_tolerance(name, grid.decimals + 1);
         const double shown = round_scaled(value, t.decimals);
-        double tolerance = t.relative
-                               ? std::fmax(round_scaled(t.amount * std::abs(shown), t.decimals),
-                                           std::pow(10.0, -t.decimals))
-                               : t.amount;
+        double tolerance =
+            t.relative ? std::fmax(round_scaled(t.amount * std::abs(shown), t.decimals), t.floor)
+                       : t.amount;
         const auto own = settings.tolerances.find(name);
         if (own != settings.tolerances.end()) {
             tolerance = own->second;
@@ -409,7 +409,8 @@ PracticeBuild make_practice_problem(PracticeKind kind, const Mixture& mixture,
         }
     }
     return {std::nullopt, system + " cannot serve " + name +
-                              " problems: no trusted answer exists within the ranges given"};
+                              " problems: no draw within the ranges gave a trusted answer that a "
+                              "worksheet's diagram can show"};
 }
 
 } // namespace thermo
