@@ -4,6 +4,7 @@
 
 #include "cli_app.hpp"
 #include "cli_options.hpp"
+#include "inputs/files/input_files.hpp"
 #include "output_format.hpp"
 #include "practice_output.hpp"
 #include "system_option.hpp"
@@ -117,12 +118,61 @@ std::vector<thermo::AnswerCheck> checked(const thermo::PracticeProblem& problem,
     return checks;
 }
 
+// --set FILE with --student ID or --students FILE: the set's problems with their solutions.
+int exercise_set(const std::map<std::string, std::string>& options, std::ostream& out) {
+    for (const char* alone : {"kind", "system", "mixture", "seed", "unit"}) {
+        if (options.contains(alone)) {
+            throw BadInput(std::string("--") + alone +
+                           " is not used with --set: the set names its kinds, systems and unit");
+        }
+    }
+    if (options.contains("student") == options.contains("students")) {
+        throw BadInput("give either --student ID or --students FILE with --set");
+    }
+    const std::string format = format_option(options);
+    inputs::ExerciseSetResult set =
+        inputs::read_exercise_set_file(path_option("--set", options.at("set")));
+    if (!set.ok()) {
+        throw BadInput(set.error);
+    }
+    std::vector<std::string> ids;
+    if (options.contains("student")) {
+        const std::string id = options.at("student");
+        if (id.find_first_not_of(" \t") == std::string::npos) {
+            throw BadInput("--student needs a student's ID or name");
+        }
+        ids.push_back(id);
+    } else {
+        inputs::StudentListResult list =
+            inputs::read_student_list_file(path_option("--students", options.at("students")));
+        if (!list.error.empty()) {
+            throw BadInput(list.error);
+        }
+        ids = std::move(list.ids);
+    }
+    std::vector<StudentSheet> sheets;
+    for (const std::string& id : ids) {
+        sheets.push_back({id, inputs::student_problems(*set.set, id)});
+    }
+    out << render_sheets(format, set.set->title, sheets, options.contains("students"));
+    return kExitOk;
+}
+
 } // namespace
 
 int practice_command(std::vector<std::string> args, std::ostream& out, std::ostream& /*err*/) {
     const std::vector<GivenAnswer> answers = take_answers(args);
-    const auto options =
-        parse_options(args, {"kind", "system", "mixture", "seed", "unit", "format"});
+    const auto options = parse_options(args, {"kind", "system", "mixture", "seed", "unit", "format",
+                                              "set", "student", "students"});
+    if (options.contains("set")) {
+        if (!answers.empty()) {
+            throw BadInput("--answer checks one problem: give --kind KIND SYSTEM --seed N");
+        }
+        return exercise_set(options, out);
+    }
+    if (options.contains("student") || options.contains("students")) {
+        throw BadInput("--student and --students need --set FILE");
+    }
     const std::string kind_text = require(options, "kind");
     const auto kind = thermo::practice_kind_of(kind_text);
     if (!kind) {

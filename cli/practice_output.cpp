@@ -120,6 +120,51 @@ std::string render_practice(const std::string& format, const thermo::PracticePro
     return format == "csv" ? practice_csv(problem) : practice_text(problem);
 }
 
+std::string render_sheets(const std::string& format, const std::string& title,
+                          const std::vector<StudentSheet>& sheets, bool class_key) {
+    std::ostringstream out;
+    if (format == "json") {
+        const auto sheet_json = [](const StudentSheet& sheet) {
+            std::string text = "{\"student\": ";
+            text += json_string(sheet.student);
+            text += ", \"problems\": ";
+            text += json_array(sheet.problems, practice_json);
+            return text;
+        };
+        out << "{\"title\": " << json_string(title) << ", ";
+        if (class_key) {
+            out << "\"students\": " << json_array(sheets, [&sheet_json](const StudentSheet& sheet) {
+                return sheet_json(sheet) + "}";
+            }) << "}\n";
+        } else {
+            // The student's members stand in the document itself.
+            out << sheet_json(sheets.front()).substr(1) << "}\n";
+        }
+        return out.str();
+    }
+    if (format == "csv") {
+        out << "Student,Problem,Part,Name,Value,Tolerance\n";
+        for (const StudentSheet& sheet : sheets) {
+            for (std::size_t i = 0; i < sheet.problems.size(); ++i) {
+                std::istringstream rows(practice_csv(sheet.problems[i], false));
+                for (std::string row; std::getline(rows, row);) {
+                    out << csv_text(sheet.student) << ',' << i + 1 << ',' << row << '\n';
+                }
+            }
+        }
+        return out.str();
+    }
+    out << title << '\n';
+    for (const StudentSheet& sheet : sheets) {
+        out << "\nStudent: " << sheet.student << '\n';
+        for (std::size_t i = 0; i < sheet.problems.size(); ++i) {
+            out << "\nProblem " << i + 1 << " of " << sheet.problems.size() << ": "
+                << practice_text(sheet.problems[i]);
+        }
+    }
+    return out.str();
+}
+
 std::string direction_text(thermo::Judgement judgement) {
     switch (judgement) {
     case thermo::Judgement::Right:

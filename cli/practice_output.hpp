@@ -22,6 +22,19 @@ std::string practice_csv(const thermo::PracticeProblem& problem, bool with_heade
 // The problem in the chosen format.
 std::string render_practice(const std::string& format, const thermo::PracticeProblem& problem);
 
+// One student's problems of an exercise set.
+struct StudentSheet {
+    std::string student;
+    std::vector<thermo::PracticeProblem> problems;
+};
+
+// An exercise set's problems with their solutions, for one student or (`class_key`) the whole
+// class: JSON {"title", "student", "problems": [...]} or {"title", "students": [{"student",
+// "problems"}]}, csv rows "Student,Problem,Part,Name,Value,Tolerance", or a text sheet per
+// student.
+std::string render_sheets(const std::string& format, const std::string& title,
+                          const std::vector<StudentSheet>& sheets, bool class_key);
+
 // Checked answers: one row each, "Answer,Verdict,Direction,Message" (table or csv), or JSON
 // {"kind", "system", "seed", "checks": [{"answer", "right", "direction", "sentence"}],
 //  "all_right"}.
