@@ -119,3 +119,42 @@ TEST(PracticeCommand, ASystemThatCannotServeTheKindIsRefused) {
               std::string::npos)
         << r.err;
 }
+
+// One student's problems are the ones the class's answer key lists for that student.
+TEST(PracticeCommand, ExerciseSetForAStudentAndTheClass) {
+    const std::string set = BREVANT_SOURCE_DIR "/examples/exercise-set-week5.json";
+    const std::string students = BREVANT_SOURCE_DIR "/examples/students-week5.txt";
+    const Outcome one =
+        run_cli({"practice", "--set", set, "--student", "s1002", "--format", "json"});
+    ASSERT_EQ(one.code, 0) << one.err;
+    const nlohmann::json sheet = nlohmann::json::parse(one.out);
+    EXPECT_EQ(sheet["title"], "Week 5: flash and McCabe-Thiele");
+    EXPECT_EQ(sheet["student"], "s1002");
+    ASSERT_EQ(sheet["problems"].size(), 5u);
+    const Outcome all =
+        run_cli({"practice", "--set", set, "--students", students, "--format", "json"});
+    ASSERT_EQ(all.code, 0) << all.err;
+    const nlohmann::json key = nlohmann::json::parse(all.out);
+    ASSERT_EQ(key["students"].size(), 3u);
+    EXPECT_EQ(key["students"][1]["student"], "s1002");
+    EXPECT_EQ(key["students"][1]["problems"], sheet["problems"]);
+    EXPECT_NE(key["students"][0]["problems"], sheet["problems"]);
+
+    const struct {
+        std::vector<std::string> args;
+        const char* mentions;
+    } refused[] = {
+        {{"--set", set}, "give either --student ID or --students FILE with --set"},
+        {{"--set", set, "--student", "s1", "--students", students}, "give either --student"},
+        {{"--set", set, "--student", "s1", "--seed", "3"}, "--seed is not used with --set"},
+        {{"--set", set, "--student", " "}, "--student needs a student's ID or name"},
+        {{"--student", "s1"}, "--student and --students need --set FILE"},
+        {{"--set", set, "--student", "s1", "--answer", "x=1"}, "--answer checks one problem"},
+        {{"--set", students, "--student", "s1"}, "students-week5.txt: the file is not valid JSON"},
+    };
+    for (const auto& c : refused) {
+        std::vector<std::string> args = {"practice"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        expect_bad_input(args, c.mentions);
+    }
+}
