@@ -74,6 +74,8 @@ CASES = [
     ["practice", "--kind", "mccabe-thiele", *BT, "--seed", "9007199254740991"],
     ["practice", "--kind", "pxy", "--system", "2-Propanol-Water", "--seed", "0", "--format", "json"],
     ["practice", "--kind", "flash", *EW, "--seed", "42", "--answer", "x=0.16", "--answer", "y=0.53"],
+    ["practice", "--set", str(EXAMPLES / "exercise-set-week5.json"), "--students",
+     str(EXAMPLES / "students-week5.txt"), "--format", "json"],
     # Refusals: the same sentence on standard error, the same exit code.
     ["diagram", *EW, "--pressure", "100", "--unit", "bar"],
     ["point", "--system", "Nope", "--pressure", "760", "--composition", "0.5"],
