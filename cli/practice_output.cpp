@@ -86,7 +86,8 @@ std::string practice_text(const thermo::PracticeProblem& problem) {
     thermo::ResultTable answers;
     answers.headers = {"Answer", "Value", "Tolerance"};
     for (const thermo::PracticeAnswer& answer : problem.answers) {
-        answers.rows.push_back({answer.name, answer_value(answer),
+        const std::string unit = answer.unit.empty() ? "" : " (" + answer.unit + ")";
+        answers.rows.push_back({answer.name + unit, answer_value(answer),
                                 answer.yes_no ? std::string("-") : number(answer.tolerance)});
     }
     out << thermo::render_text(given) << '\n' << thermo::render_text(answers);

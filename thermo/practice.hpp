@@ -57,14 +57,15 @@ struct PracticeGiven {
 };
 
 // One quantity the student must give: the core's value rounded to `decimals`, the tolerance
-// within which an answer is right (in the answer's own unit), and whether it is a yes/no answer
-// (value 1 or 0).
+// within which an answer is right (in the answer's own unit, named for the answer box), and whether
+// it is a yes/no answer (value 1 or 0).
 struct PracticeAnswer {
     std::string name;
     double value;
     double tolerance;
     int decimals;
     bool yes_no = false;
+    std::string unit; // "°C", the problem's pressure unit, or "" for fractions and counts
 };
 
 // The construction as a front end draws it: the hint steps in order (each one step of the
