@@ -138,8 +138,8 @@ int exercise_set(const std::map<std::string, std::string>& options, std::ostream
     std::vector<std::string> ids;
     if (options.contains("student")) {
         const std::string id = options.at("student");
-        if (id.find_first_not_of(" \t") == std::string::npos) {
-            throw BadInput("--student needs a student's ID or name");
+        if (const std::string problem = inputs::student_id_problem(id); !problem.empty()) {
+            throw BadInput("--student: " + problem);
         }
         ids.push_back(id);
     } else {

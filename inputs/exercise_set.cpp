@@ -297,6 +297,18 @@ std::vector<thermo::PracticeProblem> student_problems(const ExerciseSet& set,
 
 namespace inputs {
 
+std::string student_id_problem(std::string_view id) {
+    if (utf8::trimmed(id).empty()) {
+        return "a student's ID or name is needed";
+    }
+    if (!utf8::is_valid(id) || utf8::length(id) > kMaxStudentId ||
+        utf8::has_control_character(id)) {
+        return "a student's ID is at most " + std::to_string(kMaxStudentId) +
+               " characters of UTF-8 text on one line, without control characters";
+    }
+    return {};
+}
+
 StudentListResult parse_student_list(std::string_view bytes, std::string_view file_name) {
     const std::string name(file_name);
     if (bytes.size() > kMaxStudentListBytes) {
@@ -316,10 +328,8 @@ StudentListResult parse_student_list(std::string_view bytes, std::string_view fi
             continue;
         }
         const std::string where = name + ", line " + std::to_string(line) + ": ";
-        if (utf8::length(id) > kMaxStudentId || utf8::has_control_character(id)) {
-            return {{},
-                    where + "a student's ID is at most " + std::to_string(kMaxStudentId) +
-                        " characters on one line, without control characters."};
+        if (!student_id_problem(id).empty()) {
+            return {{}, where + student_id_problem(id) + "."};
         }
         if (std::find(ids.begin(), ids.end(), id) != ids.end()) {
             return {{}, where + "the ID \"" + id + "\" is listed twice."};

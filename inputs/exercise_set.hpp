@@ -69,4 +69,7 @@ struct StudentListResult {
 };
 StudentListResult parse_student_list(std::string_view bytes, std::string_view file_name);
 
+// Why a student's ID cannot be used (empty, too long, not one line of text), or "" when it can.
+std::string student_id_problem(std::string_view id);
+
 } // namespace inputs
