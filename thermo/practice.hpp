@@ -76,6 +76,15 @@ struct PracticeConstruction {
     double T = 0;                       // the temperature of the tie line or point, °C
     double x = 0;                       // its liquid and vapour (MVC)
     double y = 0;
+    double P = 0; // the pressure of the diagram or (pxy) of the point, in the problem's unit
+};
+
+// A short question the student answers before the figure is revealed ("Will the vapour be
+// richer or poorer in Ethanol than the liquid?"), its choices and the right one.
+struct PracticePrediction {
+    std::string question;
+    std::vector<std::string> choices;
+    int answer = 0; // index into choices
 };
 
 struct PracticeProblem {
@@ -89,6 +98,7 @@ struct PracticeProblem {
     std::vector<PracticeGiven> given;
     std::vector<PracticeAnswer> answers;
     PracticeConstruction construction;
+    PracticePrediction prediction;
 };
 
 struct PracticeBuild {

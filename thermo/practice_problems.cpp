@@ -116,6 +116,23 @@ Drawn draw(PracticeKind kind, Context& c) {
     return {};
 }
 
+PracticePrediction prediction_of(const PracticeProblem& p) {
+    switch (p.kind) {
+    case PracticeKind::Azeotrope:
+        return {"Will the vapour and the liquid be alike at some composition at this pressure?",
+                {"yes", "no"},
+                p.answers.front().value != 0 ? 0 : 1};
+    case PracticeKind::McCabeThiele:
+        return {"Will the minimum reflux ratio be above or below 1?",
+                {"above 1", "below 1"},
+                p.construction.column->Rmin >= 1 ? 0 : 1};
+    default:
+        return {"Will the vapour be richer or poorer in " + p.MVC + " than the liquid?",
+                {"richer", "poorer"},
+                p.construction.y > p.construction.x ? 0 : 1};
+    }
+}
+
 } // namespace
 
 PracticeBuild make_practice_problem(PracticeKind kind, const Mixture& mixture,
@@ -138,6 +155,12 @@ PracticeBuild make_practice_problem(PracticeKind kind, const Mixture& mixture,
             problem->unit = settings.unit;
             problem->MVC = mixture.mvc.name;
             problem->LVC = mixture.lvc.name;
+            for (const PracticeGiven& given : problem->given) {
+                if (given.name == "pressure") {
+                    problem->construction.P = given.value;
+                }
+            }
+            problem->prediction = prediction_of(*problem);
             return {std::move(problem), {}};
         }
     }

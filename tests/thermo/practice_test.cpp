@@ -154,3 +154,24 @@ TEST(Practice, StudentSeedsAreStableAndDistinct) {
     EXPECT_NE(student_seed("s1234", 0), student_seed("s1234", 1));
     EXPECT_LT(student_seed("s1234", 0), 1ULL << 32);
 }
+
+// The question before the figure follows the solution: the vapour of a minimum-boiling pair is
+// richer in the MVC below its azeotrope and poorer above it.
+TEST(Practice, PredictionFollowsTheSolution) {
+    for (const std::uint64_t seed : kSeeds) {
+        for (const PracticeKind kind : {PracticeKind::BubblePoint, PracticeKind::Pxy}) {
+            const PracticeProblem p = problem_of(kind, "Ethanol-Water", seed);
+            const bool below = given(p, "composition") < 0.89;
+            const bool beyond = given(p, "composition") > 0.92;
+            ASSERT_EQ(p.prediction.choices.size(), 2u);
+            if (below || beyond) {
+                EXPECT_EQ(p.prediction.choices[static_cast<std::size_t>(p.prediction.answer)],
+                          below ? "richer" : "poorer")
+                    << p.statement;
+            }
+        }
+        const PracticeProblem none =
+            problem_of(PracticeKind::Azeotrope, "Methanol-2-Propanol", seed);
+        EXPECT_EQ(none.prediction.answer, 1);
+    }
+}
