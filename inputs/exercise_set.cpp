@@ -112,7 +112,8 @@ std::vector<std::string> every_answer_name() {
     for (const std::string& kind : thermo::practice_kind_names()) {
         for (const std::string& name :
              thermo::practice_answer_names(*thermo::practice_kind_of(kind))) {
-            if (std::find(names.begin(), names.end(), name) == names.end()) {
+            // A yes or no has no tolerance.
+            if (name != "azeotrope" && std::find(names.begin(), names.end(), name) == names.end()) {
                 names.push_back(name);
             }
         }

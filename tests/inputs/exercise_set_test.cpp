@@ -94,6 +94,9 @@ TEST(ExerciseSet, RefusesABadFieldNamingIt) {
          {{"temperature", -1}},
          "set.json: tolerances.temperature: a positive number is needed"},
         {"/tolerances", {{"T", 1}}, "set.json: tolerances.T: this field is not part"},
+        {"/tolerances",
+         {{"azeotrope", 1}},
+         "set.json: tolerances.azeotrope: this field is not part"},
     };
     for (const auto& c : cases) {
         nlohmann::json set = small_set();
