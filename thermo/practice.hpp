@@ -104,6 +104,7 @@ struct PracticeProblem {
 struct PracticeBuild {
     std::optional<PracticeProblem> problem;
     std::string refusal; // why this system cannot serve this kind with these settings
+    std::string option;  // the field a front end marks: "system", or "unit" for an unknown unit
 };
 
 // The largest seed: whole numbers that a double (and so the page's JavaScript) holds exactly.

@@ -141,8 +141,10 @@ PracticeBuild make_practice_problem(PracticeKind kind, const Mixture& mixture,
     const std::string& name = practice_kind_name(kind);
     const auto per_unit = pressure_in_mmHg(1, settings.unit);
     if (!per_unit) {
-        return {std::nullopt, "the pressure unit \"" + settings.unit + "\" is not one of " +
-                                  "mmHg, bar, mbar, kPa, atm, psi"};
+        return {std::nullopt,
+                "the pressure unit \"" + settings.unit + "\" is not one of " +
+                    "mmHg, bar, mbar, kPa, atm, psi",
+                "unit"};
     }
     Context c{mixture, settings, PracticeRandom(stable_hash(name + "/" + system) ^ seed), *per_unit,
               unit_grid(settings.unit)};
@@ -161,12 +163,14 @@ PracticeBuild make_practice_problem(PracticeKind kind, const Mixture& mixture,
                 }
             }
             problem->prediction = prediction_of(*problem);
-            return {std::move(problem), {}};
+            return {std::move(problem), {}, {}};
         }
     }
-    return {std::nullopt, system + " cannot serve " + name +
-                              " problems: no draw within the ranges gave a trusted answer that a "
-                              "worksheet's diagram can show"};
+    return {std::nullopt,
+            system + " cannot serve " + name +
+                " problems: no draw within the ranges gave a trusted answer that a "
+                "worksheet's diagram can show",
+            "system"};
 }
 
 } // namespace thermo

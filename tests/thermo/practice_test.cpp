@@ -146,6 +146,12 @@ TEST(Practice, SettingsNarrowTheDrawAndRefuseWhatCannotBeServed) {
         PracticeKind::McCabeThiele, resolve_system("Ethanol-Water"), "Ethanol-Water", 1, beyond);
     EXPECT_FALSE(refused.problem);
     EXPECT_NE(refused.refusal.find("cannot serve mccabe-thiele"), std::string::npos);
+    EXPECT_EQ(refused.option, "system");
+    settings.unit = "Pa";
+    EXPECT_EQ(make_practice_problem(PracticeKind::Flash, resolve_system("Ethanol-Water"),
+                                    "Ethanol-Water", 1, settings)
+                  .option,
+              "unit");
 }
 
 TEST(Practice, StudentSeedsAreStableAndDistinct) {
