@@ -7,6 +7,7 @@
 #include "mccabe_thiele_command.hpp"
 #include "output_format.hpp"
 #include "physics_commands.hpp"
+#include "practice_command.hpp"
 #include "save_options.hpp"
 #include "save_results.hpp"
 #include "system_option.hpp"
@@ -46,6 +47,10 @@ const char* const kUsage =
     "  brevant-cli lab SYSTEM --data FILE [--pressure P] [--unit UNIT] [--component NAME]\n"
     "                  [--alpha A] [--format table|csv|json]\n"
     "                  [--write-mixture FILE --model wilson|nrtl|vanlaar|margules]\n"
+    "  brevant-cli practice --kind KIND SYSTEM --seed N [--unit UNIT]\n"
+    "                  [--answer NAME=VALUE ...] [--format table|csv|json]\n"
+    "  brevant-cli practice --set FILE (--student ID | --students FILE)\n"
+    "                  [--format table|csv|json]\n"
     "  brevant-cli --help | --version\n"
     "SYSTEM is --system KEY, a built-in pair as \"systems\" lists them, or --mixture FILE,\n"
     "a mixture file of the user's own (see docs/mixture-files.md); one of the two.\n"
@@ -79,10 +84,15 @@ const char* const kUsage =
     "           needed when the data have no pressure column (saved: \"Lab Data\" sheet);\n"
     "           --write-mixture writes a mixture file with the fitted MODEL as a new file\n"
     "           (over an existing file of its own only with --overwrite)\n"
+    "  practice  a problem to solve and its solution: KIND is bubble-point, dew-point,\n"
+    "           flash, azeotrope, volatility, mccabe-thiele or pxy, N any whole number;\n"
+    "           --answer checks a student's answers instead (exit 4 when one is wrong);\n"
+    "           --set an exercise set's problems for one student (the ID seeds them) or\n"
+    "           the class's answer key (one ID a line; see docs/practice.md)\n"
     "Defaults: --unit mmHg, --points 50, --type \"mole fraction\", --format table.\n"
     "Exit codes: 0 done, 1 a result file could not be written, 2 bad input,\n"
     "3 no trustworthy solution at these inputs (the reason and the usable range on\n"
-    "standard error).\n";
+    "standard error), 4 a practice answer is wrong.\n";
 
 int list_systems(const std::vector<std::string>& args, std::ostream& out) {
     const auto options = parse_options(args, {"mixture"});
@@ -196,7 +206,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     try {
         if (args.empty()) {
             throw BadInput("missing command; valid commands: systems, diagram, point, azeotrope, "
-                           "dew, pxy, mccabe-thiele, lab, --help, --version");
+                           "dew, pxy, mccabe-thiele, lab, practice, --help, --version");
         }
         const std::string& command = args.front();
         const std::vector<std::string> rest(args.begin() + 1, args.end());
@@ -232,9 +242,12 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         if (command == "lab") {
             return lab_command(rest, out, err);
         }
+        if (command == "practice") {
+            return practice_command(rest, out, err);
+        }
         throw BadInput("unknown command \"" + echoed(command) +
                        "\"; valid commands: systems, diagram, point, azeotrope, dew, pxy, "
-                       "mccabe-thiele, lab, --help, --version");
+                       "mccabe-thiele, lab, practice, --help, --version");
     } catch (const BadInput& problem) {
         err << "brevant-cli: " << one_line(problem.what()) << '\n';
         return kExitBadInput;

@@ -11,6 +11,8 @@ namespace cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitBadInput = 2;
 inline constexpr int kExitUntrusted = 3;
+// brevant-cli practice --answer: at least one answer is wrong.
+inline constexpr int kExitWrongAnswer = 4;
 // A fault of brevant-cli itself (an exception no command expected), as sysexits.h's EX_SOFTWARE.
 inline constexpr int kExitInternal = 70;
 

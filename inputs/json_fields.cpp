@@ -57,11 +57,12 @@ void JsonFields::refuse(const std::string& key, const std::string& problem) cons
 }
 
 void JsonFields::expect(const std::vector<std::string>& keys,
-                        const std::vector<std::string>& optional) const {
+                        const std::vector<std::string>& optional,
+                        const std::string& document) const {
     for (const auto& [key, value] : object_.items()) {
         if (!listed(keys, key) && !listed(optional, key)) {
             refuse(cut(utf8::json_escaped(key, true), kKeyLimit),
-                   "this field is not part of a mixture file");
+                   "this field is not part of " + document);
         }
     }
     for (const std::string& key : keys) {

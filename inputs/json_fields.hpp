@@ -28,9 +28,10 @@ public:
     [[noreturn]] void refuse(const std::string& key, const std::string& problem) const;
 
     // Refuses a member that is not one of `keys`, and a member of `keys` that is missing
-    // (unless listed in `optional`). An unknown member's name is quoted cut to 80 characters.
-    void expect(const std::vector<std::string>& keys,
-                const std::vector<std::string>& optional = {}) const;
+    // (unless listed in `optional`). An unknown member's name is quoted cut to 80 characters;
+    // `document` names the kind of file it is not part of.
+    void expect(const std::vector<std::string>& keys, const std::vector<std::string>& optional = {},
+                const std::string& document = "a mixture file") const;
 
     double number(const std::string& key) const;   // any finite number
     double positive(const std::string& key) const; // a finite number > 0

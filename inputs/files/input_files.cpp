@@ -15,6 +15,12 @@ namespace {
 
 constexpr InputFileKind kLabFile{"data file", kMaxLabFileBytes, kLabFileTooLarge};
 constexpr InputFileKind kMixtureFile{"mixture file", kMaxMixtureFileBytes, kMixtureFileTooLarge};
+constexpr InputFileKind kExerciseSetFile{
+    "exercise set", kMaxExerciseSetBytes,
+    "the file is larger than 256 KiB, too large for an exercise set"};
+constexpr InputFileKind kStudentListFile{
+    "list of students", kMaxStudentListBytes,
+    "the file is larger than 64 KiB, too large for a list of students"};
 
 InputFileBytes refused(const std::string& name, std::string_view problem) {
     return {std::nullopt, name + ": " + std::string(problem) + "."};
@@ -155,6 +161,22 @@ MixtureFileResult read_mixture_file(const std::string& path) {
         return {std::nullopt, {}, file.error};
     }
     return parse_mixture_json(*file.bytes, file_name_of(path));
+}
+
+ExerciseSetResult read_exercise_set_file(const std::string& path) {
+    const InputFileBytes file = read_input_file(path, kExerciseSetFile);
+    if (!file.bytes) {
+        return {std::nullopt, file.error};
+    }
+    return parse_exercise_set(*file.bytes, file_name_of(path));
+}
+
+StudentListResult read_student_list_file(const std::string& path) {
+    const InputFileBytes file = read_input_file(path, kStudentListFile);
+    if (!file.bytes) {
+        return {{}, file.error};
+    }
+    return parse_student_list(*file.bytes, file_name_of(path));
 }
 
 } // namespace inputs

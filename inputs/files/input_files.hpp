@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #pragma once
 
+#include "inputs/exercise_set.hpp"
 #include "inputs/lab_data.hpp"
 #include "inputs/mixture_file.hpp"
 
@@ -40,5 +41,9 @@ LabDataResult read_lab_data_file(const std::string& path);
 
 // A mixture file, parsed and checked (docs/mixture-files.md).
 MixtureFileResult read_mixture_file(const std::string& path);
+
+// An exercise set, parsed and checked (docs/practice.md), and a class's list of student IDs.
+ExerciseSetResult read_exercise_set_file(const std::string& path);
+StudentListResult read_student_list_file(const std::string& path);
 
 } // namespace inputs

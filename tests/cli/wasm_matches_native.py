@@ -61,6 +61,21 @@ CASES = [
     ["azeotrope", *AC, "--pressure-range", "200:1500:6", "--format", "csv"],
     ["mccabe-thiele", *BT, "--pressure", "760", "--feed", "0.5", "--q", "1", "--distillate",
      "0.95", "--bottoms", "0.05", "--reflux-factor", "1.5", "--format", "csv"],
+    # Practice problems: the same seed gives the same problem, and the same answers are judged
+    # alike.
+    ["practice", "--kind", "bubble-point", *EW, "--seed", "42", "--format", "json"],
+    ["practice", "--kind", "dew-point", "--system", "Hexane-Ethanol", "--seed", "7", "--unit",
+     "kPa", "--format", "json"],
+    ["practice", "--kind", "flash", *EW, "--seed", "20261217", "--format", "json"],
+    ["practice", "--kind", "azeotrope", "--system", "Acetone-Methanol", "--seed", "3", "--format",
+     "json"],
+    ["practice", "--kind", "volatility", *BT, "--seed", "11", "--format", "csv"],
+    ["practice", "--kind", "mccabe-thiele", *EW, "--seed", "5", "--unit", "atm", "--format", "json"],
+    ["practice", "--kind", "mccabe-thiele", *BT, "--seed", "9007199254740991"],
+    ["practice", "--kind", "pxy", "--system", "2-Propanol-Water", "--seed", "0", "--format", "json"],
+    ["practice", "--kind", "flash", *EW, "--seed", "42", "--answer", "x=0.16", "--answer", "y=0.53"],
+    ["practice", "--set", str(EXAMPLES / "exercise-set-week5.json"), "--students",
+     str(EXAMPLES / "students-week5.txt"), "--format", "json"],
     # Refusals: the same sentence on standard error, the same exit code.
     ["diagram", *EW, "--pressure", "100", "--unit", "bar"],
     ["point", "--system", "Nope", "--pressure", "760", "--composition", "0.5"],
