@@ -109,13 +109,11 @@ function compute(typed = false): void {
     void result.then(
         (later) => {
             if (ticket === asked && later) {
-                set_busy(false);
                 show_computed(later, proposed, false);
             }
         },
         (problem: unknown) => {
             if (ticket === asked) {
-                set_busy(false);
                 show_computed({ refusal: `The calculation failed: ${String(problem)}`, code: 70 }, [], false);
             }
         },
@@ -130,6 +128,7 @@ function set_busy(busy: boolean): void {
 function show_computed(result: Computed, proposed: string[], typed: boolean): void {
     clearTimeout(refusal_timer);
     refusal_timer = undefined;
+    set_busy(false);
     if ("refusal" in result && typed && drawn_view === state.view) {
         refusal_timer = window.setTimeout(() => show_computed(result, proposed, false), kTypingPause);
         return;

@@ -63,9 +63,9 @@ export function keep_offline(): void {
     void workers
         .register("sw.js")
         .then(async (registration) => {
+            const looked = registration.update();
             workers.controller?.postMessage({ kind: "opened" });
-            await check_controller();
-            await registration.update();
+            await Promise.all([looked, check_controller()]);
         })
         .catch(() => undefined);
 }
