@@ -36,7 +36,17 @@ async function releases_in_use() {
   return Promise.all(answers);
 }
 
+// Only the active worker with no newer one on its way drops caches: an older worker must not
+// take a newer release's cache for one nobody uses.
+function in_charge() {
+  const registration = self.registration;
+  return !registration.installing && !registration.waiting && registration.active === self.serviceWorker;
+}
+
 async function drop_unused_caches() {
+  if (!in_charge()) {
+    return;
+  }
   const ours = (await caches.keys()).filter((name) => name.startsWith(PREFIX) && name !== CACHE);
   if (ours.length === 0) {
     return;

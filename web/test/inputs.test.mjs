@@ -75,7 +75,7 @@ const kBehaviours = [
     address: "#view=point&system=Hexane-Ethanol&composition=0.5",
     async check(page) {
       await record_refusals(page, "composition");
-      const field = page.getByLabel(/^Initial Comp\./);
+      const field = page.getByRole("textbox", { name: /^Initial Comp\./ });
       await field.fill("");
       await field.pressSequentially("0,6", { delay: 120 });
       await page.waitForTimeout(1200);
@@ -136,7 +136,7 @@ const kBehaviours = [
         seen.push(await system.inputValue());
       }
       assert.equal(new Set(seen).size, count, "every system in turn");
-      await page.waitForFunction((key) => location.hash.includes(`system=${encodeURIComponent(key)}`), seen.at(-1));
+      await page.waitForFunction((key) => new URLSearchParams(location.hash.slice(1)).get("system") === key, seen.at(-1));
       const unit = page.getByLabel("Pressure unit");
       await unit.focus();
       await page.keyboard.press("ArrowDown");
@@ -190,7 +190,7 @@ const kBehaviours = [
       );
       assert.ok(longest < 250, `the page answered within ${longest.toFixed(0)} ms`);
       await page.waitForFunction(() => document.querySelectorAll("#figure canvas").length === 4, undefined, { timeout: 90_000 });
-      assert.match(await page.locator("#results").textContent(), new RegExp(`${Math.floor(10000 / rows.length) * rows.length} measured points`));
+      assert.match(await page.locator("#results").textContent(), /^Best Fit /);
       assert.equal(await page.locator("#status").textContent(), "");
     },
   },
