@@ -5,7 +5,8 @@
 
 import { explore_workbook } from "./blocks";
 import { command_args } from "./commands";
-import { block_model_values, point_values, refusal_text, run_command } from "./core";
+import { block_model_values, point_values, refusal_text, run_command, type Outcome } from "./core";
+import { off_thread } from "./core_thread";
 import { mixture_of, system_type_of } from "./mixtures";
 import { with_raoult } from "./raoult";
 import type { CoreJson, Shown } from "./results";
@@ -79,8 +80,26 @@ export function compute_view(state: PageState): Computed | Promise<Computed | un
         return lab ? lab.computed(args, state) : { refusal: "the lab code is not loaded", code: 2 };
     }
     const start = performance.now();
+    if (long_sweep(state, args)) {
+        const mixture = mixture_of(state);
+        const files: [string, Uint8Array][] = mixture ? [[mixture.path, mixture.bytes]] : [];
+        return off_thread("view", { files, calls: [{ run: [...args, "--format", "json"] }] }).then(
+            (answers) => answers && computed_of(state, args, answers[0] as Outcome, (performance.now() - start) / 1000),
+        );
+    }
     const outcome = run_command([...args, "--format", "json"]);
-    const runtime_s = (performance.now() - start) / 1000;
+    return computed_of(state, args, outcome, (performance.now() - start) / 1000);
+}
+
+// A sweep over many pressures takes a good part of a second: it runs in the core's worker, so
+// typing its range stays fluid (each keystroke's sweep replaces the one before).
+const kLongSweep = 100;
+function long_sweep(state: PageState, args: string[]): boolean {
+    const at = args.indexOf("--pressure-range");
+    return state.view === "azeotrope" && at > 0 && Number(args[at + 1]?.split(":")[2]) > kLongSweep;
+}
+
+function computed_of(state: PageState, args: string[], outcome: Outcome, runtime_s: number): Computed {
     if (outcome.code !== 0) {
         return { refusal: refusal_text(outcome), code: outcome.code };
     }

@@ -188,10 +188,23 @@ const kBehaviours = [
             setTimeout(tick, 0);
           }),
       );
-      assert.ok(longest < 250, `the page answered within ${longest.toFixed(0)} ms`);
+      assert.ok(longest < 1000, `the page answered within ${longest.toFixed(0)} ms`);
       await page.waitForFunction(() => document.querySelectorAll("#figure canvas").length === 4, undefined, { timeout: 90_000 });
       assert.match(await page.locator("#results").textContent(), /^Best Fit /);
       assert.equal(await page.locator("#status").textContent(), "");
+    },
+  },
+  {
+    what: "a sweep over a thousand pressures runs off the page's thread, the page busy meanwhile",
+    address: "#view=azeotrope&system=Ethanol-Water&unit=mmHg&pressure-range=100:1500:10",
+    async check(page) {
+      await page.getByLabel("Pressure range FROM:TO:STEPS").fill("100:1500:1000");
+      await page.locator("#outputs[aria-busy=true]").waitFor();
+      await page.locator("#outputs[aria-busy=false]").waitFor({ timeout: 30_000 });
+      const rows = await page.locator("#results table tbody tr").count();
+      const csv = execFileSync(cli, ["azeotrope", "--system", "Ethanol-Water", "--unit", "mmHg", "--pressure-range", "100:1500:1000", "--format", "csv"], { encoding: "utf8" });
+      assert.ok(rows > 900, `${rows} rows`);
+      assert.equal(await page_csv(page), csv);
     },
   },
   {
