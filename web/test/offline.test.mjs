@@ -64,6 +64,12 @@ after(async () => {
 const ready = (page) => page.waitForSelector("body[data-ready=true]", { state: "attached", timeout: 20_000 });
 const release_of = (page) => page.locator('meta[name="brevant-release"]').getAttribute("content");
 const controlled = (page) => page.waitForFunction(() => navigator.serviceWorker.controller !== null, undefined, { timeout: 20_000 });
+// A first visit's worker has settled: Chromium keeps a just-installed worker busy for a moment
+// (reloaded within it, a new release waits), as a visit long before a deployment never is.
+async function visited(page) {
+  await controlled(page);
+  await page.waitForTimeout(3000);
+}
 
 // This host's caches under a scope's path, with how many files each holds.
 function caches_of(page, path) {
@@ -100,7 +106,7 @@ test("a reload with the network off still computes", async () => {
 test("a new release reaches a returning user by the next load; the open page says it is ready", async () => {
   deploy(first, "a");
   const page = await browser.page("a/#view=diagram&system=Ethanol-Water");
-  await controlled(page);
+  await visited(page);
   assert.equal(await release_of(page), kFirst);
   deploy(second, "a");
   await page.reload();
@@ -127,7 +133,7 @@ test("a new release reaches a returning user by the next load; the open page say
 test("a page of the older release still loads its views after the newer release took over", async () => {
   deploy(first, "a");
   const old = await browser.page("a/#view=diagram&system=Ethanol-Water&pressure=&unit=kPa");
-  await controlled(old);
+  await visited(old);
   deploy(second, "a");
   const other = await open(old.context(), "a/"); // looks for a new release, which takes over
   await old.locator("#update").getByRole("button", { name: "Reload" }).waitFor({ timeout: 20_000 });
@@ -152,7 +158,7 @@ test("two deployments on one host keep their own offline copies", async () => {
   const a = await browser.page("a/#view=diagram");
   await controlled(a);
   const b = await open(a.context(), "b/#view=diagram&system=Ethanol-Water");
-  await controlled(b);
+  await visited(b);
   const b_caches = await caches_of(b, "b");
   assert.equal(Object.keys(b_caches).length, 1);
   assert.ok(Object.values(b_caches)[0] > 10, "every file of the release");
