@@ -355,9 +355,13 @@ async function start(): Promise<void> {
     reason.id = "stale-reason";
     reason.className = "stale-reason";
     reason.setAttribute("aria-hidden", "true"); // the field's own refusal is what is read out
-    $("outputs").prepend(reason);
+    const working = document.createElement("p");
+    working.id = "working";
+    working.className = "working";
+    working.setAttribute("role", "status");
+    $("outputs").prepend(reason, working);
     on_busy((busy) => {
-        $("status").textContent = busy ? "Working… (the page stays usable; a newer change replaces this one)" : "";
+        working.textContent = busy ? "Working… (the page stays usable; a newer change replaces this one)" : "";
     });
     wire_inputs();
     try {

@@ -167,7 +167,7 @@ const kBehaviours = [
       await page.getByLabel("Open Data…").setInputFiles({ name: "many.tsv", mimeType: "text/plain", buffer: Buffer.from(many) });
       await page.waitForFunction(() => document.querySelector("#lab-cells").value.length > 0);
       await page.getByRole("button", { name: "Fit", exact: true }).click();
-      await page.locator("#status").filter({ hasText: /Working/ }).waitFor();
+      await page.locator("#working").filter({ hasText: /Working/ }).waitFor();
       // The longest the page's thread was away while the fit runs.
       const longest = await page.evaluate(
         () =>
@@ -191,7 +191,7 @@ const kBehaviours = [
       assert.ok(longest < 1000, `the page answered within ${longest.toFixed(0)} ms`);
       await page.waitForFunction(() => document.querySelectorAll("#figure canvas").length === 4, undefined, { timeout: 90_000 });
       assert.match(await page.locator("#results").textContent(), /^Best Fit /);
-      assert.equal(await page.locator("#status").textContent(), "");
+      assert.equal(await page.locator("#working").textContent(), "");
     },
   },
   {
