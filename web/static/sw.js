@@ -37,14 +37,16 @@ async function releases_in_use() {
 }
 
 // Only the active worker with no newer one on its way drops caches: an older worker must not
-// take a newer release's cache for one nobody uses.
-function in_charge() {
+// take a newer release's cache for one nobody uses. A browser that cannot tell a worker itself
+// apart drops them only as a worker activates.
+function in_charge(activating) {
   const registration = self.registration;
-  return !registration.installing && !registration.waiting && registration.active === self.serviceWorker;
+  const me = self.serviceWorker ? registration.active === self.serviceWorker : activating;
+  return me && !registration.installing && !registration.waiting;
 }
 
-async function drop_unused_caches() {
-  if (!in_charge()) {
+async function drop_unused_caches(activating = false) {
+  if (!in_charge(activating)) {
     return;
   }
   const ours = (await caches.keys()).filter((name) => name.startsWith(PREFIX) && name !== CACHE);
@@ -59,7 +61,7 @@ async function drop_unused_caches() {
 }
 
 self.addEventListener("activate", (event) => {
-  event.waitUntil(self.clients.claim().then(drop_unused_caches));
+  event.waitUntil(self.clients.claim().then(() => drop_unused_caches(true)));
 });
 
 // A page opening is the moment an older release's last page may have gone; a page asks which
