@@ -2,13 +2,16 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 // Builds the page's static files into one folder: the bundled TypeScript (the lab view and the
 // workbook library in chunks of their own, loaded on first use), the core module, the still
-// picture, the manifest and a service worker that caches exactly these files.
+// picture, the manifest and a service worker that caches exactly these files (release.mjs).
+// Files loaded on first use carry their content's hash in their names, so a page of an older
+// release still finds its own after a newer one took over.
 // Usage: node build.mjs --core DIR (brevant-page-core.mjs and .wasm) --out DIR --version X
 import { build, transform } from "esbuild";
-import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { copyFileSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
+import { content_hash, make_release } from "./release.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const option = (name, fallback) => {
@@ -21,6 +24,42 @@ const version = option("version", "0.0.0");
 
 rmSync(out, { recursive: true, force: true });
 mkdirSync(out, { recursive: true });
+// The core's two modules (see web/CMakeLists.txt), their glue code minified and pointed at the
+// hashed name of its WebAssembly.
+const cores = {};
+for (const module of ["brevant-page-core", "brevant-page-core-lite"]) {
+  const wasm = readFileSync(join(core, `${module}.wasm`));
+  const source = readFileSync(join(core, `${module}.mjs`), "utf8");
+  const name = `${module}-${content_hash(wasm, source)}`;
+  if (!source.includes(`${module}.wasm`)) {
+    throw new Error(`${module}.mjs does not name ${module}.wasm`);
+  }
+  const glue = await transform(source.replaceAll(`${module}.wasm`, `${name}.wasm`), {
+    minify: true,
+    format: "esm",
+    target: "es2020",
+    logLevel: "error",
+  });
+  writeFileSync(join(out, `${name}.wasm`), wasm);
+  writeFileSync(join(out, `${name}.mjs`), glue.code);
+  cores[module] = `${name}.mjs`;
+}
+const defines = { BREVANT_CORE_FULL: JSON.stringify(cores["brevant-page-core"]), BREVANT_CORE_LITE: JSON.stringify(cores["brevant-page-core-lite"]) };
+// The core's worker, a script of its own, named by its content.
+const worker = await build({
+  entryPoints: { "core-worker": join(here, "src", "core_worker.ts") },
+  entryNames: "[name]-[hash]",
+  bundle: true,
+  format: "esm",
+  minify: true,
+  target: "es2020",
+  outdir: out,
+  define: defines,
+  metafile: true,
+  legalComments: "none",
+  logLevel: "warning",
+});
+const worker_file = Object.keys(worker.metafile.outputs).map((path) => path.split("/").pop())[0];
 await build({
   entryPoints: { app: join(here, "src", "main.ts") },
   bundle: true,
@@ -30,32 +69,17 @@ await build({
   target: "es2020",
   outdir: out,
   chunkNames: "chunk-[hash]",
-  external: ["./brevant-page-core.mjs"],
+  define: { ...defines, BREVANT_CORE_WORKER: JSON.stringify(worker_file) },
   legalComments: "none",
   logLevel: "warning",
 });
 for (const name of ["index.html", "style.css", "manifest.webmanifest"]) {
   copyFileSync(join(here, "static", name), join(out, name));
 }
-// The core's two modules (see web/CMakeLists.txt), their glue code minified.
-for (const module of ["brevant-page-core", "brevant-page-core-lite"]) {
-  copyFileSync(join(core, `${module}.wasm`), join(out, `${module}.wasm`));
-  const glue = await transform(readFileSync(join(core, `${module}.mjs`), "utf8"), {
-    minify: true,
-    format: "esm",
-    target: "es2020",
-    logLevel: "error",
-  });
-  writeFileSync(join(out, `${module}.mjs`), glue.code);
-}
 copyFileSync(join(here, "..", "Assets", "src", "vle-still.svg"), join(out, "vle-still.svg"));
 copyFileSync(join(here, "..", "Assets", "src", "hvicon.svg"), join(out, "icon.svg"));
 
-const files = ["./", ...readdirSync(out).filter((name) => name !== "sw.js")].sort();
-const worker = readFileSync(join(here, "static", "sw.js"), "utf8")
-  .replace("@VERSION@", version)
-  .replace("@FILES@", JSON.stringify(files));
-writeFileSync(join(out, "sw.js"), worker);
+const release = make_release(out, version);
 
 // What the first diagram needs, compressed as a static host sends it: the page, its static
 // imports (not the chunks loaded on first use) and the core.
@@ -69,8 +93,8 @@ function static_imports(name, seen = new Set([name])) {
   }
   return seen;
 }
-const first = ["index.html", "style.css", "brevant-page-core-lite.mjs", "brevant-page-core-lite.wasm", ...static_imports("app.js")];
+const first = ["index.html", "style.css", cores["brevant-page-core-lite"], cores["brevant-page-core-lite"].replace(/mjs$/, "wasm"), ...static_imports("app.js")];
 const gzip = (name) => gzipSync(readFileSync(join(out, name)), { level: 9 }).length;
 const total = first.reduce((sum, name) => sum + gzip(name), 0);
 writeFileSync(join(out, "..", "web-size.txt"), `${total}\n`);
-console.log(`build: ${out} (the first diagram needs ${(total / 1000).toFixed(1)} kB gzip)`);
+console.log(`build: ${out}, release ${release} (the first diagram needs ${(total / 1000).toFixed(1)} kB gzip)`);

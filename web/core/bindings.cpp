@@ -7,6 +7,7 @@
 #include "cli/cli_app.hpp"
 #include "cli/cli_options.hpp"
 #include "cli/system_option.hpp"
+#include "inputs/lab_data.hpp"
 #include "thermo/component_data.hpp"
 #include "thermo/conversions.hpp"
 #include "thermo/numbers.hpp"
@@ -91,6 +92,14 @@ double mmHg_per_unit(const std::string& unit) {
     }
 }
 
+// The core's sentence for a lab data file of `bytes` bytes that it refuses by its size alone, or
+// "": the page asks before it reads a large file into the data cells.
+std::string lab_file_size_refusal(double bytes) {
+    return bytes > static_cast<double>(inputs::kMaxLabFileBytes)
+               ? std::string(inputs::kLabFileTooLarge)
+               : std::string();
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(brevant_core) {
@@ -113,4 +122,5 @@ EMSCRIPTEN_BINDINGS(brevant_core) {
     emscripten::function("runCommand", &run_command);
     emscripten::function("pointValues", &point_values);
     emscripten::function("mmHgPerUnit", &mmHg_per_unit);
+    emscripten::function("labFileSizeRefusal", &lab_file_size_refusal);
 }

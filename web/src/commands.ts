@@ -4,7 +4,7 @@
 // it is about.
 
 import { kFields, view_spec, type ViewSpec } from "./fields";
-import type { PageState } from "./state";
+import { in_use, type PageState } from "./state";
 
 // What a view's options become on the command line (mixture_path: the own mixture in the core's
 // memory, when one is chosen). The lab view adds its --data itself.
@@ -38,8 +38,8 @@ function skipped(state: PageState, name: string): boolean {
     if (state.view === "azeotrope" && name === "pressure") {
         return value("pressure-range") !== "";
     }
-    if (state.view === "mccabe-thiele" && name === "reflux") {
-        return value("reflux-factor") !== "";
+    if (!in_use(state, name)) {
+        return true;
     }
     return false;
 }
@@ -73,7 +73,7 @@ const kLabFields: [RegExp, string][] = [
 ];
 
 export interface RefusalContext {
-    reflux_in_use?: string; // of the two reflux fields, the one with a value
+    reflux_in_use?: string; // of the two reflux fields, the one chosen
     range_in_use?: boolean; // the azeotrope view sweeps its pressure range
     last_changed?: string; // the field the user changed last
 }

@@ -7,7 +7,8 @@ import { explore_workbook } from "./blocks";
 import { command_args } from "./commands";
 import { view_spec } from "./fields";
 import { with_comparison, with_held_axes } from "./compare";
-import { block_model_values, dew_line, point_values, refusal_text, run_command } from "./core";
+import { block_model_values, dew_line, point_values, refusal_text, run_command, type Outcome } from "./core";
+import { off_thread } from "./core_thread";
 import { mixture_of, system_type_of } from "./mixtures";
 import { with_raoult } from "./raoult";
 import type { CoreJson, Shown } from "./results";
@@ -20,11 +21,12 @@ import { column_shown, point_shown } from "./view_point_column";
 export type Computed = { shown: Shown; idle?: boolean } | { refusal: string; code: number };
 
 // The lab view registers itself here once its code has loaded: its command (or what it shows
-// before there are data), how its answer is shown, and where a refusal is told in full.
+// before there are data), and its results and CSV, computed off the page's thread (undefined
+// when a newer request replaced the one asked for).
 export interface LabHooks {
     args(state: PageState, mixture_path: string | undefined): string[] | Shown;
-    shown(json: CoreJson, args: string[]): Shown;
-    refused(sentence: string, args: string[]): void;
+    computed(args: string[], state: PageState): Promise<Computed | undefined>;
+    csv(args: string[], state: PageState): Promise<string | undefined>;
 }
 let lab: LabHooks | undefined;
 export function set_lab_hooks(hooks: LabHooks): void {
@@ -63,8 +65,6 @@ function shown_of(state: PageState, json: CoreJson, runtime_s: number, args: str
             const curve = run_command(["diagram", ...system, "--pressure", pressure, "--unit", json.unit, "--points", "100", "--format", "json"]);
             return { shown: column_shown(json, JSON.parse(curve.out || "{}") as CoreJson) };
         }
-        case "lab":
-            return lab ? { shown: lab.shown(json, args) } : { refusal: "the lab code is not loaded", code: 2 };
         default:
             return { refusal: "this view has no results", code: 2 };
     }
@@ -80,18 +80,37 @@ function with_block(computed: Computed, state: PageState, args: string[]): Compu
     return { shown: { ...computed.shown, workbook: () => explore_workbook(args) } };
 }
 
-export function compute_view(state: PageState): Computed {
+// The view's results; the lab view's arrive later (a fit of many rows takes seconds).
+export function compute_view(state: PageState): Computed | Promise<Computed | undefined> {
     const args = args_of(state);
     if (!Array.isArray(args)) {
         return { shown: args, idle: true };
     }
+    if (state.view === "lab") {
+        return lab ? lab.computed(args, state) : { refusal: "the lab code is not loaded", code: 2 };
+    }
     const start = performance.now();
+    if (long_sweep(state, args)) {
+        const mixture = mixture_of(state);
+        const files: [string, Uint8Array][] = mixture ? [[mixture.path, mixture.bytes]] : [];
+        return off_thread("view", { files, calls: [{ run: [...args, "--format", "json"] }] }).then(
+            (answers) => answers && computed_of(state, args, answers[0] as Outcome, (performance.now() - start) / 1000),
+        );
+    }
     const outcome = run_command([...args, "--format", "json"]);
-    const runtime_s = (performance.now() - start) / 1000;
+    return computed_of(state, args, outcome, (performance.now() - start) / 1000);
+}
+
+// A sweep over many pressures takes a good part of a second: it runs in the core's worker, so
+// typing its range stays fluid (each keystroke's sweep replaces the one before).
+const kLongSweep = 100;
+function long_sweep(state: PageState, args: string[]): boolean {
+    const at = args.indexOf("--pressure-range");
+    return state.view === "azeotrope" && at > 0 && Number(args[at + 1]?.split(":")[2]) > kLongSweep;
+}
+
+function computed_of(state: PageState, args: string[], outcome: Outcome, runtime_s: number): Computed {
     if (outcome.code !== 0) {
-        if (state.view === "lab") {
-            lab?.refused(refusal_text(outcome), args);
-        }
         return { refusal: refusal_text(outcome), code: outcome.code };
     }
     const json = JSON.parse(outcome.out) as CoreJson;
@@ -108,10 +127,13 @@ export function compute_view(state: PageState): Computed {
 }
 
 // The view's table as brevant-cli prints it with --format csv.
-export function csv_of(state: PageState): string | undefined {
+export async function csv_of(state: PageState): Promise<string | undefined> {
     const args = args_of(state);
     if (!Array.isArray(args)) {
         return undefined;
+    }
+    if (state.view === "lab") {
+        return lab?.csv(args, state);
     }
     const outcome = run_command([...args, "--format", "csv"]);
     return outcome.code === 0 ? outcome.out : undefined;

@@ -22,12 +22,17 @@ export interface PointValues {
     second: string;
 }
 
+// The names of the core's two modules in this release (web/build.mjs).
+declare const BREVANT_CORE_FULL: string;
+declare const BREVANT_CORE_LITE: string;
+export const kCoreFull = BREVANT_CORE_FULL;
+
 interface StringList {
     push_back(value: string): void;
     delete(): void;
 }
 
-interface CoreModule {
+export interface CoreModule {
     StringList: new () => StringList;
     runCommand(args: StringList): Outcome;
     pointValues(args: StringList): PointValues;
@@ -41,10 +46,12 @@ interface CoreModule {
     labView?(args: StringList): string;
     labProvenance?(request: string): string;
     labPasteReplaces?(text: string): boolean;
+    labFileSizeRefusal(bytes: number): string;
     FS: {
         mkdir(path: string): void;
         writeFile(path: string, data: Uint8Array): void;
         readFile(path: string): Uint8Array;
+        unlink(path: string): void;
         analyzePath(path: string): { exists: boolean };
     };
 }
@@ -54,8 +61,8 @@ let full = false;
 // The files handed to the core so far, written again into a module that replaces the first.
 const files = new Map<string, Uint8Array>();
 
-async function instantiate(name: string): Promise<CoreModule> {
-    const url = new URL(name, document.baseURI).href;
+// A module of the core, at `url` (the page's or the worker's).
+export async function instantiate(url: string): Promise<CoreModule> {
     const factory = (await import(/* webpackIgnore: true */ url)) as {
         default: () => Promise<CoreModule>;
     };
@@ -67,7 +74,7 @@ async function instantiate(name: string): Promise<CoreModule> {
 
 // The first diagram needs the commands on the built-in systems only: a smaller module.
 export async function load_core(): Promise<void> {
-    core = await instantiate("brevant-page-core-lite.mjs");
+    core = await instantiate(new URL(BREVANT_CORE_LITE, document.baseURI).href);
 }
 
 // The views that need more than the commands on the built-in systems: the lab view, and the
@@ -82,7 +89,7 @@ export async function use_full_core(): Promise<void> {
     if (full) {
         return;
     }
-    const module = await instantiate("brevant-page-core.mjs");
+    const module = await instantiate(new URL(BREVANT_CORE_FULL, document.baseURI).href);
     core = module;
     full = true;
     for (const [path, bytes] of files) {
@@ -97,8 +104,8 @@ function loaded(): CoreModule {
     return core;
 }
 
-function with_list<T>(args: string[], use: (list: StringList) => T): T {
-    const list = new (loaded().StringList)();
+export function with_list<T>(args: string[], use: (list: StringList) => T, module: CoreModule = loaded()): T {
+    const list = new module.StringList();
     try {
         for (const arg of args) {
             list.push_back(arg);
@@ -182,26 +189,42 @@ export function lab_paste_replaces(text: string): boolean {
 
 // The user's files live in the module under their own names, so the core's sentences about
 // them name the file the user chose.
-function write_file(path: string, bytes: Uint8Array): void {
-    const fs = loaded().FS;
+export function write_into(module: CoreModule, path: string, bytes: Uint8Array): void {
     const dir = path.slice(0, path.lastIndexOf("/"));
-    if (!fs.analyzePath(dir).exists) {
-        fs.mkdir(dir);
+    if (!module.FS.analyzePath(dir).exists) {
+        module.FS.mkdir(dir);
     }
-    fs.writeFile(path, bytes);
+    module.FS.writeFile(path, bytes);
+}
+
+function write_file(path: string, bytes: Uint8Array): void {
+    write_into(loaded(), path, bytes);
     files.set(path, bytes);
 }
 
 // Each file has a folder of its own below /in, so two files of the same name stay apart.
+export function path_of(folder: string, name: string): string {
+    return `/in/${folder}/${name.replace(/[\/\x00]/g, "_") || "file"}`;
+}
+
 export function put_file(folder: string, name: string, bytes: Uint8Array): string {
-    const path = `/in/${folder}/${name.replace(/[\/\x00]/g, "_") || "file"}`;
+    const path = path_of(folder, name);
     write_file(path, bytes);
     return path;
 }
 
-export function read_file(path: string): Uint8Array | undefined {
+// A file the page no longer needs leaves the module's memory.
+export function remove_file(path: string): void {
+    files.delete(path);
     const fs = loaded().FS;
-    return fs.analyzePath(path).exists ? fs.readFile(path) : undefined;
+    if (fs.analyzePath(path).exists) {
+        fs.unlink(path);
+    }
+}
+
+// The core's sentence for a lab data file it refuses by its size alone, or "".
+export function lab_file_size_refusal(bytes: number): string {
+    return loaded().labFileSizeRefusal(bytes);
 }
 
 // The sentence of a refusal without the program's name in front.

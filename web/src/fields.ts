@@ -19,6 +19,7 @@ export interface FieldSpec {
 
 export const kUnits = ["mmHg", "bar", "mbar", "kPa", "atm", "psi"] as const;
 export const kCompositionTypes = ["volume fraction", "mass fraction", "mole fraction"] as const;
+export const kRefluxWays = ["multiple of Rmin", "R"] as const;
 
 // A pressure slider spans about 0.1 to 2 atmospheres in the chosen unit.
 export const kPressureSliders: Record<string, { min: number; max: number; step: number }> = {
@@ -73,23 +74,29 @@ export const kFields: Record<string, FieldSpec> = {
         slider: fraction,
     },
     bottoms: { name: "bottoms", label: "Bottoms xB", kind: "number", initial: "0.05", slider: fraction },
+    // The reflux is given one way, chosen here: as a multiple of Rmin or as R itself. Only the
+    // chosen one's field is shown and goes into the address and the command.
+    "reflux-by": {
+        name: "reflux-by",
+        label: "Reflux given as",
+        kind: "select",
+        initial: "multiple of Rmin",
+        choices: kRefluxWays,
+        page_only: true,
+    },
     "reflux-factor": {
         name: "reflux-factor",
         label: "Reflux as a multiple of Rmin",
         kind: "number",
         initial: "1.5",
         slider: { min: 1.05, max: 5, step: 0.05 },
-        optional: true,
-        hint: "leave empty to give R",
     },
     reflux: {
         name: "reflux",
         label: "Reflux ratio R",
         kind: "number",
-        initial: "",
+        initial: "2",
         slider: { min: 0.1, max: 20, step: 0.1 },
-        optional: true,
-        hint: "used when the multiple is empty",
     },
     temperature: {
         name: "temperature",
@@ -175,7 +182,7 @@ export const kViews: ViewSpec[] = [
     {
         name: "mccabe-thiele",
         title: "McCabe-Thiele",
-        fields: ["system", "pressure", "unit", "feed", "q", "distillate", "bottoms", "reflux-factor", "reflux", "raoult"],
+        fields: ["system", "pressure", "unit", "feed", "q", "distillate", "bottoms", "reflux-by", "reflux-factor", "reflux", "raoult"],
     },
     {
         name: "pxy",

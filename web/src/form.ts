@@ -4,7 +4,7 @@
 // natural range, and a place under each field for the core's refusal.
 
 import { kFields, kPressureSliders, type FieldSpec, type ViewSpec } from "./fields";
-import type { PageState } from "./state";
+import { in_use, type PageState } from "./state";
 
 export interface SystemChoice {
     type: string; // "Alcohol-Water", or "Own Mixture"
@@ -12,7 +12,8 @@ export interface SystemChoice {
     label: string;
 }
 
-export type Changed = (name: string, value: string) => void;
+// `typed`: a change made by typing, which may be a value on its way.
+export type Changed = (name: string, value: string, typed?: boolean) => void;
 
 function slider_range(spec: FieldSpec, state: PageState) {
     return spec.name === "pressure" ? kPressureSliders[state.options.get("unit") ?? "mmHg"] : spec.slider;
@@ -89,7 +90,7 @@ function field_of(spec: FieldSpec, state: PageState, systems: SystemChoice[], ch
             if (spec.kind === "number" && /^\s*[-+]?\d*,\d+\s*$/.test(input.value)) {
                 input.value = input.value.replace(",", ".");
             }
-            changed(spec.name, input.value);
+            changed(spec.name, input.value, true);
         });
         entry = input;
     }
@@ -138,14 +139,22 @@ export function label_of(spec: FieldSpec, second: string, view?: ViewSpec): stri
     return spec.name === "composition" && second ? `${label} (${second})` : label;
 }
 
+// The form again, for the view's fields in use; the field that had the focus keeps it (arrowing
+// through a drop-down's values goes on where it was).
 export function build_form(form: HTMLElement, view: ViewSpec, state: PageState, systems: SystemChoice[], second: string, changed: Changed): void {
+    const focused = form.contains(document.activeElement) ? document.activeElement?.id : undefined;
     form.replaceChildren(
-        ...view.fields.map((name) => {
-            const spec = kFields[name] as FieldSpec;
-            const own = view.own?.[name];
-            return field_of(own ? { ...spec, hint: own.hint } : spec, state, systems, changed, label_of(spec, second, view));
-        }),
+        ...view.fields
+            .filter((name) => in_use(state, name))
+            .map((name) => {
+                const spec = kFields[name] as FieldSpec;
+                const own = view.own?.[name];
+                return field_of(own ? { ...spec, hint: own.hint } : spec, state, systems, changed, label_of(spec, second, view));
+            }),
     );
+    if (focused) {
+        document.getElementById(focused)?.focus();
+    }
 }
 
 export function show_refusal(form: HTMLElement, field: string, sentence: string): void {

@@ -2,40 +2,41 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 // The Lab Data view, loaded on first use: measured data pasted or opened, handed to the core's
 // lab command as a file; its models, standard errors, both consistency tests and the figures
-// shown, and the chosen fit written as a mixture file by the same command.
+// shown, and the chosen fit written as a mixture file by the same command. The fits run in the
+// core's worker (a fit of many rows takes seconds); the data reach it with each request.
 
 import { block_cells } from "./blocks";
-import { set_lab_hooks } from "./compute";
+import { set_lab_hooks, type Computed } from "./compute";
 import {
   dew_line,
+  lab_file_size_refusal,
   lab_paste_replaces,
   lab_provenance,
-  lab_view,
+  path_of,
   put_file,
-  read_file,
   refusal_text,
+  remove_file,
   run_command,
   type LabProvenance,
   type LabSourceText,
+  type Outcome,
 } from "./core";
+import { off_thread, type CoreCall, type CoreRequest } from "./core_thread";
 import { command_args } from "./commands";
 import { save_blob } from "./downloads";
 import { lab_panels, models_table, type Curve, type LabDetails } from "./lab_figures";
-import { mixture_of } from "./mixtures";
+import { mixture_of, type Opened } from "./mixtures";
 import { present } from "./present";
 import type { CoreJson, Shown } from "./results";
 import type { PageState } from "./state";
 
-let data_path: string | undefined;
+// The data of the last Fit, under the name the core's sentences call them by.
+let data: { path: string; bytes: Uint8Array } | undefined;
 let fitted = false;
-let files_written = 0;
 let chosen_fit = ""; // the fitted model drawn and written; empty: the best
 let place: HTMLElement | undefined;
-
-function next_path(folder: string, name: string, bytes: Uint8Array): string {
-    files_written += 1;
-    return put_file(`${folder}-${files_written}`, name, bytes);
-}
+// Where the chosen fit's mixture file is written in the worker.
+const kFitPath = "/out/fitted.json";
 
 function lab_args(state: PageState, mixture_path: string | undefined): string[] | Shown {
     // "Wrote fitted-….json" told of the data and settings before this change.
@@ -43,19 +44,28 @@ function lab_args(state: PageState, mixture_path: string | undefined): string[] 
     if (status) {
         status.textContent = "";
     }
-    if (!data_path || !fitted) {
+    if (!data || !fitted) {
         return { panels: [], caption: [], summary: ["Paste measured data or open a data file, then press Fit."], warnings: [] };
     }
-    return [...command_args(state, mixture_path), "--data", data_path];
+    return [...command_args(state, mixture_path), "--data", data.path];
 }
 
-// The fitted model's mixture file as brevant-cli lab --write-mixture writes it, or the refusal.
-function fitted_mixture(args: string[], model: string): { bytes: Uint8Array; path: string } | string {
-    files_written += 1;
-    const path = `/out/fit-${files_written}-${model}.json`;
-    const outcome = run_command([...args, "--write-mixture", path, "--model", model, "--format", "csv"]);
-    const bytes = outcome.code === 0 ? read_file(path) : undefined;
-    return bytes ? { bytes, path } : refusal_text(outcome) || "no mixture file was written";
+// The files a lab command line names: the data and an opened mixture.
+function request(mixture: Opened | undefined, calls: CoreCall[]): CoreRequest {
+    const files: [string, Uint8Array][] = data ? [[data.path, data.bytes]] : [];
+    return { files: mixture ? [...files, [mixture.path, mixture.bytes]] : files, calls };
+}
+
+// The fitted model's mixture file as brevant-cli lab --write-mixture writes it, or the refusal;
+// undefined when a newer request took the worker.
+async function fitted_mixture(purpose: string, args: string[], mixture: Opened | undefined, model: string): Promise<Uint8Array | string | undefined> {
+    const write: CoreCall = { run: [...args, "--write-mixture", kFitPath, "--model", model, "--format", "csv"] };
+    const answers = await off_thread(purpose, request(mixture, [write, { read: kFitPath }]));
+    if (!answers) {
+        return undefined;
+    }
+    const [outcome, bytes] = answers as [Outcome, Uint8Array | undefined];
+    return outcome.code === 0 && bytes ? bytes : refusal_text(outcome) || "no mixture file was written";
 }
 
 function curve(title: string, system: string[], json: CoreJson): Curve {
@@ -65,8 +75,7 @@ function curve(title: string, system: string[], json: CoreJson): Curve {
     return outcome.code === 0 ? { title, json: JSON.parse(outcome.out) as CoreJson, dew: dew ? JSON.parse(dew) : undefined } : { title, refusal: refusal_text(outcome) };
 }
 
-function details_of(args: string[]): LabDetails | undefined {
-    const text = lab_view(args.slice(1));
+function details_of(text: string): LabDetails | undefined {
     return text ? (JSON.parse(text) as LabDetails) : undefined;
 }
 
@@ -80,17 +89,45 @@ function selected_fit(details: LabDetails): string {
     return name;
 }
 
-function lab_shown(json: CoreJson, args: string[]): Shown {
-    const details = details_of(args);
-    if (!details) {
-        return { panels: [], caption: [], summary: ["The lab data could not be analysed."], warnings: [] };
+// The fit and its analysis in the worker; the curves (quick) in the page. Undefined when a newer
+// request replaced this one.
+async function lab_computed(args: string[], mixture: Opened | undefined): Promise<Computed | undefined> {
+    const answers = await off_thread("view", request(mixture, [{ run: [...args, "--format", "json"] }, { lab_view: args.slice(1) }]));
+    if (!answers) {
+        return undefined;
     }
-    show_refusal("", undefined);
+    const [outcome, view] = answers as [Outcome, string];
+    const details = details_of(view);
+    if (outcome.code !== 0) {
+        show_refusal(refusal_text(outcome), details);
+        return { refusal: refusal_text(outcome), code: outcome.code };
+    }
+    if (!details) {
+        return { shown: { panels: [], caption: [], summary: ["The lab data could not be analysed."], warnings: [] } };
+    }
     const fit_name = selected_fit(details);
+    const written = await fitted_mixture("view", args, mixture, fit_name);
+    return written === undefined ? undefined : { shown: lab_shown(JSON.parse(outcome.out) as CoreJson, args, details, fit_name, written) };
+}
+
+// The fit's curve from its mixture file, which leaves the module once drawn.
+function fit_curve(title: string, written: Uint8Array | string, json: CoreJson): Curve {
+    if (typeof written === "string") {
+        return { title, refusal: written };
+    }
+    const path = put_file("fitted", "fitted.json", written);
+    try {
+        return curve(title, ["--mixture", path], json);
+    } finally {
+        remove_file(path);
+    }
+}
+
+function lab_shown(json: CoreJson, args: string[], details: LabDetails, fit_name: string, written: Uint8Array | string): Shown {
+    show_refusal("", undefined);
     const fit_title = details.models.find((m) => m.name === fit_name)?.title ?? fit_name;
     const own = curve(details.models[0]?.title ?? "Built-in", args.slice(1, 3), json);
-    const written = fitted_mixture(args, fit_name);
-    const fit: Curve = typeof written === "string" ? { title: fit_title, refusal: written } : curve(fit_title, ["--mixture", written.path], json);
+    const fit = fit_curve(fit_title, written, json);
     const words = [details.best, details.note, `Herington's area test: ${details.herington}`, `Point test: ${details.point_test}`];
     const unshown = [own, fit].flatMap((c) => ("refusal" in c ? [`${c.title} is not drawn: ${c.refusal}`] : []));
     return {
@@ -105,29 +142,33 @@ function lab_shown(json: CoreJson, args: string[]): Shown {
 
 // A refusal in full beside the data; a fit that is not a result keeps its row in the models
 // table with the reason.
-function show_refusal(sentence: string, args: string[] | undefined): void {
+function show_refusal(sentence: string, details: LabDetails | undefined): void {
     const box = place?.querySelector<HTMLElement>("#lab-refusal");
     if (!box) {
         return;
     }
-    const details = args && details_of(args);
     box.hidden = sentence === "";
     present(box, { panels: [], caption: [], summary: sentence ? [sentence] : [], warnings: [], table: details ? models_table(details) : undefined });
 }
 
-function download_mixture(state: PageState, status: HTMLElement): void {
-    const args = lab_args(state, mixture_of(state)?.path);
+async function download_mixture(state: PageState, status: HTMLElement): Promise<void> {
+    const mixture = mixture_of(state);
+    const args = lab_args(state, mixture?.path);
     const model = place?.querySelector<HTMLSelectElement>("#fitted-model")?.value ?? "";
     if (!Array.isArray(args)) {
         status.textContent = "Press Fit first.";
         return;
     }
-    const written = fitted_mixture(args, model);
+    status.textContent = "Writing the mixture file…";
+    const written = await fitted_mixture("download-mixture", args, mixture, model);
+    if (written === undefined) {
+        return;
+    }
     if (typeof written === "string") {
         status.textContent = written;
         return;
     }
-    save_blob(new Blob([new Uint8Array(written.bytes)], { type: "application/json" }), `fitted-${model}.json`);
+    save_blob(new Blob([new Uint8Array(written)], { type: "application/json" }), `fitted-${model}.json`);
     status.textContent = `Wrote fitted-${model}.json`;
 }
 
@@ -161,7 +202,15 @@ const kMarkup = `
   <p id="lab-status" role="status"></p>`;
 
 export function open_lab(container: HTMLElement, current: () => PageState, recompute: () => void): void {
-    set_lab_hooks({ args: lab_args, shown: lab_shown, refused: (sentence, args) => show_refusal(sentence, args) });
+    set_lab_hooks({
+        args: lab_args,
+        computed: (args, state) => lab_computed(args, mixture_of(state)),
+        csv: async (args, state) => {
+            const answers = await off_thread("download-csv", request(mixture_of(state), [{ run: [...args, "--format", "csv"] }]));
+            const outcome = answers?.[0] as Outcome | undefined;
+            return outcome?.code === 0 ? outcome.out : undefined;
+        },
+    });
     place = container;
     if (container.childElementCount > 0) {
         recompute();
@@ -190,7 +239,14 @@ export function open_lab(container: HTMLElement, current: () => PageState, recom
     };
     $<HTMLInputElement>("#open-data").addEventListener("change", async (event) => {
         const file = (event.target as HTMLInputElement).files?.[0];
+        const too_large = file && lab_file_size_refusal(file.size);
+        if (file && too_large) {
+            // Refused before it is read: a file of megabytes would fill the cells first.
+            show_refusal(`${file.name}: ${too_large}.`, undefined);
+            return;
+        }
         if (file) {
+            show_refusal("", undefined);
             opened = new Uint8Array(await file.arrayBuffer());
             cells.value = new TextDecoder().decode(opened);
             sources = [{ kind: "file", name: file.name, text: cells.value }];
@@ -237,7 +293,7 @@ export function open_lab(container: HTMLElement, current: () => PageState, recom
             return;
         }
         const text = now?.data_text ?? cells.value;
-        data_path = next_path("data", now?.data_name ?? "", opened ?? new TextEncoder().encode(text));
+        data = { path: path_of("lab", now?.data_name ?? ""), bytes: opened ?? new TextEncoder().encode(text) };
         fitted = true;
         recompute();
     });
@@ -245,6 +301,6 @@ export function open_lab(container: HTMLElement, current: () => PageState, recom
         chosen_fit = (event.target as HTMLSelectElement).value;
         recompute();
     });
-    $<HTMLButtonElement>("#download-mixture").addEventListener("click", () => download_mixture(current(), $("#lab-status")));
+    $<HTMLButtonElement>("#download-mixture").addEventListener("click", () => void download_mixture(current(), $("#lab-status")));
     recompute();
 }

@@ -10,10 +10,12 @@ import { save_text, save_workbook, save_blob } from "./downloads";
 import { kFields, kViews, view_spec, type ViewSpec } from "./fields";
 import { build_form, show_refusal } from "./form";
 import { compute_view, csv_of, type Computed } from "./compute";
+import { on_busy } from "./core_thread";
 import { current_second, open_mixture_bytes, opened_mixtures, system_choices } from "./mixtures";
 import { explain, present } from "./present";
 import { keep_settings, propose_settings } from "./proposal";
 import { figure_png, still_png } from "./png";
+import { keep_offline, load_part } from "./release";
 import { carry_pressures, enter_view, fragment_of, parse_fragment, type PageState } from "./state";
 
 const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
@@ -46,6 +48,17 @@ function write_address(new_entry: boolean, at_once = new_entry): void {
         (new_entry ? history.pushState : history.replaceState).call(history, null, "", fragment);
         address_written = performance.now();
     }
+    show_link(false);
+}
+
+// The link box, once shown, follows the state: it never offers a link to an older one.
+function show_link(asked: boolean): void {
+    const field = $<HTMLInputElement>("link-text");
+    const link = location.href.split("#")[0] + fragment_of(state);
+    if (asked || (field.value !== "" && field.value !== link)) {
+        field.value = link;
+        $("link-status").textContent = "";
+    }
 }
 
 function show_view(): void {
@@ -69,7 +82,16 @@ function show_view(): void {
     }
 }
 
-function compute(): void {
+// Of the computations asked for, the latest is shown: an older one that ends later is dropped.
+let asked = 0;
+// A refusal of what is being typed waits for a pause ("0," is a number on its way).
+const kTypingPause = 700;
+let refusal_timer: number | undefined;
+// The view whose results the figure shows: a refusal keeps them, dimmed, while they are that
+// view's.
+let drawn_view = "";
+
+function compute(typed = false): void {
     if (state.view === "legal") {
         return;
     }
@@ -78,24 +100,67 @@ function compute(): void {
         write_address(false);
         show_view();
     }
-    computed = compute_view(state);
+    const ticket = ++asked;
+    const result = compute_view(state);
+    if (!(result instanceof Promise)) {
+        show_computed(result, proposed, typed);
+        return;
+    }
+    set_busy(true);
+    void result.then(
+        (later) => {
+            if (ticket === asked && later) {
+                show_computed(later, proposed, false);
+            }
+        },
+        (problem: unknown) => {
+            if (ticket === asked) {
+                show_computed({ refusal: `The calculation failed: ${String(problem)}`, code: 70 }, [], false);
+            }
+        },
+    );
+}
+
+function set_busy(busy: boolean): void {
+    $("outputs").setAttribute("aria-busy", String(busy));
+    $("work").classList.toggle("busy", busy);
+}
+
+function show_computed(result: Computed, proposed: string[], typed: boolean): void {
+    clearTimeout(refusal_timer);
+    refusal_timer = undefined;
+    set_busy(false);
+    if ("refusal" in result && typed && drawn_view === state.view) {
+        refusal_timer = window.setTimeout(() => show_computed(result, proposed, false), kTypingPause);
+        return;
+    }
+    computed = result;
     if (!("refusal" in computed)) {
         computed.shown.summary.unshift(...proposed);
     }
     const form = $("form");
+    const outputs = $("outputs");
     if ("refusal" in computed) {
         const context = {
-            reflux_in_use: state.options.get("reflux-factor") ? "reflux-factor" : "reflux",
+            reflux_in_use: state.options.get("reflux-by") === "R" ? "reflux" : "reflux-factor",
             range_in_use: state.view === "azeotrope" && (state.options.get("pressure-range") ?? "") !== "",
             last_changed,
         };
         show_refusal(form, field_of_refusal(spec(), computed.refusal, computed.code, context), computed.refusal);
-        figure.clear();
-        $("results").replaceChildren();
+        // The last good figure stays, dimmed, with the refusal over it.
+        if (drawn_view !== state.view) {
+            figure.clear();
+            $("results").replaceChildren();
+        }
+        outputs.classList.add("stale");
+        $("stale-reason").textContent = computed.refusal;
     } else {
         show_refusal(form, "", "");
+        outputs.classList.remove("stale");
+        $("stale-reason").textContent = "";
         figure.show(computed.shown.panels);
         present($("results"), computed.shown);
+        drawn_view = state.view;
     }
     const ok = computed !== undefined && !("refusal" in computed);
     $<HTMLButtonElement>("download-csv").disabled = !ok || (computed !== undefined && "idle" in computed && computed.idle === true);
@@ -106,7 +171,7 @@ function compute(): void {
 // The field a refusal that names several is put beside.
 let last_changed = "";
 
-function changed(name: string, given: string): void {
+function changed(name: string, given: string, typed = false): void {
     last_changed = name;
     // Held axes keep the value ranges drawn when the box was ticked.
     const value = name === "axes" && given !== "" ? figure.value_ranges() : given;
@@ -125,10 +190,10 @@ function changed(name: string, given: string): void {
         state.options.set(name, value);
     }
     write_address(false);
-    if (name === "system" || name === "unit") {
-        show_view(); // the labels and the pressure slider's range follow
+    if (name === "system" || name === "unit" || name === "reflux-by") {
+        show_view(); // the labels, the pressure slider's range and the reflux field follow
     }
-    compute();
+    compute(typed);
 }
 
 async function switch_view(view: string): Promise<void> {
@@ -136,8 +201,9 @@ async function switch_view(view: string): Promise<void> {
     if (!next || next.name === state.view) {
         return;
     }
-    if (needs_full_core(next.name)) {
-        await use_full_core();
+    const loaded = !needs_full_core(next.name) || (await load_part(`The ${next.title} view`, async () => (await use_full_core(), true)));
+    if (!loaded) {
+        return;
     }
     enter_view(state, next.name);
     write_address(true);
@@ -150,9 +216,11 @@ async function switch_view(view: string): Promise<void> {
 
 // The lab view's code and the full core arrive on first use.
 async function open_lab(): Promise<void> {
-    await use_full_core();
-    const lab = await import("./lab");
-    lab.open_lab($("lab-input"), () => state, () => compute());
+    const lab = await load_part("The Lab Data view", async () => {
+        await use_full_core();
+        return import("./lab");
+    });
+    lab?.open_lab($("lab-input"), () => state, () => compute());
 }
 
 async function restore_from_address(): Promise<void> {
@@ -179,6 +247,29 @@ async function restore_from_address(): Promise<void> {
         await open_lab();
     }
     $("address-problems").textContent = problems.length ? `Not used from the address: ${problems.join("; ")}` : "";
+    offer_reflux(parsed.both_refluxes);
+}
+
+// An older link gives the reflux both ways: the multiple of Rmin is used, and R offered.
+function offer_reflux(both: { reflux: string; factor: string } | undefined): void {
+    document.getElementById("reflux-choice")?.remove();
+    if (!both) {
+        return;
+    }
+    const line = document.createElement("p");
+    line.id = "reflux-choice";
+    line.className = "notice";
+    line.setAttribute("role", "status");
+    const use_r = document.createElement("button");
+    use_r.type = "button";
+    use_r.textContent = `Use R = ${both.reflux} instead`;
+    use_r.addEventListener("click", () => {
+        line.remove();
+        changed("reflux-by", "R");
+    });
+    line.append(`This link gives the reflux twice, as ${both.factor} × Rmin and as R = ${both.reflux}; ${both.factor} × Rmin is used. `, use_r);
+    $("address-problems").after(line);
+    write_address(false, true); // the address keeps one of them
 }
 
 async function open_file(file: File): Promise<void> {
@@ -198,8 +289,8 @@ async function open_file(file: File): Promise<void> {
 }
 
 function wire_downloads(): void {
-    $("download-csv").addEventListener("click", () => {
-        const csv = csv_of(state);
+    $("download-csv").addEventListener("click", async () => {
+        const csv = await csv_of(state);
         if (csv !== undefined) {
             save_text(csv, `brevant-${state.view}.csv`, "text/csv");
         }
@@ -220,11 +311,10 @@ function wire_downloads(): void {
     });
     $("share-link").addEventListener("click", () => {
         write_address(false, true);
-        const link = location.href.split("#")[0] + fragment_of(state);
+        show_link(true);
         const field = $<HTMLInputElement>("link-text");
-        field.value = link;
+        const link = field.value;
         field.select(); // ready to copy where the clipboard is not ours to write
-        $("link-status").textContent = "";
         void navigator.clipboard
             ?.writeText(link)
             .then(() => ($("link-status").textContent = "Copied"))
@@ -269,7 +359,20 @@ function wire_inputs(): void {
 }
 
 async function start(): Promise<void> {
+    keep_offline();
     figure = new Figure($("figure"));
+    const reason = document.createElement("p");
+    reason.id = "stale-reason";
+    reason.className = "stale-reason";
+    reason.setAttribute("aria-hidden", "true"); // the field's own refusal is what is read out
+    const working = document.createElement("p");
+    working.id = "working";
+    working.className = "working";
+    working.setAttribute("role", "status");
+    $("outputs").prepend(reason, working);
+    on_busy((busy) => {
+        working.textContent = busy ? "Working… (the page stays usable; a newer change replaces this one)" : "";
+    });
     wire_inputs();
     try {
         await load_core();
@@ -280,9 +383,6 @@ async function start(): Promise<void> {
     $("status").textContent = "";
     await restore_from_address();
     document.body.dataset.ready = "true";
-    if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
-        void navigator.serviceWorker.register("sw.js").catch(() => undefined);
-    }
 }
 
 void start();

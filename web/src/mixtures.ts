@@ -3,7 +3,7 @@
 // The built-in systems as the core lists them, and the user's own mixture files, read by the
 // core from their bytes (a file the core refuses opens nothing).
 
-import { put_file, refusal_text, run_command } from "./core";
+import { put_file, refusal_text, remove_file, run_command } from "./core";
 import type { SystemChoice } from "./form";
 import type { PageState } from "./state";
 
@@ -54,6 +54,7 @@ export function open_mixture_bytes(file_name: string, bytes: Uint8Array): string
     const path = put_file(`mixture-${opened.length + 1}`, file_name, bytes);
     const outcome = run_command(["systems", "--mixture", path]);
     if (outcome.code !== 0) {
+        remove_file(path); // a refused file is not kept
         return refusal_text(outcome);
     }
     const [, name = file_name, mvc = "", lvc = ""] = outcome.out.trim().split("\t");

@@ -38,7 +38,7 @@ export function propose_settings(state: PageState): string[] {
     state.options.set("bottoms", proposal.bottoms);
     if (proposal.reflux !== undefined) {
         state.options.set("reflux", proposal.reflux);
-        state.options.set("reflux-factor", "");
+        state.options.set("reflux-by", "R");
     }
     // The page steps off the proposed settings at once: nothing is left for the user to do.
     return proposal.words.map((line, i) => (i === proposal.words.length - 1 ? `${line}.` : line));

@@ -89,9 +89,21 @@ export function initial_state(): PageState {
     return { view: "diagram", options };
 }
 
+// Of the two ways to give the reflux, the option of the one chosen.
+export function reflux_option(state: PageState): "reflux" | "reflux-factor" {
+    return state.options.get("reflux-by") === "R" ? "reflux" : "reflux-factor";
+}
+
+// Whether a field of the view is in use: of the two reflux fields, only the chosen one.
+export function in_use(state: PageState, field: string): boolean {
+    return (field !== "reflux" && field !== "reflux-factor") || field === reflux_option(state);
+}
+
 export interface ParsedFragment {
     state: PageState;
     problems: string[]; // what in the address could not be used, in words
+    // An older address that gave the reflux both ways: the multiple is used, R is offered.
+    both_refluxes?: { reflux: string; factor: string };
 }
 
 export function parse_fragment(fragment: string): ParsedFragment {
@@ -130,11 +142,12 @@ export function parse_fragment(fragment: string): ParsedFragment {
             state.options.set(field, own.initial);
         }
     }
-    // Of the two ways to give the reflux, the one the address names wins.
-    if (params.has("reflux") && !params.has("reflux-factor")) {
-        state.options.set("reflux-factor", "");
+    // The way the reflux is given follows the option the address names.
+    if (params.has("reflux")) {
+        state.options.set("reflux-by", params.has("reflux-factor") ? "multiple of Rmin" : "R");
     }
-    return { state, problems };
+    const both = params.has("reflux") && params.has("reflux-factor");
+    return { state, problems, both_refluxes: both ? { reflux: params.get("reflux") ?? "", factor: params.get("reflux-factor") ?? "" } : undefined };
 }
 
 export function fragment_of(state: PageState): string {
@@ -143,7 +156,7 @@ export function fragment_of(state: PageState): string {
     const spec = view_spec(state.view) as ViewSpec;
     for (const name of spec.fields) {
         const value = state.options.get(name) ?? "";
-        if (name === "system" && state.mixture) {
+        if ((name === "system" && state.mixture) || name === "reflux-by" || !in_use(state, name)) {
             continue;
         }
         if (value !== "" || !kFields[name]?.optional) {

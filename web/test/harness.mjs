@@ -19,8 +19,9 @@ export const kViewports = {
   phone: { width: 390, height: 844 },
 };
 
-export async function start() {
-  const server = await serve(site, 0);
+// `root`: the folder served (the built page by default).
+export async function start(root = site) {
+  const server = await serve(root, 0);
   const browser = await chromium.launch({
     executablePath: process.env.BREVANT_CHROMIUM ?? "/usr/bin/chromium",
     headless: true,

@@ -1,27 +1,98 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
-// After the first visit the page works without the network: reloaded offline, it still
-// computes and redraws.
+// Offline use and releases: after the first visit the page works without the network; a new
+// release reaches a returning user by the next load (an open page says it is ready); an open
+// page of the older release keeps loading its views after the newer one took over; two
+// deployments on one host keep their own offline copies; a view that cannot be loaded says so.
 import assert from "node:assert/strict";
+import { cpSync, mkdtempSync, readFileSync, readdirSync, renameSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import { after, before, test } from "node:test";
-import { drawn_canvases, start } from "./harness.mjs";
+import { make_release } from "../release.mjs";
+import { drawn_canvases, repo, site, start } from "./harness.mjs";
+
+const kExampleText = readFileSync(join(repo, "examples", "ethanol-water-101.3kPa.tsv"), "utf8");
+const folder = mkdtempSync(join(tmpdir(), "brevant-releases-"));
+const root = join(folder, "host");
+const first = join(folder, "first");
+const second = join(folder, "second");
+
+// A later release made from the built one: every file loaded on first use gets a new name (as
+// changed code would give it) and the release a new name.
+function later_release(from, to) {
+  cpSync(from, to, { recursive: true });
+  const renamed = readdirSync(to)
+    .filter((name) => /^(chunk-|core-worker-|brevant-page-core-)/.test(name))
+    .map((name) => [name, name.replace(/(\.[a-z]+)$/, "-next$1")]);
+  for (const [old, now] of renamed) {
+    renameSync(join(to, old), join(to, now));
+  }
+  for (const name of readdirSync(to).filter((file) => /\.(m?js|html)$/.test(file))) {
+    let text = readFileSync(join(to, name), "utf8");
+    for (const [old, now] of renamed) {
+      text = text.replaceAll(old, now);
+    }
+    writeFileSync(join(to, name), text);
+  }
+  return make_release(to, "9.9.9");
+}
+
+const release_in = (dir) => readFileSync(join(dir, "index.html"), "utf8").match(/name="brevant-release" content="([^"]+)"/)?.[1];
+let kFirst;
+let kSecond;
+
+// Puts a release on the host under /<path>/, as a deployment replaces the files.
+function deploy(release, path) {
+  rmSync(join(root, path), { recursive: true, force: true });
+  cpSync(release, join(root, path), { recursive: true });
+}
 
 let browser;
 before(async () => {
-  browser = await start();
+  cpSync(site, first, { recursive: true });
+  kFirst = release_in(first);
+  kSecond = later_release(first, second);
+  assert.ok(kFirst && kSecond && kFirst !== kSecond, "two releases");
+  browser = await start(root);
 });
 after(async () => {
   await browser.stop();
+  rmSync(folder, { recursive: true, force: true });
 });
 
+const ready = (page) => page.waitForSelector("body[data-ready=true]", { state: "attached", timeout: 20_000 });
+const release_of = (page) => page.locator('meta[name="brevant-release"]').getAttribute("content");
+const controlled = (page) => page.waitForFunction(() => navigator.serviceWorker.controller !== null, undefined, { timeout: 20_000 });
+// A first visit's worker has settled: Chromium keeps a just-installed worker busy for a moment
+// (reloaded within it, a new release waits), as a visit long before a deployment never is.
+async function visited(page) {
+  await controlled(page);
+  await page.waitForTimeout(3000);
+}
+
+// This host's caches under a scope's path, with how many files each holds.
+function caches_of(page, path) {
+  return page.evaluate(async (path) => {
+    const names = (await caches.keys()).filter((name) => name.includes(`/${path}/ `));
+    return Object.fromEntries(await Promise.all(names.map(async (name) => [name, (await (await caches.open(name)).keys()).length])));
+  }, path);
+}
+
+async function open(context, path) {
+  const page = await context.newPage();
+  await page.goto(browser.base + path);
+  await ready(page);
+  return page;
+}
+
 test("a reload with the network off still computes", async () => {
-  const page = await browser.page("#view=diagram&system=Ethanol-Water");
-  await page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-  });
+  deploy(first, "here");
+  const page = await browser.page("here/#view=diagram&system=Ethanol-Water");
+  await controlled(page);
   await page.context().setOffline(true);
   await page.reload();
-  await page.waitForSelector("body[data-ready=true]", { state: "attached", timeout: 20_000 });
+  await ready(page);
   const before = await page.locator("#results").textContent();
   await page.getByLabel("Pressure", { exact: true }).fill("400");
   assert.notEqual(await page.locator("#results").textContent(), before);
@@ -30,4 +101,94 @@ test("a reload with the network off still computes", async () => {
     assert.ok(ink > 2000);
   }
   await page.context().close();
+});
+
+test("a new release reaches a returning user by the next load; the open page says it is ready", async () => {
+  deploy(first, "a");
+  const page = await browser.page("a/#view=diagram&system=Ethanol-Water");
+  await visited(page);
+  assert.equal(await release_of(page), kFirst);
+  deploy(second, "a");
+  await page.reload();
+  await ready(page);
+  if ((await release_of(page)) !== kSecond) {
+    await page.locator("#update").getByRole("button", { name: "Reload" }).waitFor({ timeout: 20_000 });
+  }
+  await page.reload();
+  await ready(page);
+  assert.equal(await release_of(page), kSecond, "the next load");
+  const tab = await open(page.context(), "a/");
+  assert.equal(await release_of(tab), kSecond, "a new tab");
+  assert.equal(await tab.locator("#update").count(), 0, "nothing to tell in the new release");
+  await page.waitForFunction(async () => (await caches.keys()).filter((name) => name.includes("/a/ ")).length === 1);
+  assert.deepEqual(Object.keys(await caches_of(page, "a")), [`brevant ${browser.base}a/ ${kSecond}`], "the old release's cache is gone");
+  await page.context().setOffline(true);
+  await page.reload();
+  await ready(page);
+  assert.equal(await release_of(page), kSecond, "offline, the new release");
+  assert.match(await page.locator("#results").textContent(), /Azeotrope/);
+  await page.context().close();
+});
+
+test("a page of the older release still loads its views after the newer release took over", async () => {
+  deploy(first, "a");
+  const old = await browser.page("a/#view=diagram&system=Ethanol-Water&pressure=&unit=kPa");
+  await visited(old);
+  deploy(second, "a");
+  const other = await open(old.context(), "a/"); // looks for a new release, which takes over
+  await old.locator("#update").getByRole("button", { name: "Reload" }).waitFor({ timeout: 20_000 });
+  assert.equal(await release_of(old), kFirst);
+  await old.getByRole("button", { name: "Lab Data", exact: true }).click();
+  await old.locator("#lab-cells").fill(kExampleText);
+  await old.getByRole("button", { name: "Fit", exact: true }).click();
+  await old.waitForFunction(() => document.querySelectorAll("#figure canvas").length === 4, undefined, { timeout: 20_000 });
+  assert.equal(await old.locator("#load-problem").count(), 0);
+  assert.equal(Object.keys(await caches_of(old, "a")).length, 2, "both releases' caches while the old page is open");
+  await old.close();
+  await other.reload();
+  await ready(other);
+  assert.equal(await release_of(other), kSecond);
+  await other.waitForFunction(async () => (await caches.keys()).filter((name) => name.includes("/a/ ")).length === 1);
+  await other.context().close();
+});
+
+test("two deployments on one host keep their own offline copies", async () => {
+  deploy(first, "a");
+  deploy(first, "b");
+  const a = await browser.page("a/#view=diagram");
+  await controlled(a);
+  const b = await open(a.context(), "b/#view=diagram&system=Ethanol-Water");
+  await visited(b);
+  const b_caches = await caches_of(b, "b");
+  assert.equal(Object.keys(b_caches).length, 1);
+  assert.ok(Object.values(b_caches)[0] > 10, "every file of the release");
+  deploy(second, "a");
+  await a.reload();
+  await ready(a);
+  if ((await release_of(a)) !== kSecond) {
+    await a.locator("#update").waitFor({ timeout: 20_000 });
+    await a.reload();
+    await ready(a);
+  }
+  assert.equal(await release_of(a), kSecond);
+  await a.waitForFunction(async () => (await caches.keys()).filter((name) => name.includes("/a/ ")).length === 1);
+  assert.deepEqual(await caches_of(b, "b"), b_caches, "the other deployment's cache as it was");
+  await b.context().setOffline(true);
+  await b.reload();
+  await ready(b);
+  assert.match(await b.locator("#results").textContent(), /Azeotrope/);
+  await a.context().close();
+});
+
+test("a view whose code cannot be fetched says what happened", async () => {
+  deploy(first, "a");
+  const context = await browser.browser.newContext({ serviceWorkers: "block" });
+  await context.route(/brevant-page-core-[0-9a-f]+\.mjs$/, (route) => route.abort());
+  const page = await open(context, "a/#view=diagram");
+  await page.getByRole("button", { name: "Lab Data", exact: true }).click();
+  const problem = page.locator("#load-problem");
+  await problem.waitFor();
+  assert.match(await problem.textContent(), /^The Lab Data view could not be loaded \(.+\): .*Reload the page to try again\./);
+  assert.equal(await problem.getByRole("button", { name: "Reload" }).count(), 1);
+  await context.close();
 });
