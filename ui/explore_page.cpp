@@ -6,6 +6,7 @@
 #include "ui/explore_model_line.hpp"
 #include "ui/grid_placement.hpp"
 #include "ui/number_input.hpp"
+#include "ui/plain_text.hpp"
 #include "ui/run_button.hpp"
 #include "ui/scaling.hpp"
 #include "ui/selected_system.hpp"
@@ -58,7 +59,7 @@ ExplorePage::ExplorePage(QWidget* parent) : QWidget(parent) {
     setFont(page_font()); // sizes measured while the page is built use it
     QGridLayout* grid = white_page_grid(this);
 
-    heading = new QLabel(this);
+    heading = plain_label({}, this);
     place(grid, heading, {0, 0, 1, 2, margins(10, 10, 10, 0), Qt::AlignLeft | Qt::AlignVCenter});
     build_figure_area();
     build_settings();
@@ -116,7 +117,7 @@ void ExplorePage::build_settings() {
     place(grid_of(this), stage_table, {2, 1, 1, 1, margins(0, 20, 0, 10), Qt::Alignment()});
     stage_table->hide();
 
-    status = new QLabel(frame);
+    status = plain_label({}, frame);
     status->setAlignment(Qt::AlignCenter);
     // A long message wraps inside the panel rather than widening the window, and every message
     // has the same room, so that nothing below it moves.
@@ -286,7 +287,7 @@ void ExplorePage::set_view_status(const QString& view, const QString& text,
 void ExplorePage::show_status(int view) {
     status->setText(keep_quantities_together(statuses_[view].text));
     // The whole text, should a message ever need more lines than the line has room for.
-    status->setToolTip(statuses_[view].text);
+    status->setToolTip(plain_tooltip(statuses_[view].text));
     status->setStyleSheet("QLabel { background-color: " + statuses_[view].background + "; }");
 }
 

@@ -35,6 +35,7 @@ void show_copyable_message(QWidget* parent, const QString& title, const QString&
         return;
     }
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText); // an address is shown as written
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.exec();
 }

@@ -7,6 +7,7 @@
 #include "ui/dropdown.hpp"
 #include "ui/grid_placement.hpp"
 #include "ui/number_input.hpp"
+#include "ui/plain_text.hpp"
 #include "ui/run_button.hpp"
 #include "ui/scaling.hpp"
 #include "ui/selected_system.hpp"
@@ -119,7 +120,7 @@ LabDataPage::LabDataPage(QWidget* parent) : QWidget(parent) {
     Lab_Data_Page = this;
     setFont(page_font()); // sizes measured while the page is built use it
     QGridLayout* grid = white_page_grid(this);
-    heading = new QLabel(this);
+    heading = plain_label({}, this);
     place(grid, heading, {0, 0, 1, 2, margins(10, 10, 10, 0), Qt::AlignLeft | Qt::AlignVCenter});
     build_figure_area();
     build_panel();
@@ -179,22 +180,22 @@ QWidget* LabDataPage::build_models_tab() {
     auto* layout = new QVBoxLayout(tab);
     statistics_table = read_only_table(tab, "Model Statistics");
     parameter_table = read_only_table(tab, "Model Parameters");
-    tests = new QLabel(tab);
+    tests = plain_label({}, tab);
     tests->setWordWrap(true);
     tests->setTextInteractionFlags(Qt::TextSelectableByMouse);
     tests->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    layout->addWidget(new QLabel("Deviations of Each Model From the Data", tab));
+    layout->addWidget(plain_label("Deviations of Each Model From the Data", tab));
     layout->addWidget(statistics_table);
-    model_notes = new QLabel(tab);
+    model_notes = plain_label({}, tab);
     model_notes->setWordWrap(true);
     model_notes->setTextInteractionFlags(Qt::TextSelectableByMouse);
     model_notes->setAccessibleName("Model Notes");
     layout->addWidget(model_notes);
     layout->addSpacing(6);
-    layout->addWidget(new QLabel("Parameters (± Standard Error)", tab));
+    layout->addWidget(plain_label("Parameters (± Standard Error)", tab));
     layout->addWidget(parameter_table);
     layout->addSpacing(6);
-    layout->addWidget(new QLabel("Consistency Tests", tab));
+    layout->addWidget(plain_label("Consistency Tests", tab));
     layout->addWidget(tests, 1);
     return scroll;
 }
@@ -209,7 +210,7 @@ void LabDataPage::build_panel() {
     // panel never asks for more height than the window has.
     place(grid_of(this), frame, {1, 1, 2, 1, margins(0, 20, 20, 10), Qt::AlignLeft});
 
-    status = new QLabel(frame);
+    status = plain_label({}, frame);
     status->setAlignment(Qt::AlignCenter);
     status->setWordWrap(true); // a long message wraps inside the panel, never widening it
     status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
@@ -249,7 +250,7 @@ QWidget* LabDataPage::build_data_group(QWidget* parent) {
 
     // One line, cut to the table's width, the whole citation in its tool tip: a long citation
     // must not make the page taller than the window.
-    citation_label = new QLabel(group);
+    citation_label = plain_label({}, group);
     citation_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     place(grid, citation_label, {2, 0, 1, 1, margins(10, 10, 0, 10), Qt::Alignment()});
     connect(add_row_button, &QPushButton::clicked, this, [this] { add_row(); });
@@ -383,7 +384,8 @@ void LabDataPage::set_tests(const QString& text) {
 
 void LabDataPage::set_status(const QString& text, const QString& background) {
     status->setText(text);
-    status->setToolTip(text); // the whole text, should it ever need more lines than there are
+    // The whole text, should it ever need more lines than there are.
+    status->setToolTip(plain_tooltip(text));
     status->setStyleSheet("QLabel { background-color: " + background + "; }");
 }
 

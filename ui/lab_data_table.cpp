@@ -5,6 +5,7 @@
 #include "inputs/lab_data.hpp"
 #include "ui/lab_data_page.hpp"
 #include "ui/number_input.hpp"
+#include "ui/plain_text.hpp"
 #include "ui/run_button.hpp"
 
 #include <QApplication>
@@ -156,7 +157,7 @@ void LabDataPage::mark_problem(int row, int column, const QString& message) {
             data_table->setItem(row, c, item);
         }
         item->setBackground(kProblemColour);
-        item->setToolTip(message);
+        item->setToolTip(plain_tooltip(message));
     }
     data_table->setCurrentCell(row, first);
     data_table->scrollToItem(data_table->item(row, first));
@@ -178,7 +179,7 @@ void LabDataPage::set_citation(const QStringList& lines) {
     const QString all = lines.join(' ');
     const int width = std::max(data_table->width(), base_pixels(kDataTableWidth));
     citation_label->setText(citation_label->fontMetrics().elidedText(all, Qt::ElideRight, width));
-    citation_label->setToolTip(lines.join('\n'));
+    citation_label->setToolTip(plain_tooltip(lines.join('\n')));
 }
 
 bool LabDataPage::eventFilter(QObject* watched, QEvent* event) {

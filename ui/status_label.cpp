@@ -2,12 +2,17 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "ui/status_label.hpp"
 
+#include "ui/plain_text.hpp"
+
 #include <QFontMetrics>
 #include <algorithm>
 
 namespace ui {
 
-StatusLabel::StatusLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+StatusLabel::StatusLabel(const QString& text, QWidget* parent) : QLabel(parent) {
+    // It reports what the user's files hold: their names and text are shown as written.
+    plain(this)->setText(text);
+}
 
 QSize StatusLabel::sizeHint() const {
     return at_least_two_lines(QLabel::sizeHint());
