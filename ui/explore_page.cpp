@@ -12,6 +12,7 @@
 #include "ui/selected_system.hpp"
 #include "ui/simulation_page.hpp"
 #include "ui/startup_scaling.hpp"
+#include "ui/status_label.hpp"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -59,12 +60,16 @@ ExplorePage::ExplorePage(QWidget* parent) : QWidget(parent) {
     setFont(page_font()); // sizes measured while the page is built use it
     QGridLayout* grid = white_page_grid(this);
 
+    // Over the figure only: the settings beside it start at the top.
     heading = plain_label({}, this);
-    place(grid, heading, {0, 0, 1, 2, margins(10, 10, 10, 0), Qt::AlignLeft | Qt::AlignVCenter});
+    heading->setWordWrap(true);
+    heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    heading->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    place(grid, heading, {0, 0, 1, 1, margins(10, 10, 10, 0), Qt::Alignment()});
     build_figure_area();
     build_settings();
     grid->setRowStretch(2, 1);
-    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(0, 1); // the figure takes the width the settings leave
     chain_tab_order();
     enter_runs_main_button({feed, quality, distillate, bottoms, reflux, temperature, points,
                             pressure_from, pressure_to, pressure_steps});
@@ -79,8 +84,8 @@ void ExplorePage::build_figure_area() {
     auto* grid = grid_of(this);
     const double f = picture_scaling_factor;
     figures_ = new QStackedWidget(this);
-    figures_->setFixedSize(logical_pixels(scaled_pixels(kCanvasWidth, f)),
-                           logical_pixels(scaled_pixels(kCanvasHeight, f)));
+    let_figures_grow(figures_, QSize(logical_pixels(scaled_pixels(kCanvasWidth, f)),
+                                     logical_pixels(scaled_pixels(kCanvasHeight, f))));
     figures_->setObjectName("Explore_Figures");
     figures_->setStyleSheet("#Explore_Figures { border: 1px solid #B3B3B3; }");
     for (int i = 0; i < kViews.size(); ++i) {
@@ -89,16 +94,23 @@ void ExplorePage::build_figure_area() {
         layout->setContentsMargins(0, 0, 0, 0);
         figures_->addWidget(holder);
     }
-    place(grid, figures_, {1, 0, 2, 1, margins(10, 20, 10, 0), Qt::AlignTop});
+    place(grid, figures_, {1, 0, 2, 1, margins(10, 20, 10, 10), Qt::Alignment()});
 }
 
 void ExplorePage::build_settings() {
+    // The settings and the stage table below them in a column of their own beside the heading
+    // and the figure: a heading of two lines takes no height from the table.
+    auto* side = new QWidget(this);
+    QGridLayout* column = white_page_grid(side);
+    column->setRowStretch(1, 1);
+    place(grid_of(this), side, {0, 1, 3, 1, {}, Qt::Alignment()});
+
     auto* frame = new QFrame(this);
     frame->setObjectName("Explore_Frame");
     frame->setStyleSheet("#Explore_Frame { border: 1px solid #B3B3B3; }");
     auto* panel = new QGridLayout(frame);
     panel->setContentsMargins(0, 0, 0, 0);
-    place(grid_of(this), frame, {1, 1, 1, 1, margins(0, 20, 20, 10), Qt::AlignLeft | Qt::AlignTop});
+    place(column, frame, {0, 0, 1, 1, margins(0, 20, 20, 10), Qt::AlignLeft | Qt::AlignTop});
 
     // Below the settings rather than below the figure: the figure already takes the canvas's
     // height, and the page must fit the window the simulator page sizes. The table takes the
@@ -114,10 +126,10 @@ void ExplorePage::build_settings() {
     stage_table->horizontalHeader()->setMinimumSectionSize(1);
     stage_table->setAccessibleName("Stage Table");
     // As wide as the settings above it.
-    place(grid_of(this), stage_table, {2, 1, 1, 1, margins(0, 20, 0, 10), Qt::Alignment()});
+    place(column, stage_table, {1, 0, 1, 1, margins(0, 20, 0, 10), Qt::Alignment()});
     stage_table->hide();
 
-    status = plain_label({}, frame);
+    status = new StatusLabel({}, frame);
     status->setAlignment(Qt::AlignCenter);
     // A long message wraps inside the panel rather than widening the window, and every message
     // has the same room, so that nothing below it moves.

@@ -5,6 +5,7 @@
 #include "thermo/lab_fit.hpp"
 #include "thermo/model_text.hpp"
 #include "ui/dropdown.hpp"
+#include "ui/fitted_columns.hpp"
 #include "ui/grid_placement.hpp"
 #include "ui/number_input.hpp"
 #include "ui/plain_text.hpp"
@@ -13,6 +14,7 @@
 #include "ui/selected_system.hpp"
 #include "ui/simulation_page.hpp"
 #include "ui/startup_scaling.hpp"
+#include "ui/status_label.hpp"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -65,9 +67,8 @@ namespace {
 QTableWidget* read_only_table(QWidget* parent, const QString& name) {
     auto* table = new QTableWidget(parent);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setStretchLastSection(true);
-    table->setWordWrap(false); // one line per model, whatever width a column had when filled
+    // One line per model where the tab has the room; every column in view where it has not.
+    keep_columns_fitted(table);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->setAccessibleName(name);
     return table;
@@ -75,7 +76,8 @@ QTableWidget* read_only_table(QWidget* parent, const QString& name) {
 
 void fill_table(QTableWidget* table, const QStringList& headers, const QList<QStringList>& rows) {
     table->clear();
-    table->setColumnCount(static_cast<int>(headers.size()) - 1);
+    // No headings, no columns: a cleared table shows no numbered columns.
+    table->setColumnCount(std::max(0, static_cast<int>(headers.size()) - 1));
     table->setHorizontalHeaderLabels(headers.mid(1));
     table->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
@@ -87,10 +89,7 @@ void fill_table(QTableWidget* table, const QStringList& headers, const QList<QSt
         }
     }
     // As tall as its rows, so that the tests below it keep their room.
-    table->resizeRowsToContents();
-    table->setFixedHeight(table->horizontalHeader()->sizeHint().height() +
-                          table->verticalHeader()->length() + 2 * table->frameWidth() +
-                          table->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    fit_columns(table);
 }
 
 QWidget* figure_holder(QWidget* parent) {
@@ -125,7 +124,7 @@ LabDataPage::LabDataPage(QWidget* parent) : QWidget(parent) {
     build_figure_area();
     build_panel();
     grid->setRowStretch(2, 1);
-    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(0, 1); // the figures take the width the panel leaves
     set_cells({}, {{"T/°C", "x1", "y1"}});
     set_status(kIdleStatus, "white");
     watch_cells();
@@ -161,11 +160,11 @@ void LabDataPage::watch_cells() {
 
 void LabDataPage::build_figure_area() {
     figure_tabs = new QTabWidget(this);
-    figure_tabs->setFixedSize(base_pixels(kCanvasWidth), base_pixels(kCanvasHeight));
+    let_figures_grow(figure_tabs, QSize(base_pixels(kCanvasWidth), base_pixels(kCanvasHeight)));
     figure_tabs->addTab(figure_holder(figure_tabs), kTabs[0]);
     figure_tabs->addTab(figure_holder(figure_tabs), kTabs[1]);
     figure_tabs->addTab(build_models_tab(), kTabs[2]);
-    place(grid_of(this), figure_tabs, {1, 0, 2, 1, margins(10, 20, 10, 10), Qt::AlignTop});
+    place(grid_of(this), figure_tabs, {1, 0, 2, 1, margins(10, 20, 10, 10), Qt::Alignment()});
 }
 
 QWidget* LabDataPage::build_models_tab() {
@@ -210,7 +209,7 @@ void LabDataPage::build_panel() {
     // panel never asks for more height than the window has.
     place(grid_of(this), frame, {1, 1, 2, 1, margins(0, 20, 20, 10), Qt::AlignLeft});
 
-    status = plain_label({}, frame);
+    status = new StatusLabel({}, frame);
     status->setAlignment(Qt::AlignCenter);
     status->setWordWrap(true); // a long message wraps inside the panel, never widening it
     status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
