@@ -102,7 +102,10 @@ void ExplorePage::build_settings() {
     // and the figure: a heading of two lines takes no height from the table.
     auto* side = new QWidget(this);
     QGridLayout* column = white_page_grid(side);
-    column->setRowStretch(1, 1);
+    // The table takes the height left, up to its own; only what a tall window has beyond that
+    // stays empty below it.
+    column->setRowStretch(1, 1000);
+    column->setRowStretch(2, 1);
     place(grid_of(this), side, {0, 1, 3, 1, {}, Qt::Alignment()});
 
     auto* frame = new QFrame(this);
@@ -126,7 +129,9 @@ void ExplorePage::build_settings() {
     stage_table->horizontalHeader()->setMinimumSectionSize(1);
     stage_table->setAccessibleName("Stage Table");
     // As wide as the settings above it.
-    place(column, stage_table, {1, 0, 1, 1, margins(0, 20, 0, 10), Qt::Alignment()});
+    // Right below the settings in a tall window too: its cell is never taller than the table.
+    place(column, stage_table, {1, 0, 1, 1, margins(0, 20, 0, 10), Qt::Alignment()})
+        ->setMaximumHeight(stage_table->maximumHeight() + logical_pixels(10));
     stage_table->hide();
 
     status = new StatusLabel({}, frame);
