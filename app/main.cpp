@@ -35,11 +35,10 @@ ui::AssetPaths find_assets(const QString& program_dir) {
 
 int report_missing_asset(const ui::AssetError& error) {
     std::cerr << "brevant: " << error.what() << '\n';
-    QMessageBox box(QMessageBox::Critical, "Brevant",
-                    "Brevant cannot start: an asset file is missing or unreadable:\n" + error.path +
-                        "\n\nPlease reinstall the program.",
-                    QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText); // the path as written
+    QMessageBox box(QMessageBox::Critical, "Brevant", {}, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText); // before the text: the path as written
+    box.setText("Brevant cannot start: an asset file is missing or unreadable:\n" + error.path +
+                "\n\nPlease reinstall the program.");
     box.exec();
     return 1;
 }

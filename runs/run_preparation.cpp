@@ -32,9 +32,10 @@ bool ask(const QString& title, const QString& text) {
     if (question_dialog) {
         return question_dialog(title, text);
     }
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+    QMessageBox box(QMessageBox::Question, title, {}, QMessageBox::Yes | QMessageBox::No,
                     ui::Info_Label ? ui::Info_Label->window() : nullptr);
-    box.setTextFormat(Qt::PlainText); // it names a results folder
+    box.setTextFormat(Qt::PlainText); // before the text, which names a results folder
+    box.setText(text);
     return box.exec() == QMessageBox::Yes;
 }
 
