@@ -72,9 +72,7 @@ TEST(HoverReadout, NamesAreShownAsWritten) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(plot.get()));
     QTest::mouseMove(plot.get(), pixel_of(bubble, 2).toPoint());
     ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
-    // A line break in the tool tip reads back as a line separator.
-    const QString shown =
-        test_support::shown_tooltip(QToolTip::text()).replace(QChar(0x2028), '\n');
+    const QString shown = test_support::shown_tooltip(QToolTip::text());
     EXPECT_EQ(shown.toStdString(), text.toStdString());
     QToolTip::hideText();
 }
