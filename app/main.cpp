@@ -14,6 +14,7 @@
 #include "ui/first_paint_exit.hpp"
 #include "ui/main_app.hpp"
 #include "ui/mixture_opening.hpp"
+#include "ui/opened_mixtures.hpp"
 #include "ui/run_button.hpp"
 #include "ui/simulation_page.hpp"
 #include "ui/startup_scaling.hpp"
@@ -34,9 +35,11 @@ ui::AssetPaths find_assets(const QString& program_dir) {
 
 int report_missing_asset(const ui::AssetError& error) {
     std::cerr << "brevant: " << error.what() << '\n';
-    QMessageBox::critical(nullptr, "Brevant",
-                          "Brevant cannot start: an asset file is missing or unreadable:\n" +
-                              error.path + "\n\nPlease reinstall the program.");
+    QMessageBox box(QMessageBox::Critical, "Brevant", {}, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText); // before the text: the path as written
+    box.setText("Brevant cannot start: an asset file is missing or unreadable:\n" + error.path +
+                "\n\nPlease reinstall the program.");
+    box.exec();
     return 1;
 }
 
@@ -57,7 +60,7 @@ int main(int argc, char** argv) {
 
     try {
         ui::MainApp window(find_assets(program_dir));
-        ui::open_start_up_mixtures();
+        ui::open_start_up_mixtures(ui::mixtures_folder());
         QObject::connect(ui::PlotButton, &QPushButton::clicked, [] { runs::Plot(); });
         QObject::connect(ui::PointEstButton, &QPushButton::clicked, [] { runs::VLE_Point(); });
         ui::var_sim_name->set_folder_preview([](const QString& name) {

@@ -4,6 +4,7 @@
 
 #include "thermo/numbers.hpp"
 
+#include <QTextDocument>
 #include <QToolTip>
 #include <cmath>
 #include <limits>
@@ -61,7 +62,10 @@ void enable_hover_readouts(QCustomPlot* plot) {
         if (text.isEmpty()) {
             QToolTip::hideText();
         } else {
-            QToolTip::showText(event->globalPosition().toPoint(), text, plot);
+            // A read-out names components from the user's files: escaped, never taken as
+            // rich text.
+            QToolTip::showText(event->globalPosition().toPoint(),
+                               Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal), plot);
         }
     });
 }

@@ -15,6 +15,7 @@
 #include "ui/dropdown.hpp"
 #include "ui/new_window.hpp"
 #include "ui/number_input.hpp"
+#include "ui/plain_text.hpp"
 #include "ui/selected_system.hpp"
 #include "ui/simulation_page.hpp"
 
@@ -116,7 +117,7 @@ void open_window(QCustomPlot* figure, const QString& notes) {
     grid->addWidget(new FigureHolder(figure, window), 0, 0);
     // On screen only: the saved image is the figure alone, without read-outs or notes.
     figures::enable_hover_readouts(figure);
-    auto* label = new QLabel(notes, window);
+    auto* label = ui::plain_label(notes, window);
     label->setAlignment(Qt::AlignCenter);
     grid->addWidget(label, 1, 0, Qt::AlignCenter);
     PlotWindow = window;

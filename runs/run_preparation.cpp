@@ -32,8 +32,11 @@ bool ask(const QString& title, const QString& text) {
     if (question_dialog) {
         return question_dialog(title, text);
     }
-    return QMessageBox::question(ui::Info_Label ? ui::Info_Label->window() : nullptr, title, text,
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, title, {}, QMessageBox::Yes | QMessageBox::No,
+                    ui::Info_Label ? ui::Info_Label->window() : nullptr);
+    box.setTextFormat(Qt::PlainText); // before the text, which names a results folder
+    box.setText(text);
+    return box.exec() == QMessageBox::Yes;
 }
 
 bool removable(const QString& path) {

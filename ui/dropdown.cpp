@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "ui/dropdown.hpp"
 
+#include "ui/plain_text.hpp"
 #include "ui/scaling.hpp"
 
 #include <QAction>
@@ -51,7 +52,7 @@ Dropdown::Dropdown(QWidget* parent, const QStringList& items, const std::optiona
     layout->setSpacing(0);
     option_menu_ = new OptionButton(this);
     if (text) {
-        label_ = new QLabel(*text, this);
+        label_ = plain_label(*text, this);
         layout->addWidget(label_, 0, Qt::AlignHCenter);
         // Screen readers name the menu button by its label, not by the value it shows.
         option_menu_->setAccessibleName(*text);
@@ -167,7 +168,7 @@ void Dropdown::show_value() {
     const int room = metrics.horizontalAdvance(QLatin1Char('0')) * width_;
     const QString shown = metrics.elidedText(value_, Qt::ElideRight, room);
     option_menu_->setText(literal(shown));
-    option_menu_->setToolTip(shown == value_ ? QString() : value_);
+    option_menu_->setToolTip(shown == value_ ? QString() : plain_tooltip(value_));
     for (QAction* action : menu_->actions()) {
         action->setChecked(action->data().toString() == value_);
     }

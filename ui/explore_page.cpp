@@ -6,11 +6,13 @@
 #include "ui/explore_model_line.hpp"
 #include "ui/grid_placement.hpp"
 #include "ui/number_input.hpp"
+#include "ui/plain_text.hpp"
 #include "ui/run_button.hpp"
 #include "ui/scaling.hpp"
 #include "ui/selected_system.hpp"
 #include "ui/simulation_page.hpp"
 #include "ui/startup_scaling.hpp"
+#include "ui/status_label.hpp"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -58,12 +60,16 @@ ExplorePage::ExplorePage(QWidget* parent) : QWidget(parent) {
     setFont(page_font()); // sizes measured while the page is built use it
     QGridLayout* grid = white_page_grid(this);
 
-    heading = new QLabel(this);
-    place(grid, heading, {0, 0, 1, 2, margins(10, 10, 10, 0), Qt::AlignLeft | Qt::AlignVCenter});
+    // Over the figure only: the settings beside it start at the top.
+    heading = plain_label({}, this);
+    heading->setWordWrap(true);
+    heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    heading->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    place(grid, heading, {0, 0, 1, 1, margins(10, 10, 10, 0), Qt::Alignment()});
     build_figure_area();
     build_settings();
     grid->setRowStretch(2, 1);
-    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(0, 1); // the figure takes the width the settings leave
     chain_tab_order();
     enter_runs_main_button({feed, quality, distillate, bottoms, reflux, temperature, points,
                             pressure_from, pressure_to, pressure_steps});
@@ -78,8 +84,8 @@ void ExplorePage::build_figure_area() {
     auto* grid = grid_of(this);
     const double f = picture_scaling_factor;
     figures_ = new QStackedWidget(this);
-    figures_->setFixedSize(logical_pixels(scaled_pixels(kCanvasWidth, f)),
-                           logical_pixels(scaled_pixels(kCanvasHeight, f)));
+    let_figures_grow(figures_, QSize(logical_pixels(scaled_pixels(kCanvasWidth, f)),
+                                     logical_pixels(scaled_pixels(kCanvasHeight, f))));
     figures_->setObjectName("Explore_Figures");
     figures_->setStyleSheet("#Explore_Figures { border: 1px solid #B3B3B3; }");
     for (int i = 0; i < kViews.size(); ++i) {
@@ -88,16 +94,26 @@ void ExplorePage::build_figure_area() {
         layout->setContentsMargins(0, 0, 0, 0);
         figures_->addWidget(holder);
     }
-    place(grid, figures_, {1, 0, 2, 1, margins(10, 20, 10, 0), Qt::AlignTop});
+    place(grid, figures_, {1, 0, 2, 1, margins(10, 20, 10, 10), Qt::Alignment()});
 }
 
 void ExplorePage::build_settings() {
+    // The settings and the stage table below them in a column of their own beside the heading
+    // and the figure: a heading of two lines takes no height from the table.
+    auto* side = new QWidget(this);
+    QGridLayout* column = white_page_grid(side);
+    // The table takes the height left, up to its own; only what a tall window has beyond that
+    // stays empty below it.
+    column->setRowStretch(1, 1000);
+    column->setRowStretch(2, 1);
+    place(grid_of(this), side, {0, 1, 3, 1, {}, Qt::Alignment()});
+
     auto* frame = new QFrame(this);
     frame->setObjectName("Explore_Frame");
     frame->setStyleSheet("#Explore_Frame { border: 1px solid #B3B3B3; }");
     auto* panel = new QGridLayout(frame);
     panel->setContentsMargins(0, 0, 0, 0);
-    place(grid_of(this), frame, {1, 1, 1, 1, margins(0, 20, 20, 10), Qt::AlignLeft | Qt::AlignTop});
+    place(column, frame, {0, 0, 1, 1, margins(0, 20, 20, 10), Qt::AlignLeft | Qt::AlignTop});
 
     // Below the settings rather than below the figure: the figure already takes the canvas's
     // height, and the page must fit the window the simulator page sizes. The table takes the
@@ -113,10 +129,12 @@ void ExplorePage::build_settings() {
     stage_table->horizontalHeader()->setMinimumSectionSize(1);
     stage_table->setAccessibleName("Stage Table");
     // As wide as the settings above it.
-    place(grid_of(this), stage_table, {2, 1, 1, 1, margins(0, 20, 0, 10), Qt::Alignment()});
+    // Right below the settings in a tall window too: its cell is never taller than the table.
+    place(column, stage_table, {1, 0, 1, 1, margins(0, 20, 0, 10), Qt::Alignment()})
+        ->setMaximumHeight(stage_table->maximumHeight() + logical_pixels(10));
     stage_table->hide();
 
-    status = new QLabel(frame);
+    status = new StatusLabel({}, frame);
     status->setAlignment(Qt::AlignCenter);
     // A long message wraps inside the panel rather than widening the window, and every message
     // has the same room, so that nothing below it moves.
@@ -286,7 +304,7 @@ void ExplorePage::set_view_status(const QString& view, const QString& text,
 void ExplorePage::show_status(int view) {
     status->setText(keep_quantities_together(statuses_[view].text));
     // The whole text, should a message ever need more lines than the line has room for.
-    status->setToolTip(statuses_[view].text);
+    status->setToolTip(plain_tooltip(statuses_[view].text));
     status->setStyleSheet("QLabel { background-color: " + statuses_[view].background + "; }");
 }
 

@@ -31,8 +31,8 @@ struct ExploreContext {
     QString key() const { return system + '\n' + pressure_text + '\n' + unit; }
 };
 
-// The Explore page: the system, pressure and unit chosen on the simulator page, named at the
-// top; a live figure of the canvas's size on the left; on the right the status line, the view
+// The Explore page: the system, pressure and unit chosen on the simulator page, named above a
+// live figure on the left that grows with the window; on the right the status line, the view
 // selector, the chosen view's settings, the Save button and, for McCabe-Thiele, the stage table.
 // The page only shows and reads: the calculations are connected to its buttons where the program is
 // put together. When the simulator's system, pressure or unit change, every view drawn for the

@@ -34,7 +34,9 @@ void show_copyable_message(QWidget* parent, const QString& title, const QString&
         shower()(parent, title, text);
         return;
     }
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Information, title, {}, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText); // before the text: an address is shown as written
+    box.setText(text);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.exec();
 }

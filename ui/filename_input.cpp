@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "ui/filename_input.hpp"
 
+#include "ui/plain_text.hpp"
+
 #include <QLineEdit>
 #include <utility>
 
@@ -76,7 +78,8 @@ void FilenameInput::update_folder_preview() {
         return;
     }
     const QString name = problem_with(filename()) ? default_ : filename();
-    setToolTip(QStringLiteral("Results of the next run go to\n") + folder_for_(name));
+    setToolTip(
+        plain_tooltip(QStringLiteral("Results of the next run go to\n") + folder_for_(name)));
 }
 
 void FilenameInput::entry_FocusOut_handler() {

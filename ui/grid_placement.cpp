@@ -47,6 +47,11 @@ QGroupBox* labelled_frame(const QString& title, QWidget* parent) {
     return frame;
 }
 
+void let_figures_grow(QWidget* area, QSize canvas) {
+    area->setMinimumSize(canvas / 2);
+    area->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
 QGridLayout* grid_of(QWidget* widget) {
     return static_cast<QGridLayout*>(widget->layout());
 }

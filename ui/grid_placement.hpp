@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QSize>
 
 class QGridLayout;
 class QGroupBox;
@@ -32,6 +33,11 @@ QMargins margins(int left, int right, int top, int bottom);
 // A labelled frame with a grid inside, its style margins and spacing kept at their device size
 // on a scaled desktop.
 QGroupBox* labelled_frame(const QString& title, QWidget* parent);
+
+// The figures of a page grow with the window: `area` takes the room its cells have, at least
+// half of `canvas` (logical pixels), so that a heading of two lines or a small screen never
+// pushes a figure's bottom off the window.
+void let_figures_grow(QWidget* area, QSize canvas);
 
 // Gives a page its grid (no margins, no spacing) on a white background.
 QGridLayout* white_page_grid(QWidget* page);

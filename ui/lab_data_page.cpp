@@ -5,13 +5,16 @@
 #include "thermo/lab_fit.hpp"
 #include "thermo/model_text.hpp"
 #include "ui/dropdown.hpp"
+#include "ui/fitted_columns.hpp"
 #include "ui/grid_placement.hpp"
 #include "ui/number_input.hpp"
+#include "ui/plain_text.hpp"
 #include "ui/run_button.hpp"
 #include "ui/scaling.hpp"
 #include "ui/selected_system.hpp"
 #include "ui/simulation_page.hpp"
 #include "ui/startup_scaling.hpp"
+#include "ui/status_label.hpp"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -65,9 +68,8 @@ namespace {
 QTableWidget* read_only_table(QWidget* parent, const QString& name) {
     auto* table = new QTableWidget(parent);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setStretchLastSection(true);
-    table->setWordWrap(false); // one line per model, whatever width a column had when filled
+    // One line per model where the tab has the room; every column in view where it has not.
+    keep_columns_fitted(table);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->setAccessibleName(name);
     return table;
@@ -75,7 +77,8 @@ QTableWidget* read_only_table(QWidget* parent, const QString& name) {
 
 void fill_table(QTableWidget* table, const QStringList& headers, const QList<QStringList>& rows) {
     table->clear();
-    table->setColumnCount(static_cast<int>(headers.size()) - 1);
+    // No headings, no columns: a cleared table shows no numbered columns.
+    table->setColumnCount(std::max(0, static_cast<int>(headers.size()) - 1));
     table->setHorizontalHeaderLabels(headers.mid(1));
     table->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
@@ -87,10 +90,7 @@ void fill_table(QTableWidget* table, const QStringList& headers, const QList<QSt
         }
     }
     // As tall as its rows, so that the tests below it keep their room.
-    table->resizeRowsToContents();
-    table->setFixedHeight(table->horizontalHeader()->sizeHint().height() +
-                          table->verticalHeader()->length() + 2 * table->frameWidth() +
-                          table->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    fit_columns(table);
 }
 
 QWidget* figure_holder(QWidget* parent) {
@@ -120,12 +120,12 @@ LabDataPage::LabDataPage(QWidget* parent) : QWidget(parent) {
     Lab_Data_Page = this;
     setFont(page_font()); // sizes measured while the page is built use it
     QGridLayout* grid = white_page_grid(this);
-    heading = new QLabel(this);
+    heading = plain_label({}, this);
     place(grid, heading, {0, 0, 1, 2, margins(10, 10, 10, 0), Qt::AlignLeft | Qt::AlignVCenter});
     build_figure_area();
     build_panel();
     grid->setRowStretch(2, 1);
-    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(0, 1); // the figures take the width the panel leaves
     // The citation follows the cells once a burst of changes (a paste, a file) is over.
     citation_timer_ = new QTimer(this);
     citation_timer_->setSingleShot(true);
@@ -167,11 +167,11 @@ void LabDataPage::watch_cells() {
 
 void LabDataPage::build_figure_area() {
     figure_tabs = new QTabWidget(this);
-    figure_tabs->setFixedSize(base_pixels(kCanvasWidth), base_pixels(kCanvasHeight));
+    let_figures_grow(figure_tabs, QSize(base_pixels(kCanvasWidth), base_pixels(kCanvasHeight)));
     figure_tabs->addTab(figure_holder(figure_tabs), kTabs[0]);
     figure_tabs->addTab(figure_holder(figure_tabs), kTabs[1]);
     figure_tabs->addTab(build_models_tab(), kTabs[2]);
-    place(grid_of(this), figure_tabs, {1, 0, 2, 1, margins(10, 20, 10, 10), Qt::AlignTop});
+    place(grid_of(this), figure_tabs, {1, 0, 2, 1, margins(10, 20, 10, 10), Qt::Alignment()});
 }
 
 QWidget* LabDataPage::build_models_tab() {
@@ -186,22 +186,22 @@ QWidget* LabDataPage::build_models_tab() {
     auto* layout = new QVBoxLayout(tab);
     statistics_table = read_only_table(tab, "Model Statistics");
     parameter_table = read_only_table(tab, "Model Parameters");
-    tests = new QLabel(tab);
+    tests = plain_label({}, tab);
     tests->setWordWrap(true);
     tests->setTextInteractionFlags(Qt::TextSelectableByMouse);
     tests->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    layout->addWidget(new QLabel("Deviations of Each Model From the Data", tab));
+    layout->addWidget(plain_label("Deviations of Each Model From the Data", tab));
     layout->addWidget(statistics_table);
-    model_notes = new QLabel(tab);
+    model_notes = plain_label({}, tab);
     model_notes->setWordWrap(true);
     model_notes->setTextInteractionFlags(Qt::TextSelectableByMouse);
     model_notes->setAccessibleName("Model Notes");
     layout->addWidget(model_notes);
     layout->addSpacing(6);
-    layout->addWidget(new QLabel("Parameters (± Standard Error)", tab));
+    layout->addWidget(plain_label("Parameters (± Standard Error)", tab));
     layout->addWidget(parameter_table);
     layout->addSpacing(6);
-    layout->addWidget(new QLabel("Consistency Tests", tab));
+    layout->addWidget(plain_label("Consistency Tests", tab));
     layout->addWidget(tests, 1);
     return scroll;
 }
@@ -216,7 +216,7 @@ void LabDataPage::build_panel() {
     // panel never asks for more height than the window has.
     place(grid_of(this), frame, {1, 1, 2, 1, margins(0, 20, 20, 10), Qt::AlignLeft});
 
-    status = new QLabel(frame);
+    status = new StatusLabel({}, frame);
     status->setAlignment(Qt::AlignCenter);
     status->setWordWrap(true); // a long message wraps inside the panel, never widening it
     status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
@@ -256,7 +256,7 @@ QWidget* LabDataPage::build_data_group(QWidget* parent) {
 
     // One line, cut to the table's width, the whole citation in its tool tip: a long citation
     // must not make the page taller than the window.
-    citation_label = new QLabel(group);
+    citation_label = plain_label({}, group);
     citation_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     place(grid, citation_label, {2, 0, 1, 1, margins(10, 10, 0, 10), Qt::Alignment()});
     connect(add_row_button, &QPushButton::clicked, this, [this] { add_row(); });
@@ -385,7 +385,8 @@ void LabDataPage::set_status(const QString& text, const QString& background) {
         message_key_ = context_key();
     }
     status->setText(text);
-    status->setToolTip(text); // the whole text, should it ever need more lines than there are
+    // The whole text, should it ever need more lines than there are.
+    status->setToolTip(plain_tooltip(text));
     status->setStyleSheet("QLabel { background-color: " + background + "; }");
 }
 

@@ -5,6 +5,7 @@
 // settings takes away.
 #include "inputs/lab_provenance.hpp"
 #include "ui/lab_data_page.hpp"
+#include "ui/plain_text.hpp"
 #include "ui/number_input.hpp"
 #include "ui/simulation_page.hpp"
 
@@ -101,7 +102,7 @@ void LabDataPage::show_citation() {
     const int width = std::max(data_table->width(), base_pixels(kDataTableWidth));
     citation_label->setText(
         citation_label->fontMetrics().elidedText(lines.join(' '), Qt::ElideRight, width));
-    citation_label->setToolTip(lines.join('\n'));
+    citation_label->setToolTip(plain_tooltip(lines.join('\n')));
 }
 
 void LabDataPage::settings_changed() {

@@ -5,6 +5,7 @@
 #include "inputs/lab_data.hpp"
 #include "ui/lab_data_page.hpp"
 #include "ui/number_input.hpp"
+#include "ui/plain_text.hpp"
 #include "ui/run_button.hpp"
 
 #include <QApplication>
@@ -146,7 +147,7 @@ void LabDataPage::mark_problem(int row, int column, const QString& message) {
             data_table->setItem(row, c, item);
         }
         item->setBackground(kProblemColour);
-        item->setToolTip(message);
+        item->setToolTip(plain_tooltip(message));
     }
     marking_ = false;
     marked_ = true;

@@ -3,6 +3,7 @@
 #include "ui/labelled_entry.hpp"
 
 #include "ui/page_switch.hpp"
+#include "ui/plain_text.hpp"
 #include "ui/scaling.hpp"
 #include "ui/theme.hpp"
 
@@ -42,9 +43,9 @@ LabelledEntry::LabelledEntry(QWidget* parent, const QString& text, const QString
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    label_ = new QLabel(text, this);
+    label_ = plain_label(text, this);
     entry_ = new QLineEdit(initial_text, this);
-    error_label_ = new QLabel(this);
+    error_label_ = plain_label({}, this);
     error_label_->setStyleSheet(QStringLiteral("color: red;"));
     error_label_->setAlignment(Qt::AlignCenter);
 

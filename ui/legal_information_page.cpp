@@ -4,6 +4,7 @@
 
 #include "ui/assets.hpp"
 #include "ui/external_open.hpp"
+#include "ui/plain_text.hpp"
 #include "ui/scaling.hpp"
 
 #include <QApplication>
@@ -288,7 +289,7 @@ LegalInformationPage::LegalInformationPage(QWidget* parent, QWidget* /*controlle
     auto* content = new QWidget(this);
     content->setObjectName(QStringLiteral("legal_content"));
 
-    auto* heading = new QLabel(QStringLiteral("Legal Information"), content);
+    auto* heading = plain_label(QStringLiteral("Legal Information"), content);
     heading->setObjectName(QStringLiteral("legal_heading"));
     heading->setFont(scaled_font(kFamily, kHeadingPoints));
 

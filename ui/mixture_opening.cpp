@@ -47,8 +47,8 @@ QString Open_Mixture(QWidget* parent) {
     return path.isEmpty() ? QString() : open_file(path);
 }
 
-void open_start_up_mixtures() {
-    const QStringList refusals = open_mixtures_folder(mixtures_folder());
+void open_start_up_mixtures(const QString& folder) {
+    const QStringList refusals = open_mixtures_folder(folder);
     SimulationPage::Mixtures_Changed();
     if (!refusals.isEmpty()) {
         set_status(refusals.front(), "yellow");

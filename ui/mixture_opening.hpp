@@ -22,8 +22,9 @@ QString Open_Mixture(QWidget* parent);
 // The same for a path already chosen; true when the mixture was opened.
 bool open_mixture_file(const QString& path);
 
-// At start: the mixture files found in mixtures_folder(). The first refusal, if any, goes to
-// the status label; the simulation page keeps showing its first built-in type.
-void open_start_up_mixtures();
+// At start: the mixture files found in `folder` (the program's is mixtures_folder()). The first
+// refusal, if any, goes to the status label; the simulation page keeps showing its first
+// built-in type.
+void open_start_up_mixtures(const QString& folder);
 
 } // namespace ui

@@ -12,6 +12,7 @@
 #include "ui/number_input.hpp"
 #include "ui/opened_mixtures.hpp"
 #include "ui/picture_cache.hpp"
+#include "ui/plain_text.hpp"
 #include "ui/run_button.hpp"
 #include "ui/scaling.hpp"
 #include "ui/startup_scaling.hpp"
@@ -144,7 +145,7 @@ void SimulationPage::build_settings(QGridLayout* grid) {
     panel->setContentsMargins(0, 0, 0, 0);
     place(grid, VLE_Frame, {1, 3, 3, 3, margins(20, 20, 20, 20), Qt::AlignLeft | Qt::AlignVCenter});
 
-    auto* notice = new QLabel("Brevant \u00A9 The Brevant contributors", this);
+    auto* notice = plain_label("Brevant \u00A9 The Brevant contributors", this);
     QWidget* notice_holder = place(grid, notice, {3, 0, 1, 6, {}, Qt::AlignLeft | Qt::AlignBottom});
     notice_holder->setAttribute(Qt::WA_TransparentForMouseEvents);
     notice_holder->raise();

@@ -3,9 +3,12 @@
 #include "figures/explore_figure.hpp"
 #include "figures/figure_style.hpp"
 #include "figures/hover_readout.hpp"
+#include "tests/support/shown_text.hpp"
 #include "thermo/isothermal.hpp"
 #include "thermo/numbers.hpp"
 
+#include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 #include <memory>
 #include <qcustomplot.h>
@@ -55,4 +58,21 @@ TEST(HoverReadout, CaptionKeepsTheBottomFree) {
     auto* caption = qobject_cast<QCPItemText*>(plot->item(0));
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->text(), "Inputs: one\nResults: two");
+}
+
+// A read-out names components from the user's files: its tool tip shows them as written.
+TEST(HoverReadout, NamesAreShownAsWritten) {
+    const auto plot = pxy_figure();
+    auto* bubble = qobject_cast<QCPCurve*>(plot->plottable(0));
+    ASSERT_NE(bubble, nullptr);
+    const QString text = "<img src=x width=9999> = 0.5000\n<h1>Heavy</h1> = 0.5000";
+    figures::set_readouts(bubble, QStringList(bubble->data()->size(), text));
+    figures::enable_hover_readouts(plot.get());
+    plot->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(plot.get()));
+    QTest::mouseMove(plot.get(), pixel_of(bubble, 2).toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
+    const QString shown = test_support::shown_tooltip(QToolTip::text());
+    EXPECT_EQ(shown.toStdString(), text.toStdString());
+    QToolTip::hideText();
 }

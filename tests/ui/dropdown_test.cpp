@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
+#include "tests/support/shown_text.hpp"
 #include "tests/ui/focus_window.hpp"
 #include "ui/dropdown.hpp"
 
@@ -168,7 +169,7 @@ TEST(Dropdown, ALongValueIsCutAndShownWholeInTheToolTip) {
     EXPECT_TRUE(w.button()->toolTip().isEmpty()); // a value that fits needs none
     w.dropdown->set(name);
     EXPECT_TRUE(w.button()->text().endsWith(QChar(0x2026))) << w.button()->text().toStdString();
-    EXPECT_EQ(w.button()->toolTip(), name);
+    EXPECT_EQ(test_support::shown_tooltip(w.button()->toolTip()), name);
     EXPECT_EQ(w.button()->width(), width);
     w.dropdown->set("Ethanol-Water");
     EXPECT_TRUE(w.button()->toolTip().isEmpty());

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
+#include "tests/support/shown_text.hpp"
 #include "tests/ui/focus_window.hpp"
 #include "ui/filename_input.hpp"
 #include "ui/theme.hpp"
@@ -13,6 +14,8 @@
 #include <string>
 
 namespace {
+
+using test_support::shown_tooltip;
 
 // The results-name field of the simulator, shown in an active window with the focus in it.
 struct NameWindow {
@@ -136,7 +139,7 @@ TEST(FilenameInput, TooltipShowsTheFolderTheNextRunWritesTo) {
     EXPECT_TRUE(w.input->toolTip().isEmpty()); // nothing to show until a folder rule is given
     w.input->set_folder_preview([](const QString& name) { return "/docs/Brevant/" + name; });
     const QString prefix = QStringLiteral("Results of the next run go to\n/docs/Brevant/");
-    EXPECT_EQ(w.input->toolTip(), prefix + "VLE-Results");
+    EXPECT_EQ(shown_tooltip(w.input->toolTip()), prefix + "VLE-Results");
 
     const struct {
         QString typed;
@@ -149,10 +152,10 @@ TEST(FilenameInput, TooltipShowsTheFolderTheNextRunWritesTo) {
     for (const auto& c : cases) {
         erase_text(w.entry());
         type_text(w.entry(), c.typed);
-        EXPECT_EQ(w.input->toolTip(), prefix + c.shown) << c.typed.toStdString();
+        EXPECT_EQ(shown_tooltip(w.input->toolTip()), prefix + c.shown) << c.typed.toStdString();
     }
     w.input->set(QStringLiteral("Other"));
-    EXPECT_EQ(w.input->toolTip(), prefix + "Other");
+    EXPECT_EQ(shown_tooltip(w.input->toolTip()), prefix + "Other");
 }
 
 } // namespace
