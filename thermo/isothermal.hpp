@@ -20,8 +20,22 @@ struct IsothermalPoint {
     double gamma2;
 };
 
+// An azeotrope of the isothermal diagram: where y = x, the bubble pressure has its maximum (a
+// minimum-boiling azeotrope) or its minimum (maximum-boiling).
+struct IsothermalAzeotrope {
+    double x; // MVC mole fraction, refined to 1e-9
+    double P; // its bubble pressure, mmHg
+    bool pressure_maximum;
+};
+
+// "minimum-boiling" or "maximum-boiling", as azeotrope_kind words the isobaric ones.
+std::string azeotrope_kind(const IsothermalAzeotrope& azeotrope);
+
 struct IsothermalResult {
     std::vector<IsothermalPoint> points;
+    // At T, in order of x: where γ1 P1sat − γ2 P2sat (the sign of y − x) changes sign on a
+    // 400-step scan, bisected on the model. Explicit at fixed T, like the points.
+    std::vector<IsothermalAzeotrope> azeotropes;
     bool usable; // T lies at or above the lowest liquid temperature and at or below the critical
                  // bound
     CriticalBound critical;

@@ -215,7 +215,7 @@ TEST_F(ExploreRun, PxyAndAzeotropeViewsDrawTheComputedPoints) {
     ASSERT_EQ(sweep.boundaries.size(), 1u);
     const double boundary = sweep.boundaries[0] / (760 / 101.325);
     EXPECT_EQ(plain(page->status->text()),
-              "Azeotrope Between 20 and 120 kPa\nIt Leaves the Composition Range at " +
+              "Azeotrope Between 20 and 120 kPa\nThe azeotrope enters the composition range at " +
                   QString::fromStdString(thermo::message_number(boundary)) + " kPa");
     // Every swept azeotrope, and the curve reaches the pressure the status names.
     const auto composition = curve(figure(2), "");

@@ -54,7 +54,8 @@ TEST_F(LabRun, PasteFitAndSave) {
     EXPECT_EQ(cell(0, 1), "T/K");
     EXPECT_EQ(cell(21, 3), "0.969");
     click(page->fit_button);
-    EXPECT_TRUE(page->status->text().startsWith("21 Points at 759.812 mmHg: Best Fit "))
+    // The table's pressure as it wrote it, not converted to the simulator's unit.
+    EXPECT_TRUE(page->status->text().startsWith("21 Points at 101.3 kPa: Best Fit "))
         << page->status->text().toStdString();
     EXPECT_NE(page->status->text().indexOf("Herington: Consistent"), -1);
     EXPECT_EQ(page->statistics_table->rowCount(), 5);
@@ -110,7 +111,8 @@ TEST_F(LabRun, PasteFitAndSave) {
     EXPECT_EQ(sheet["A2"].toObject()["value"].toString(), "Save #");
     EXPECT_EQ(sheet["B3"].toObject()["value"].toString(), "Lab Data");
     EXPECT_EQ(sheet["B4"].toObject()["value"].toString(), "Ethanol-Water");
-    EXPECT_EQ(sheet["A7"].toObject()["value"].toString(), "Pressure (mmHg)");
+    EXPECT_EQ(sheet["A7"].toObject()["value"].toString(), "Pressure (kPa)");
+    EXPECT_EQ(sheet["B7"].toObject()["value"].toDouble(), 101.3);
     EXPECT_EQ(sheet["J2"].toObject()["value"].toDouble(), 2); // the second save, beside the first
     // Each label has its value beside it, wherever the layout puts it.
     QMap<QString, QJsonValue> beside;
@@ -157,8 +159,9 @@ TEST_F(LabRun, DataOfAnotherSystemOrAnImpossibleTemperatureAreRefused) {
     paste("T/K\tx1\ty1\n368.18\t0.018\t0.18\n95.03\t0.079\t0.418\n359.7\t0.09\t0.441\n");
     click(page->fit_button);
     EXPECT_EQ(page->status->text(),
-              "Data table: row 3: the temperature -178.12 °C lies below the melting point of "
-              "Ethanol (-114 °C), where no liquid of Ethanol-Water exists.");
+              "Data table: row 3: the temperature 95.03 K (-178.12 °C) lies below the melting "
+              "point of Ethanol (-114 °C), where no liquid of Ethanol-Water exists: is this "
+              "column in °C?");
     EXPECT_EQ(page->data_table->item(2, 0)->background().color(), QColor(255, 255, 0));
     EXPECT_EQ(page->diagram_figure(), nullptr);
     click(page->save_button);
@@ -169,7 +172,7 @@ TEST_F(LabRun, DataOfAnotherSystemOrAnImpossibleTemperatureAreRefused) {
     click(page->fit_button);
     EXPECT_EQ(page->status->text(),
               "Data table: the measured temperatures, 78.1–95.0 °C, lie outside the 55.5–64.7 °C "
-              "that Acetone-Methanol boils at under 759.812 mmHg: is this the right system?");
+              "that Acetone-Methanol boils at under 101.3 kPa: is this the right system?");
     EXPECT_EQ(page->diagram_figure(), nullptr);
 }
 
