@@ -153,6 +153,22 @@ TEST_F(LabRun, ABadCellIsMarkedAndNothingIsFitted) {
     EXPECT_EQ(page->data_table->item(2, 1)->background().style(), Qt::NoBrush);
 }
 
+// An NRTL α outside the range the field names is refused, not fitted with.
+TEST_F(LabRun, AnAlphaOutsideItsRangeIsRefused) {
+    window->show_frame(ui::PageKind::LabDataPage);
+    paste(example_text());
+    type_into(page->alpha->entry(), "2");
+    QTest::keyClick(page->alpha->entry(), Qt::Key_Return); // Enter there runs Fit
+    QApplication::processEvents();
+    EXPECT_EQ(page->status->text(), "NRTL α = 2 is outside its range: please enter an α from 0.01 "
+                                    "to 1 (0.3 suits most pairs).");
+    EXPECT_EQ(page->diagram_figure(), nullptr);
+    type_into(page->alpha->entry(), "0.3");
+    click(page->fit_button);
+    EXPECT_TRUE(page->status->text().startsWith("21 Points at 101.3 kPa: Best Fit "))
+        << page->status->text().toStdString();
+}
+
 // Data that cannot belong to the system are refused before fitting, with the table's row marked.
 TEST_F(LabRun, DataOfAnotherSystemOrAnImpossibleTemperatureAreRefused) {
     window->show_frame(ui::PageKind::LabDataPage);
