@@ -169,6 +169,21 @@ TEST_F(LabRun, AnAlphaOutsideItsRangeIsRefused) {
         << page->status->text().toStdString();
 }
 
+// Data at the pure ends only determine neither test: the status says so, as brevant-cli does,
+// and never "Consistent (Mean |Δy| = 0.0000)".
+TEST_F(LabRun, PureEndsGiveNoVerdict) {
+    window->show_frame(ui::PageKind::LabDataPage);
+    paste("T/°C\tx1\ty1\n100\t0\t0\n78.3\t1\t1\n100\t0\t0\n78.3\t1\t1\n");
+    click(page->fit_button);
+    const QString status = page->status->text();
+    EXPECT_NE(status.indexOf("\nHerington: No Result: "), -1) << status.toStdString();
+    EXPECT_NE(status.indexOf("\nPoint Test: No Result: the point test needs measured vapour "
+                             "fractions between x = 0 and 1"),
+              -1)
+        << status.toStdString();
+    EXPECT_EQ(status.indexOf("Consistent"), -1) << status.toStdString();
+}
+
 // Data that cannot belong to the system are refused before fitting, with the table's row marked.
 TEST_F(LabRun, DataOfAnotherSystemOrAnImpossibleTemperatureAreRefused) {
     window->show_frame(ui::PageKind::LabDataPage);
