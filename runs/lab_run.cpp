@@ -122,6 +122,11 @@ void fit_lab_data() {
     const double simulator_shown = thermo::round_decimal(simulator_entry.value_or(0), 3);
     const double simulator_P =
         simulator_shown * thermo::det_sys_pressure(1, simulator_unit.toStdString());
+    std::vector<thermo::MeantPressure> simulator_meant;
+    if (simulator_entry) {
+        simulator_meant.push_back({simulator_P, thermo::shortest_text(simulator_shown) + " " +
+                                                    simulator_unit.toStdString()});
+    }
     const QString unit = column ? text(column->unit) : simulator_unit;
     const double shown = column ? column->shown : simulator_shown;
     const double P = column ? column->mmHg : simulator_P;
@@ -150,8 +155,7 @@ void fit_lab_data() {
     }
     fitted.condition = text(thermo::title_text(shown)) + " " + unit;
     if (refuse_foreign_data(record.points, fitted.mixture, record.rows, fitted.condition,
-                            {unit.toStdString(), simulator_P > 0 ? std::vector<double>{simulator_P}
-                                                                 : std::vector<double>{}})) {
+                            {unit.toStdString(), simulator_meant})) {
         return;
     }
     record.analysis = thermo::analyse_lab_data(

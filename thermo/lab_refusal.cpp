@@ -165,20 +165,22 @@ LabRefusal pressure_slip(const LabPoints& data, const Mixture& mixture,
     if (!offset || std::abs(*offset) <= kPressureSlipOffset) {
         return {};
     }
-    std::vector<double> candidates = pressures.others;
-    candidates.insert(candidates.begin(), kStandardPressure);
-    for (const double P : candidates) {
-        if (std::abs(P - data.P) <= kSamePressure * data.P) {
+    std::vector<MeantPressure> candidates = pressures.others;
+    candidates.insert(candidates.begin(),
+                      {kStandardPressure,
+                       message_number(kStandardPressure / det_sys_pressure(1, pressures.unit)) +
+                           " " + pressures.unit});
+    for (const MeantPressure& meant : candidates) {
+        if (std::abs(meant.mmHg - data.P) <= kSamePressure * data.P) {
             continue;
         }
-        const std::optional<double> there = median_offset(data, mixture, P);
+        const std::optional<double> there = median_offset(data, mixture, meant.mmHg);
         if (there && std::abs(*there) <= kPressureFitOffset) {
-            const std::string meant =
-                message_number(P / det_sys_pressure(1, pressures.unit)) + " " + pressures.unit;
             return {"the measured temperatures lie " + fixed_text(std::abs(*offset), 1) + " K " +
                         (*offset > 0 ? "above" : "below") + " the bubble temperatures of " +
                         mixture.name + " under " + condition + " (the median over the rows); at " +
-                        meant + " these temperatures would fit: was the pressure " + meant + "?",
+                        meant.text + " these temperatures would fit: was the pressure " +
+                        meant.text + "?",
                     0};
         }
     }

@@ -40,11 +40,17 @@ struct LabRefusal {
     int row = 0; // the row it names, as the source numbers it; 0 for the whole data
 };
 
-// The pressures a refusal may name besides the data's: their unit (the user's) and any the
-// student may have meant other than 760 mmHg (mmHg).
+// A pressure the student may have meant, in mmHg and as they entered it ("500 mmHg").
+struct MeantPressure {
+    double mmHg;
+    std::string text;
+};
+
+// The pressures a refusal may name besides the data's: the user's unit (760 mmHg is named in
+// it) and any other the student may have meant, such as the simulator's.
 struct LabPressures {
     std::string unit = "mmHg";
-    std::vector<double> others;
+    std::vector<MeantPressure> others;
 };
 
 // `rows` numbers the points as their source does (a file's lines, a table's rows); `condition`

@@ -207,6 +207,21 @@ TEST_F(LabRun, DataOfAnotherSystemOrAnImpossibleTemperatureAreRefused) {
     EXPECT_EQ(page->diagram_figure(), nullptr);
 }
 
+// Data measured at 1 atm, without a pressure column, fitted at the simulator's 500 mmHg: the
+// pressure is named as the likely fault.
+TEST_F(LabRun, APressureThatDoesNotFitTheDataIsNamed) {
+    window->show_frame(ui::PageKind::LabDataPage);
+    type_into(ui::P_set->entry(), "500");
+    paste("T/K\tx1\ty1\n368.18\t0.018\t0.18\n359.7\t0.09\t0.441\n355.38\t0.244\t0.567\n"
+          "352.96\t0.488\t0.652\n351.64\t0.711\t0.76\n351.26\t0.914\t0.912\n");
+    click(page->fit_button);
+    EXPECT_EQ(page->status->text(),
+              "Data table: the measured temperatures lie 10.5 K above the bubble temperatures of "
+              "Ethanol-Water under 500.0 mmHg (the median over the rows); at 760 mmHg these "
+              "temperatures would fit: was the pressure 760 mmHg?");
+    EXPECT_EQ(page->diagram_figure(), nullptr);
+}
+
 TEST_F(LabRun, OpenAddAndDeleteRows) {
     window->show_frame(ui::PageKind::LabDataPage);
     runs::set_lab_open_dialog([](const QString&, const QString&) { return kExample; });

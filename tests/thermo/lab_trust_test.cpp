@@ -116,12 +116,13 @@ TEST(LabRefusal, APressureThatDoesNotFitTheDataIsNamed) {
          "the measured temperatures lie 10.4 K above the bubble temperatures of Ethanol-Water "
          "under 66.661 kPa (the median over the rows); at 101.325 kPa" +
              fit + "101.325 kPa?"},
+        // The simulator's pressure as the student entered it, whatever the data's unit.
         {"the simulator's pressure",
          given_760,
-         "760 mmHg",
-         {"mmHg", {500}},
+         "101.325 kPa",
+         {"kPa", {{500, "500 mmHg"}}},
          "the measured temperatures lie 10.5 K below the bubble temperatures of Ethanol-Water "
-         "under 760 mmHg (the median over the rows); at 500 mmHg" +
+         "under 101.325 kPa (the median over the rows); at 500 mmHg" +
              fit + "500 mmHg?"},
         // Without the pressure they were measured at, they are data that do not fit.
         {"no pressure that fits them",
