@@ -86,7 +86,7 @@ function laid_out(values, headers, rows) {
 }
 
 const info = (view, system, MVC, LVC) => [["Save #", 1], ["View", view], ["Binary System", system], ["MVC", MVC], ["LVC", LVC]];
-const csv_rows = (args) => execFileSync(cli, [...args, "--format", "csv"], { encoding: "utf8" }).trim().split("\n").slice(1).map((line) => line.split(",").slice(1).map(Number));
+const csv_rows = (args) => execFileSync(cli, [...args, "--format", "csv"], { encoding: "utf8" }).split("\n\n")[0].trim().split("\n").slice(1).map((line) => line.split(",").slice(1).map(Number));
 
 const kExploreWorkbooks = [
   {
