@@ -27,12 +27,16 @@ double temperature_option(const std::string& text) {
 constexpr int kFractionDecimals = 4;
 constexpr int kPressureDecimals = 3;
 
-std::string azeotrope_json(const thermo::IsothermalAzeotrope& azeotrope, double per_unit) {
+std::string azeotrope_json(const thermo::IsothermalAzeotrope& azeotrope, const Header& header,
+                           double per_unit) {
     return "{\"x\": " +
            thermo::shortest_text(thermo::round_scaled(azeotrope.x, kFractionDecimals)) +
            ", \"P\": " +
            thermo::shortest_text(thermo::round_scaled(azeotrope.P / per_unit, kPressureDecimals)) +
-           ", \"kind\": " + json_string(thermo::azeotrope_kind(azeotrope)) + "}";
+           ", \"kind\": " + json_string(thermo::azeotrope_kind(azeotrope)) + ", \"sentence\": " +
+           json_string(thermo::isothermal_azeotrope_sentence(azeotrope, header.MVC, header.unit,
+                                                             per_unit)) +
+           "}";
 }
 
 // What follows the table: a csv block, or one line per azeotrope ("No azeotrope at 70 °C").
@@ -52,14 +56,11 @@ void write_azeotropes(std::ostream& out, const std::string& format, const Header
         return;
     }
     if (azeotropes.empty()) {
-        out << "No azeotrope at " << thermo::shortest_text(header.condition) << " °C\n";
+        out << thermo::no_isothermal_azeotrope_sentence(header.condition) << '\n';
     }
     for (const thermo::IsothermalAzeotrope& azeotrope : azeotropes) {
-        out << "Azeotrope: x = " << thermo::fixed_text(azeotrope.x, kFractionDecimals) << " ("
-            << header.MVC
-            << "), P = " << thermo::fixed_text(azeotrope.P / per_unit, kPressureDecimals) << ' '
-            << header.unit << ", " << thermo::azeotrope_kind(azeotrope) << " (pressure "
-            << (azeotrope.pressure_maximum ? "maximum" : "minimum") << ")\n";
+        out << thermo::isothermal_azeotrope_sentence(azeotrope, header.MVC, header.unit, per_unit)
+            << '\n';
     }
 }
 
@@ -91,8 +92,8 @@ int pxy_command(std::vector<std::string> args, std::ostream& out, std::ostream& 
         out << render_json(header, table, false,
                            ", \"azeotropes\": " +
                                json_array(result.azeotropes,
-                                          [per_unit](const thermo::IsothermalAzeotrope& a) {
-                                              return azeotrope_json(a, per_unit);
+                                          [&](const thermo::IsothermalAzeotrope& a) {
+                                              return azeotrope_json(a, header, per_unit);
                                           }) +
                                warnings_json(warnings));
     } else {

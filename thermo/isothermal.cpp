@@ -46,6 +46,19 @@ std::string azeotrope_kind(const IsothermalAzeotrope& azeotrope) {
     return azeotrope.pressure_maximum ? "minimum-boiling" : "maximum-boiling";
 }
 
+std::string isothermal_azeotrope_sentence(const IsothermalAzeotrope& azeotrope,
+                                          const std::string& MVC, const std::string& unit,
+                                          double mmHg_per_unit) {
+    return "Azeotrope: x = " + fixed_text(azeotrope.x, 4) + " (" + MVC +
+           "), P = " + fixed_text(azeotrope.P / mmHg_per_unit, 3) + " " + unit + ", " +
+           azeotrope_kind(azeotrope) + " (pressure " +
+           (azeotrope.pressure_maximum ? "maximum" : "minimum") + ")";
+}
+
+std::string no_isothermal_azeotrope_sentence(double T) {
+    return "No azeotrope at " + shortest_text(T) + " °C";
+}
+
 bool is_liquid_temperature(const Mixture& mixture, double T) {
     return std::isfinite(T) && above_lower_bound(lowest_liquid_temperature(mixture), T) &&
            T <= round_scaled(lower_critical_temperature(mixture).celsius, 2);

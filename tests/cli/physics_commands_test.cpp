@@ -136,7 +136,9 @@ TEST(CliPxy, StatesTheAzeotropeInEveryFormat) {
         {"Hexane-Ethanol", "csv",
          "\n\nAzeotrope,x (Hexane),P (mmHg),Kind\n1,0.6843,553.303,minimum-boiling\n"},
         {"Hexane-Ethanol", "json",
-         "\"azeotropes\": [{\"x\": 0.6843, \"P\": 553.303, \"kind\": \"minimum-boiling\"}]"},
+         "\"azeotropes\": [{\"x\": 0.6843, \"P\": 553.303, \"kind\": \"minimum-boiling\", "
+         "\"sentence\": \"Azeotrope: x = 0.6843 (Hexane), P = 553.303 mmHg, minimum-boiling "
+         "(pressure maximum)\"}]"},
         {"Methanol-2-Propanol", "table", "\nNo azeotrope at 50 °C\n"},
         {"Methanol-2-Propanol", "csv", "\n\nAzeotrope,x (Methanol),P (mmHg),Kind\n"},
         {"Methanol-2-Propanol", "json", "\"azeotropes\": []"},
