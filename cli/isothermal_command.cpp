@@ -23,6 +23,47 @@ double temperature_option(const std::string& text) {
     return *value;
 }
 
+// The diagram's azeotropes: x to 4 decimals, P in the user's unit to 3, as the table gives P.
+constexpr int kFractionDecimals = 4;
+constexpr int kPressureDecimals = 3;
+
+std::string azeotrope_json(const thermo::IsothermalAzeotrope& azeotrope, const Header& header,
+                           double per_unit) {
+    return "{\"x\": " +
+           thermo::shortest_text(thermo::round_scaled(azeotrope.x, kFractionDecimals)) +
+           ", \"P\": " +
+           thermo::shortest_text(thermo::round_scaled(azeotrope.P / per_unit, kPressureDecimals)) +
+           ", \"kind\": " + json_string(thermo::azeotrope_kind(azeotrope)) + ", \"sentence\": " +
+           json_string(thermo::isothermal_azeotrope_sentence(azeotrope, header.MVC, header.unit,
+                                                             per_unit)) +
+           "}";
+}
+
+// What follows the table: a csv block, or one line per azeotrope ("No azeotrope at 70 °C").
+void write_azeotropes(std::ostream& out, const std::string& format, const Header& header,
+                      const std::vector<thermo::IsothermalAzeotrope>& azeotropes, double per_unit) {
+    if (format == "csv") {
+        thermo::ResultTable block;
+        block.label_header = "Azeotrope";
+        block.headers = {"x (" + header.MVC + ")", "P (" + header.unit + ")", "Kind"};
+        for (const thermo::IsothermalAzeotrope& azeotrope : azeotropes) {
+            block.row_labels.push_back(std::to_string(block.row_labels.size() + 1));
+            block.rows.push_back({thermo::round_scaled(azeotrope.x, kFractionDecimals),
+                                  thermo::round_scaled(azeotrope.P / per_unit, kPressureDecimals),
+                                  thermo::azeotrope_kind(azeotrope)});
+        }
+        out << render_csv(block);
+        return;
+    }
+    if (azeotropes.empty()) {
+        out << thermo::no_isothermal_azeotrope_sentence(header.condition) << '\n';
+    }
+    for (const thermo::IsothermalAzeotrope& azeotrope : azeotropes) {
+        out << thermo::isothermal_azeotrope_sentence(azeotrope, header.MVC, header.unit, per_unit)
+            << '\n';
+    }
+}
+
 } // namespace
 
 int pxy_command(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
@@ -43,12 +84,21 @@ int pxy_command(std::vector<std::string> args, std::ostream& out, std::ostream& 
     }
     const std::vector<std::string> warnings =
         warnings_of(thermo::melting_warning(system.mixture, T));
-    out << render(format, header_of(system, T, unit, "temperature"),
-                  thermo::isothermal_table(result.points, system.mixture.mvc.name,
-                                           system.mixture.lvc.name, unit,
-                                           thermo::det_sys_pressure(1, unit)),
-                  false, warnings_json(warnings));
-    if (format != "json") {
+    const double per_unit = thermo::det_sys_pressure(1, unit);
+    const Header header = header_of(system, T, unit, "temperature");
+    const thermo::ResultTable table = thermo::isothermal_table(
+        result.points, system.mixture.mvc.name, system.mixture.lvc.name, unit, per_unit);
+    if (format == "json") {
+        out << render_json(header, table, false,
+                           ", \"azeotropes\": " +
+                               json_array(result.azeotropes,
+                                          [&](const thermo::IsothermalAzeotrope& a) {
+                                              return azeotrope_json(a, header, per_unit);
+                                          }) +
+                               warnings_json(warnings));
+    } else {
+        out << render(format, header, table, false) << '\n';
+        write_azeotropes(out, format, header, result.azeotropes, per_unit);
         print_warnings(warnings, err);
     }
     if (save) {

@@ -47,7 +47,8 @@ LabRun analyse_lab(const LabRequest& request) {
         request.data, request.pressure.P, request.component == request.mixture.mvc.name);
     const thermo::LabRefusal refusal = thermo::lab_data_refusal(
         points, request.mixture, request.data.source_rows,
-        thermo::title_text(request.pressure.shown) + " " + request.pressure.unit);
+        thermo::title_text(request.pressure.shown) + " " + request.pressure.unit,
+        {request.pressure.unit, {}});
     if (!refusal.sentence.empty()) {
         throw BadInput(request.data_name + ": " + refusal.sentence);
     }

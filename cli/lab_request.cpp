@@ -43,10 +43,12 @@ LabPressure lab_pressure(const Options& options, const inputs::LabData& data,
         throw BadInput(data_name + " has no pressure column; give the pressure with --pressure P "
                                    "[--unit UNIT]");
     }
-    const std::string shown_unit = unit_given ? unit : data.P_unit;
+    if (!unit_given) {
+        const inputs::ColumnPressure column = *inputs::column_pressure(data);
+        return {column.mmHg, column.shown, column.unit};
+    }
     return {*data.P_mmHg,
-            thermo::round_decimal(*data.P_mmHg / thermo::det_sys_pressure(1, shown_unit), 3),
-            shown_unit};
+            thermo::round_decimal(*data.P_mmHg / thermo::det_sys_pressure(1, unit), 3), unit};
 }
 
 double alpha_option(const Options& options) {
@@ -54,9 +56,11 @@ double alpha_option(const Options& options) {
         return thermo::LabFitOptions{}.nrtl_alpha;
     }
     const auto value = thermo::parse_decimal(options.at("alpha"));
-    if (!value || !std::isfinite(*value) || *value <= 0) {
-        throw BadInput("--alpha \"" + echoed(options.at("alpha")) +
-                       "\" is not a number greater than 0");
+    if (!value || !std::isfinite(*value)) {
+        throw BadInput("--alpha \"" + echoed(options.at("alpha")) + "\" is not a number");
+    }
+    if (const std::string refusal = thermo::nrtl_alpha_refusal(*value); !refusal.empty()) {
+        throw BadInput(refusal);
     }
     return *value;
 }

@@ -83,6 +83,9 @@ ColumnRequest column_request(const std::map<std::string, std::string>& options) 
     thermo::ColumnSettings& column = request.column;
     column.zF = fraction(require(options, "feed"));
     column.q = number_option("q", require(options, "q"));
+    if (const auto refusal = thermo::feed_quality_refusal(column.q)) {
+        throw BadInput(refusal->reason + " " + refusal->advice);
+    }
     column.xD = fraction(require(options, "distillate"));
     column.xB = fraction(require(options, "bottoms"));
     if (options.contains("reflux") == options.contains("reflux-factor")) {
@@ -134,9 +137,8 @@ void write_column(std::ostream& out, const std::string& format, const ColumnRequ
         for (std::size_t i = 0; i < summary.rows.size(); ++i) {
             out << summary.row_labels[i] << ',' << thermo::cell_text(summary.rows[i][0]) << '\n';
         }
-        // The stage table follows as a second csv block, its label column named for what it
-        // counts.
-        out << '\n' << "Stage" << render_csv(stages).substr(std::string("Point").size());
+        // The stage table follows as a second csv block.
+        out << '\n' << render_csv(stages);
         return;
     }
     out << request.system.name << " at " << thermo::shortest_text(request.pressure) << ' '

@@ -45,22 +45,22 @@ std::string json_string(const std::string& text) {
 
 std::string render_csv(const thermo::ResultTable& table) {
     std::ostringstream out;
-    const bool labelled = !table.row_labels.empty();
-    std::string line = labelled ? "Point" : "";
-    for (const std::string& header : table.headers) {
-        if (!line.empty()) {
+    const bool labelled = thermo::has_label_column(table);
+    std::string line = labelled ? csv_field(table.label_header) : "";
+    for (std::size_t c = 0; c < table.headers.size(); ++c) {
+        if (c > 0 || labelled) {
             line += ',';
         }
-        line += csv_field(header);
+        line += csv_field(table.headers[c]);
     }
     out << line << '\n';
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
-        line = labelled ? table.row_labels[r] : "";
-        for (const thermo::Cell& cell : table.rows[r]) {
-            if (!line.empty() || labelled) {
+        line = labelled ? csv_field(table.row_labels[r]) : "";
+        for (std::size_t c = 0; c < table.rows[r].size(); ++c) {
+            if (c > 0 || labelled) {
                 line += ',';
             }
-            line += csv_field(thermo::cell_text(cell));
+            line += csv_field(thermo::cell_text(table.rows[r][c]));
         }
         out << line << '\n';
     }

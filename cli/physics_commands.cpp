@@ -38,7 +38,7 @@ std::string azeotropes_json(const std::vector<thermo::Azeotrope>& azeotropes) {
 }
 
 // Rows of the azeotrope table at one pressure: one per azeotrope, or one saying there is none.
-void add_azeotrope_rows(thermo::ResultTable& table, double pressure,
+void add_azeotrope_rows(thermo::ResultTable& table, const thermo::Cell& pressure,
                         const std::vector<thermo::Azeotrope>& azeotropes) {
     if (azeotropes.empty()) {
         table.rows.push_back({pressure, "-", "-", "none"});
@@ -68,36 +68,13 @@ std::vector<thermo::Azeotrope> azeotropes_at(const ChosenSystem& system, double 
     return search.azeotropes;
 }
 
-// Where the azeotrope appears or leaves the composition range along the sweep, in the user's
-// unit, in the order of the sweep.
-struct Crossing {
-    double pressure;
-    bool appears;
-};
-
-std::vector<Crossing> range_crossings(const thermo::AzeotropeSweep& sweep, double mmHg_per_unit) {
-    std::vector<Crossing> crossings;
-    for (std::size_t i = 1; i < sweep.found.size(); ++i) {
-        if (sweep.found[i - 1].empty() != sweep.found[i].empty()) {
-            crossings.push_back(
-                {sweep.boundaries[crossings.size()] / mmHg_per_unit, sweep.found[i - 1].empty()});
-        }
-    }
-    return crossings;
-}
-
-// "The azeotrope enters the composition range at 187.654 mmHg": the pressure to 6 significant
+// {"pressure": 187.654, "azeotrope": "enters", "sentence": "..."}: the pressure to 6 significant
 // digits, as messages give it, since it is bisected to 1e-7 of itself.
-std::string crossing_sentence(const Crossing& crossing, const std::string& unit) {
-    return std::string("The azeotrope ") + (crossing.appears ? "enters" : "leaves") +
-           " the composition range at " + thermo::message_number(crossing.pressure) + ' ' + unit;
-}
-
-// {"pressure": 187.654, "azeotrope": "enters", "sentence": "The azeotrope enters ..."}.
-std::string crossing_json(const Crossing& crossing, const std::string& unit) {
-    return "{\"pressure\": " + thermo::message_number(crossing.pressure) +
-           ", \"azeotrope\": " + json_string(crossing.appears ? "enters" : "leaves") +
-           ", \"sentence\": " + json_string(crossing_sentence(crossing, unit)) + "}";
+std::string crossing_json(const thermo::RangeCrossing& crossing, const std::string& unit,
+                          double mmHg_per_unit) {
+    return "{\"pressure\": " + thermo::message_number(crossing.pressure / mmHg_per_unit) +
+           ", \"azeotrope\": " + json_string(thermo::crossing_verb(crossing)) + ", \"sentence\": " +
+           json_string(thermo::crossing_sentence(crossing, unit, mmHg_per_unit)) + "}";
 }
 
 } // namespace
@@ -140,6 +117,7 @@ void write_diagram(std::ostream& out, const std::string& format, const ChosenSys
     out << render(format, header, table, false) << '\n';
     if (format == "csv") {
         thermo::ResultTable block;
+        block.label_header = "Azeotrope";
         block.headers = {"x (" + header.MVC + ")", "T (°C)", "Kind"};
         for (const thermo::Azeotrope& azeotrope : azeotropes) {
             block.row_labels.push_back(std::to_string(block.row_labels.size() + 1));
@@ -148,7 +126,7 @@ void write_diagram(std::ostream& out, const std::string& format, const ChosenSys
                                   thermo::azeotrope_kind(azeotrope)});
         }
         // A second csv block, its label column named for what it counts.
-        out << "Azeotrope" << render_csv(block).substr(std::string("Point").size());
+        out << render_csv(block);
         return;
     }
     if (azeotropes.empty()) {
@@ -179,7 +157,8 @@ int azeotrope_command(const std::vector<std::string>& args, std::ostream& out, s
                                    ", \"LVC\": " + json_string(LVC) +
                                    ", \"model\": " + model_json(system.mixture.model);
     thermo::ResultTable table = azeotrope_table(unit, MVC);
-    std::vector<Crossing> crossings;
+    std::vector<thermo::RangeCrossing> crossings;
+    double mmHg_per_unit = 1;
     std::ostringstream json;
     double coldest = std::numeric_limits<double>::infinity();
     auto note = [&coldest](const std::vector<thermo::Azeotrope>& azeotropes) {
@@ -197,7 +176,7 @@ int azeotrope_command(const std::vector<std::string>& args, std::ostream& out, s
              << ", \"azeotropes\": " << azeotropes_json(azeotropes);
     } else {
         const Sweep range = sweep_option(options.at("pressure-range"));
-        const double mmHg_per_unit = thermo::det_sys_pressure(1, unit);
+        mmHg_per_unit = thermo::det_sys_pressure(1, unit);
         const thermo::AzeotropeSweep sweep = thermo::sweep_azeotropes(
             system.mixture, range.from * mmHg_per_unit, range.to * mmHg_per_unit, range.steps);
         // Every pressure is checked before anything is printed: one refused pressure refuses all.
@@ -210,15 +189,21 @@ int azeotrope_command(const std::vector<std::string>& args, std::ostream& out, s
             // The pressure as entered, stepped in the user's unit.
             const double pressure = range.from + (range.to - range.from) * i / range.steps;
             const auto& azeotropes = note(sweep.found[static_cast<std::size_t>(i)]);
-            add_azeotrope_rows(table, pressure, azeotropes);
+            // The table shows a step as a person writes it; csv and JSON keep the exact value.
+            add_azeotrope_rows(table,
+                               format == "table" ? thermo::Cell{thermo::stepped_text(
+                                                       pressure, range.from, range.to)}
+                                                 : thermo::Cell{pressure},
+                               azeotropes);
             entries.push_back("{\"pressure\": " + thermo::shortest_text(pressure) +
                               ", \"azeotropes\": " + azeotropes_json(azeotropes) + "}");
         }
-        crossings = range_crossings(sweep, mmHg_per_unit);
+        crossings = thermo::range_crossings(sweep);
         json << named << ", \"unit\": " << json_string(unit) << components
              << ", \"sweep\": " << json_array(entries, [](const std::string& e) { return e; })
-             << ", \"boundaries\": " << json_array(crossings, [&unit](const Crossing& c) {
-                    return crossing_json(c, unit);
+             << ", \"boundaries\": "
+             << json_array(crossings, [&](const thermo::RangeCrossing& crossing) {
+                    return crossing_json(crossing, unit, mmHg_per_unit);
                 });
     }
     const std::vector<std::string> warnings =
@@ -234,8 +219,8 @@ int azeotrope_command(const std::vector<std::string>& args, std::ostream& out, s
         return 0;
     }
     out << thermo::render_text(table);
-    for (const Crossing& crossing : crossings) {
-        out << crossing_sentence(crossing, unit) << '\n';
+    for (const thermo::RangeCrossing& crossing : crossings) {
+        out << thermo::crossing_sentence(crossing, unit, mmHg_per_unit) << '\n';
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "inputs/json_fields.hpp"
 
+#include "inputs/name_folding.hpp"
 #include "inputs/utf8_text.hpp"
 #include "thermo/numbers.hpp"
 
@@ -130,6 +131,12 @@ std::string JsonFields::name(const std::string& key, std::size_t max_length) con
     if (utf8::has_direction_control(text)) {
         refuse(key, "a name may not hold control characters that reverse the direction of text "
                     "(U+202A to U+202E, U+2066 to U+2069)");
+    }
+    // Shows nothing, yet makes "Water" another name than Water.
+    if (const char32_t invisible = names::first_invisible(text)) {
+        refuse(key, "a name may not hold invisible characters or marks that set the direction "
+                    "of text, found " +
+                        names::code_point_text(invisible));
     }
     return text;
 }

@@ -12,11 +12,8 @@ namespace inputs {
 
 namespace {
 
-// Long cells are cut in messages so that the sentence stays readable.
 std::string shown(const std::string& text) {
-    constexpr std::size_t kShownLength = 40;
-    const std::string_view kept = utf8::left(text, kShownLength);
-    return kept.size() == text.size() ? text : std::string(kept) + "…";
+    return utf8::quoted_part(text);
 }
 
 // Built by appending: GCC 12 warns falsely (-Wrestrict) about "\"" + text.

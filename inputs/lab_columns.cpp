@@ -103,6 +103,15 @@ bool is_fraction_unit(const std::string& unit) {
     return unit.empty() || unit == "-" || utf8::ascii_lower(unit) == "mol/mol";
 }
 
+// A header's text in a message, cut as every refusal cuts what it quotes. Built by appending:
+// GCC 12 warns falsely (-Wrestrict) about "\"" + text.
+std::string quoted(std::string_view text) {
+    std::string quoted = "\"";
+    quoted += utf8::quoted_part(text);
+    quoted += '"';
+    return quoted;
+}
+
 ColumnReading problem(std::string text) {
     return {std::nullopt, std::move(text)};
 }
@@ -113,7 +122,7 @@ ColumnReading temperature_column(const std::string& cell, const std::string& uni
     }
     const std::optional<bool> kelvin = temperature_is_kelvin(unit);
     if (!kelvin) {
-        return problem("\"" + unit + "\" is not a temperature unit; use K or °C");
+        return problem(quoted(unit) + " is not a temperature unit; use K or °C");
     }
     return {LabColumn{LabQuantity::Temperature, *kelvin, {}, cell}, {}};
 }
@@ -121,8 +130,8 @@ ColumnReading temperature_column(const std::string& cell, const std::string& uni
 ColumnReading pressure_column(const std::string& cell, const std::string& unit) {
     const std::optional<std::string> known = pressure_unit(unit);
     if (!known) {
-        return problem("\"" + (unit.empty() ? cell : unit) +
-                       "\" is not a pressure unit; use mmHg, bar, mbar, kPa, atm or psi");
+        return problem(quoted(unit.empty() ? cell : unit) +
+                       " is not a pressure unit; use mmHg, bar, mbar, kPa, atm or psi");
     }
     return {LabColumn{LabQuantity::Pressure, false, *known, cell}, {}};
 }
@@ -130,7 +139,7 @@ ColumnReading pressure_column(const std::string& cell, const std::string& unit) 
 ColumnReading fraction_column(const std::string& cell, const std::string& unit,
                               LabQuantity quantity) {
     if (!is_fraction_unit(unit)) {
-        return problem("a mole fraction has no unit \"" + unit + "\"");
+        return problem("a mole fraction has no unit " + quoted(unit));
     }
     return {LabColumn{quantity, false, {}, cell}, {}};
 }
@@ -140,8 +149,7 @@ ColumnReading fraction_column(const std::string& cell, const std::string& unit,
 ColumnReading read_column_header(std::string_view cell) {
     const std::string text(utf8::trimmed(cell));
     const std::optional<NameAndUnit> parts = split_name_and_unit(text);
-    const std::string unknown =
-        "\"" + text + "\" is not a column name (expected " + kExpected + ")";
+    const std::string unknown = quoted(text) + " is not a column name (expected " + kExpected + ")";
     if (!parts) {
         return problem(unknown);
     }
@@ -174,9 +182,9 @@ LayoutReading read_layout(const CellRow& cells, int row) {
         const int slot = static_cast<int>(reading.column->quantity);
         if (layout.index[slot] >= 0) {
             return {std::nullopt,
-                    where + "\"" + std::string(utf8::trimmed(cells[c])) + "\" repeats column " +
-                        std::to_string(layout.index[slot] + 1) + " (\"" +
-                        layout.columns[slot].label + "\")",
+                    where + quoted(utf8::trimmed(cells[c])) + " repeats column " +
+                        std::to_string(layout.index[slot] + 1) + " (" +
+                        quoted(layout.columns[slot].label) + ")",
                     i};
         }
         layout.index[slot] = i;

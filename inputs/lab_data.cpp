@@ -5,6 +5,7 @@
 #include "inputs/lab_columns.hpp"
 #include "inputs/utf8_text.hpp"
 #include "thermo/conversions.hpp"
+#include "thermo/numbers.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +60,7 @@ private:
 
 std::string TableReader::where(int row, LabQuantity q) const {
     problem_column_ = layout_->at(q);
-    return row_text(row) + ", column " + layout_->column(q).label + ": ";
+    return row_text(row) + ", column " + utf8::quoted_part(layout_->column(q).label) + ": ";
 }
 
 Problem TableReader::read_line(std::string_view line, int row) {
@@ -208,6 +209,7 @@ Problem TableReader::finish() const {
 }
 
 LabData TableReader::take() {
+    data_.T_kelvin = layout_ && layout_->column(LabQuantity::Temperature).kelvin;
     if (spread_.count > 0) {
         data_.P_mmHg = spread_.sum / spread_.count;
         data_.P_unit = layout_->column(LabQuantity::Pressure).pressure_unit;
@@ -225,8 +227,17 @@ bool LabData::has_y(std::size_t i) const {
     return !std::isnan(y[i]);
 }
 
+std::optional<ColumnPressure> column_pressure(const LabData& data) {
+    if (!data.P_mmHg) {
+        return std::nullopt;
+    }
+    const double per_unit = thermo::det_sys_pressure(1, data.P_unit);
+    return ColumnPressure{thermo::round_decimal(*data.P_mmHg / per_unit, 3), data.P_unit,
+                          *data.P_mmHg};
+}
+
 thermo::LabPoints to_lab_points(const LabData& data, double P_mmHg, bool columns_name_the_mvc) {
-    thermo::LabPoints points{data.T_celsius, data.x, data.y, P_mmHg};
+    thermo::LabPoints points{data.T_celsius, data.x, data.y, P_mmHg, data.T_kelvin};
     if (!columns_name_the_mvc) {
         for (std::size_t i = 0; i < points.size(); ++i) {
             points.x[i] = 1 - points.x[i];

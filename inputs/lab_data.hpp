@@ -25,6 +25,7 @@ struct LabData {
                                        // numbers its rows (comments and the header count)
     std::optional<double> P_mmHg;      // the mean of the pressure column, when there is one
     std::string P_unit;                // that column's unit ("kPa"), one of thermo's units
+    bool T_kelvin = false;             // the temperature column is in K (else °C)
     std::vector<std::string> citation; // the comment lines, without their "#", in order
 
     std::size_t size() const { return x.size(); }
@@ -50,6 +51,16 @@ inline constexpr std::string_view kLabFileTooLarge =
 inline constexpr int kMaxLabRows = 10000;
 inline constexpr int kMinLabPoints = 3;
 inline constexpr double kPressureAgreement = 0.005; // relative spread allowed in the p column
+
+// The pressure column as the table wrote it: its mean in the column's own unit, rounded to 3
+// decimals as a decimal (101.3 kPa stays "101.3 kPa", never 759.812 mmHg), and in mmHg for the
+// calculation. Every front end titles and saves a table's pressure so. Empty without a column.
+struct ColumnPressure {
+    double shown;
+    std::string unit;
+    double mmHg;
+};
+std::optional<ColumnPressure> column_pressure(const LabData& data);
 
 // The points in thermo's terms at pressure P (mmHg): component 1 is the MVC, so when the
 // table's x and y are those of the LVC (`columns_name_the_mvc` false) they become 1 − x, 1 − y.

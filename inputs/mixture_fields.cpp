@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "inputs/mixture_fields.hpp"
 
+#include "inputs/name_folding.hpp"
 #include "inputs/utf8_text.hpp"
 #include "thermo/component_data.hpp"
 
@@ -104,7 +105,7 @@ const thermo::Component* built_in_component(const std::string& name) {
     for (const auto& entry : thermo::system_dict) {
         const thermo::Mixture& system = thermo::resolve_system(entry.first);
         for (const thermo::Component* comp : {&system.mvc, &system.lvc}) {
-            if (utf8::equal_ignoring_case(comp->name, name)) {
+            if (names::same_name(comp->name, name)) {
                 return comp;
             }
         }
@@ -127,7 +128,7 @@ ComponentPair read_components(const JsonFields& top) {
         components[i] = read_component(JsonFields(list[i], component_path(i)));
     }
     const std::string& first = components[0].name;
-    if (utf8::equal_ignoring_case(first, components[1].name)) {
+    if (names::same_name(first, components[1].name)) {
         throw FieldRefusal{"components[1].name: the two components need different names, both "
                            "are \"" +
                            first + "\""};

@@ -29,7 +29,8 @@ thermo::ActivityModel read_model(const JsonFields& model);
 thermo::MixtureBuild build_mixture(const std::string& name, const ComponentPair& components,
                                    const thermo::ActivityModel& model);
 
-// A built-in component of this name (letter case ignored), or nullptr.
+// A built-in component of this name, compared as names::same_name does (case, look-alike
+// letters and compatibility forms folded), or nullptr.
 const thermo::Component* built_in_component(const std::string& name);
 
 } // namespace inputs

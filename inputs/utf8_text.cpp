@@ -157,6 +157,11 @@ std::string_view left(std::string_view text, std::size_t characters) {
     return text;
 }
 
+std::string quoted_part(std::string_view text) {
+    const std::string_view kept = left(text, kQuotedLimit);
+    return kept.size() < text.size() ? std::string(kept) + "..." : std::string(text);
+}
+
 std::string ascii_lower(std::string_view text) {
     std::string lower(text);
     for (char& c : lower) {
@@ -176,6 +181,34 @@ bool equal_ignoring_case(std::string_view a, std::string_view b) {
         }
     }
     return i == a.size() && j == b.size();
+}
+
+char32_t next_code_point(std::string_view text, std::size_t& i) {
+    return decode(text, i);
+}
+
+char32_t lower_letter(char32_t c) {
+    return small_letter(c);
+}
+
+std::string encoded(char32_t c) {
+    std::string text;
+    if (c < 0x80) {
+        text += static_cast<char>(c);
+    } else if (c < 0x800) {
+        text += static_cast<char>(0xC0 | (c >> 6));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        text += static_cast<char>(0xE0 | (c >> 12));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (c >> 18));
+        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return text;
 }
 
 bool has_control_character(std::string_view text) {

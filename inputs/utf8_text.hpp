@@ -26,6 +26,11 @@ std::size_t length(std::string_view text);
 // The first `characters` characters, or the whole text when it is no longer.
 std::string_view left(std::string_view text, std::size_t characters);
 
+// A cell, name or header as a refusal quotes it: its first kQuotedLimit characters and "..." when
+// it is longer, so that a cell of megabytes gives a sentence of a line.
+inline constexpr std::size_t kQuotedLimit = 80;
+std::string quoted_part(std::string_view text);
+
 // ASCII letters in lower case; every other byte as it is.
 std::string ascii_lower(std::string_view text);
 
@@ -37,6 +42,15 @@ bool equal_ignoring_case(std::string_view a, std::string_view b);
 // direction of the text around them (U+202A-U+202E, U+2066-U+2069).
 bool has_control_character(std::string_view text);
 bool has_direction_control(std::string_view text);
+
+// The code point that starts at `i` of valid UTF-8; `i` moves past it.
+char32_t next_code_point(std::string_view text, std::size_t& i);
+
+// The small letter of a capital (the letters equal_ignoring_case folds), else `c` itself.
+char32_t lower_letter(char32_t c);
+
+// `c` written as UTF-8.
+std::string encoded(char32_t c);
 
 // The text as a JSON string writes it, without the quotes: quotation mark, backslash and
 // control characters escaped (\n, \u001b), everything else as it is. With

@@ -332,12 +332,11 @@ void draw_azeotropes() {
     if (data.points.empty()) {
         message = "No Azeotrope of " + c.key + " Between " + range;
     } else if (!sweep.boundaries.empty()) {
-        QStringList where;
-        for (double P : sweep.boundaries) {
-            where << number_text(P / per_unit) + " " + c.unit;
+        QStringList crossings;
+        for (const thermo::RangeCrossing& crossing : thermo::range_crossings(sweep)) {
+            crossings << text(thermo::crossing_sentence(crossing, c.unit.toStdString(), per_unit));
         }
-        message = "Azeotrope Between " + range + "\nIt Leaves the Composition Range at " +
-                  where.join(", ");
+        message = "Azeotrope Between " + range + "\n" + crossings.join("\n");
     } else {
         message = "Azeotrope at Every Pressure Between " + range;
     }

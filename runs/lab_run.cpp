@@ -74,9 +74,10 @@ void guarded(const std::function<void()>& command) {
 
 // Data that no fit should be tried on, marked on the row they name.
 bool refuse_foreign_data(const thermo::LabPoints& points, const thermo::Mixture& mixture,
-                         const std::vector<int>& rows, const QString& condition) {
+                         const std::vector<int>& rows, const QString& condition,
+                         const thermo::LabPressures& pressures) {
     const thermo::LabRefusal refusal =
-        thermo::lab_data_refusal(points, mixture, rows, condition.toStdString());
+        thermo::lab_data_refusal(points, mixture, rows, condition.toStdString(), pressures);
     if (refusal.sentence.empty()) {
         return false;
     }
@@ -116,13 +117,33 @@ void fit_lab_data() {
     }
     const inputs::LabData& data = *read.data;
     LabFitted fitted{{}, ui::selected_mixture(), {}};
-    const QString unit = ui::PUnit_set->get();
-    const double per_unit = thermo::det_sys_pressure(1, unit.toStdString());
-    const double shown = data.P_mmHg
-                             ? thermo::round_decimal(*data.P_mmHg / per_unit, 3)
-                             : thermo::round_decimal(number(ui::P_set, "System Pressure"), 3);
-    const double P = data.P_mmHg ? *data.P_mmHg : shown * per_unit;
+    // A table's own pressure as it wrote it (101.3 kPa), else the simulator's.
+    const std::optional<inputs::ColumnPressure> column = inputs::column_pressure(data);
+    const QString simulator_unit = ui::PUnit_set->get();
+    // The simulator's pressure, the data's when the table has none, or one the student may
+    // have meant when it has (a field that holds no number is not needed then).
+    const std::optional<double> simulator_entry = ui::P_set->get();
+    if (!column && !simulator_entry) {
+        number(ui::P_set, "System Pressure"); // refuses as every run does
+    }
+    const double simulator_shown = thermo::round_decimal(simulator_entry.value_or(0), 3);
+    const double simulator_P =
+        simulator_shown * thermo::det_sys_pressure(1, simulator_unit.toStdString());
+    std::vector<thermo::MeantPressure> simulator_meant;
+    if (simulator_entry) {
+        simulator_meant.push_back({simulator_P, thermo::shortest_text(simulator_shown) + " " +
+                                                    simulator_unit.toStdString()});
+    }
+    const QString unit = column ? text(column->unit) : simulator_unit;
+    const double shown = column ? column->shown : simulator_shown;
+    const double P = column ? column->mmHg : simulator_P;
     const double alpha = number(page->alpha, "NRTL α");
+    if (const std::string refusal = thermo::nrtl_alpha_refusal(alpha); !refusal.empty()) {
+        last_fit().reset();
+        page->clear_results();
+        page->set_status(text(refusal), kYellow);
+        return;
+    }
     const bool of_mvc = page->component_select->get() == text(fitted.mixture.mvc.name);
     results::LabRecord& record = fitted.record;
     record = {ui::selected_system_name(),
@@ -138,7 +159,8 @@ void fit_lab_data() {
               {}};
     record.citation = provenance.citation;
     fitted.condition = text(thermo::title_text(shown)) + " " + unit;
-    if (refuse_foreign_data(record.points, fitted.mixture, record.rows, fitted.condition)) {
+    if (refuse_foreign_data(record.points, fitted.mixture, record.rows, fitted.condition,
+                            {unit.toStdString(), simulator_meant})) {
         return;
     }
     record.analysis = thermo::analyse_lab_data(

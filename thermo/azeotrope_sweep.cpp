@@ -3,6 +3,7 @@
 #include "azeotrope_sweep.hpp"
 
 #include "bracketing.hpp"
+#include "numbers.hpp"
 
 #include <algorithm>
 
@@ -46,6 +47,27 @@ AzeotropeSweep sweep_azeotropes(const Mixture& mixture, double from, double to, 
         }
     }
     return sweep;
+}
+
+std::vector<RangeCrossing> range_crossings(const AzeotropeSweep& sweep) {
+    std::vector<RangeCrossing> crossings;
+    for (std::size_t i = 1; i < sweep.found.size(); ++i) {
+        if (sweep.found[i - 1].empty() != sweep.found[i].empty() &&
+            crossings.size() < sweep.boundaries.size()) {
+            crossings.push_back({sweep.boundaries[crossings.size()], sweep.found[i - 1].empty()});
+        }
+    }
+    return crossings;
+}
+
+std::string crossing_verb(const RangeCrossing& crossing) {
+    return crossing.enters ? "enters" : "leaves";
+}
+
+std::string crossing_sentence(const RangeCrossing& crossing, const std::string& unit,
+                              double mmHg_per_unit) {
+    return "The azeotrope " + crossing_verb(crossing) + " the composition range at " +
+           message_number(crossing.pressure / mmHg_per_unit) + " " + unit;
 }
 
 } // namespace thermo

@@ -25,4 +25,23 @@ struct AzeotropeSweep {
 AzeotropeSweep sweep_azeotropes(const std::string& Binary_Sys, double from, double to, int steps);
 AzeotropeSweep sweep_azeotropes(const Mixture& mixture, double from, double to, int steps);
 
+// One of the sweep's boundaries and which way the azeotrope crosses it in the sweep's direction:
+// it enters the composition range where the step before had none, it leaves where the step
+// after has none. (Sweeping 50 to 800 mmHg, Ethanol-Water's azeotrope enters at 183.6 mmHg;
+// sweeping back it leaves there.)
+struct RangeCrossing {
+    double pressure; // mmHg
+    bool enters;
+};
+
+std::vector<RangeCrossing> range_crossings(const AzeotropeSweep& sweep);
+
+// "enters" or "leaves".
+std::string crossing_verb(const RangeCrossing& crossing);
+
+// The one wording of a crossing on every front end: "The azeotrope enters the composition range
+// at 183.576 mmHg" (no full stop), the pressure in `unit` as messages give numbers.
+std::string crossing_sentence(const RangeCrossing& crossing, const std::string& unit,
+                              double mmHg_per_unit);
+
 } // namespace thermo

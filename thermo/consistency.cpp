@@ -3,6 +3,7 @@
 #include "consistency.hpp"
 
 #include "bubble_fit.hpp"
+#include "lab_fit.hpp"
 #include "numbers.hpp"
 #include "polynomial.hpp"
 
@@ -122,11 +123,23 @@ Pair redlich_kister_gammas(const std::vector<double>& a, double x1) {
 
 PointTest point_test(const LabPoints& data, const Mixture& mixture) {
     PointTest test;
-    if (std::none_of(data.y.begin(), data.y.end(), [](double y) { return !std::isnan(y); })) {
-        test.reason = "the point test needs measured vapour fractions";
+    bool y_inside = false;
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        y_inside = y_inside || (data.has_y(i) && data.x[i] > 0 && data.x[i] < 1);
+    }
+    if (!y_inside) {
+        test.reason = "the point test needs measured vapour fractions between x = 0 and 1";
         return test;
     }
-    const int terms = std::min(kRedlichKisterTerms, static_cast<int>(data.size()) - 1);
+    if (distinct_interior_x(data) < kMinFitCompositions) {
+        test.reason = "the point test needs " + std::to_string(kMinFitCompositions) +
+                      " or more distinct x between 0 and 1: its fit of the temperatures is " +
+                      "not determined by fewer";
+        return test;
+    }
+    // Only the compositions between the pure ends carry γ: one term fewer than they number, so
+    // the fit is determined.
+    const int terms = std::min(kRedlichKisterTerms, distinct_interior_x(data) - 1);
     const ParametricGammas model =
         redlich_kister_model(std::max(terms, 1), measured_excess_fit(data, mixture, terms));
     const BubbleFit fit = fit_bubble_points(model, data, mixture, false);

@@ -44,12 +44,15 @@ HeringtonTest herington_test(const LabPoints& data, const Mixture& mixture);
 //     ln γ1 = x2² [Q(z) + 2 x1 Q'(z)],   ln γ2 = x1² [Q(z) − 2 x2 Q'(z)]
 Pair redlich_kister_gammas(const std::vector<double>& a, double x1);
 
-// The point test: a0..a3 (fewer when there are fewer than 5 points: n − 1 coefficients) fitted
+// The point test: a0..a3 (fewer when fewer than 5 distinct x lie between 0 and 1: one less than
+// there are) fitted
 // to the bubble temperatures alone, residuals (T_calc − T_exp)/0.1 K (fit_bubble_points without
 // vapour, started from a = 0 and from a least-squares fit of the measured g^E/RT); the vapour it
 // predicts is compared with each measured y. The data pass when mean |Δy| ≤ 0.01; points with
-// |Δy| > 0.02 are flagged. Not a result (ok false, reason) when no y was measured or the fit is
-// not one.
+// |Δy| > 0.02 are flagged. Not a result (ok false, reason) when no y was measured between x = 0
+// and 1 (at the pure ends y = x whatever the fit), when fewer than kMinFitCompositions distinct
+// x lie between 0 and 1 (the fit is then not determined: data at x = 0 and 1 alone would pass
+// with mean |Δy| = 0), or when the fit is not one.
 inline constexpr double kPointTestLimit = 0.01;
 inline constexpr double kPointTestFlag = 0.02;
 

@@ -35,6 +35,7 @@ ResultTable isothermal_table(const std::vector<IsothermalPoint>& points, const s
                              const std::string& LVC, const std::string& unit,
                              double mmHg_per_unit) {
     ResultTable table;
+    table.label_header = "Point";
     table.headers = {"x (" + MVC + ")", "y (" + MVC + ")", "P (" + unit + ")",
                      "gamma1 (" + MVC + ")", "gamma2 (" + LVC + ")"};
     for (const IsothermalPoint& point : points) {
@@ -64,12 +65,24 @@ ResultTable azeotrope_sweep_table(const AzeotropeSweep& sweep, const std::string
     return table;
 }
 
+namespace {
+
+// Which way the first crossing goes in the sweep's direction, as the sentence says it.
+std::string crossing_label(const std::vector<RangeCrossing>& crossings) {
+    if (crossings.empty()) {
+        return "Enters or Leaves";
+    }
+    return crossings.front().enters ? "Enters" : "Leaves";
+}
+
+} // namespace
+
 LabelledValues azeotrope_sweep_values(double from, double to, int steps, const std::string& unit,
                                       const AzeotropeSweep& sweep, double mmHg_per_unit) {
     return {{"Pressure From (" + unit + ")", from},
             {"Pressure To (" + unit + ")", to},
             {"Steps", static_cast<double>(steps)},
-            {"Leaves the Range at (" + unit + ")",
+            {crossing_label(range_crossings(sweep)) + " the Range at (" + unit + ")",
              sweep.boundaries.empty()
                  ? Cell{std::string("-")}
                  : Cell{round_scaled(sweep.boundaries.front() / mmHg_per_unit, 3)}}};

@@ -34,7 +34,9 @@ ResultTable isothermal_table(const std::vector<IsothermalPoint>& points, const s
 ResultTable azeotrope_sweep_table(const AzeotropeSweep& sweep, const std::string& MVC,
                                   const std::string& unit, double mmHg_per_unit);
 
-// The sweep's range as entered, its steps, and where the azeotrope first leaves the range.
+// The sweep's range as entered, its steps, and where the azeotrope first enters or leaves the
+// range, labelled by which way it goes as crossing_sentence words it ("Enters the Range at",
+// "Leaves the Range at"; "Enters or Leaves the Range at" with "-" when it does neither).
 LabelledValues azeotrope_sweep_values(double from, double to, int steps, const std::string& unit,
                                       const AzeotropeSweep& sweep, double mmHg_per_unit);
 

@@ -20,8 +20,30 @@ struct IsothermalPoint {
     double gamma2;
 };
 
+// An azeotrope of the isothermal diagram: where y = x, the bubble pressure has its maximum (a
+// minimum-boiling azeotrope) or its minimum (maximum-boiling).
+struct IsothermalAzeotrope {
+    double x; // MVC mole fraction, refined to 1e-9
+    double P; // its bubble pressure, mmHg
+    bool pressure_maximum;
+};
+
+// "minimum-boiling" or "maximum-boiling", as azeotrope_kind words the isobaric ones.
+std::string azeotrope_kind(const IsothermalAzeotrope& azeotrope);
+
+// The one wording of an isothermal diagram's azeotrope on every front end: "Azeotrope: x = 0.6843
+// (Hexane), P = 553.303 mmHg, minimum-boiling (pressure maximum)", x to 4 decimals, P in `unit`
+// to 3; "No azeotrope at 50 °C" for none (T as entered).
+std::string isothermal_azeotrope_sentence(const IsothermalAzeotrope& azeotrope,
+                                          const std::string& MVC, const std::string& unit,
+                                          double mmHg_per_unit);
+std::string no_isothermal_azeotrope_sentence(double T);
+
 struct IsothermalResult {
     std::vector<IsothermalPoint> points;
+    // At T, in order of x: where γ1 P1sat − γ2 P2sat (the sign of y − x) changes sign on a
+    // 400-step scan, bisected on the model. Explicit at fixed T, like the points.
+    std::vector<IsothermalAzeotrope> azeotropes;
     bool usable; // T lies at or above the lowest liquid temperature and at or below the critical
                  // bound
     CriticalBound critical;

@@ -3,6 +3,7 @@
 #include "lab_fit.hpp"
 
 #include "bubble_fit.hpp"
+#include "numbers.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -71,8 +72,12 @@ ParametricGammas parametric(ModelKind kind, double alpha) {
     return p;
 }
 
-// The distinct compositions strictly between the pure ends: a pure component's γ is 1 whatever
-// the parameters, so only these points carry information about them.
+bool is_fit_model(ModelKind kind) {
+    return std::find(std::begin(kFitModels), std::end(kFitModels), kind) != std::end(kFitModels);
+}
+
+} // namespace
+
 int distinct_interior_x(const LabPoints& data) {
     std::vector<double> xs;
     for (const double x : data.x) {
@@ -84,11 +89,14 @@ int distinct_interior_x(const LabPoints& data) {
     return static_cast<int>(std::unique(xs.begin(), xs.end()) - xs.begin());
 }
 
-bool is_fit_model(ModelKind kind) {
-    return std::find(std::begin(kFitModels), std::end(kFitModels), kind) != std::end(kFitModels);
+std::string nrtl_alpha_refusal(double alpha) {
+    if (alpha >= kMinNrtlAlpha && alpha <= kMaxNrtlAlpha) {
+        return {};
+    }
+    return "NRTL α = " + entered_text(alpha) + " is outside its range: please enter an α from " +
+           message_number(kMinNrtlAlpha) + " to " + message_number(kMaxNrtlAlpha) +
+           " (0.3 suits most pairs).";
 }
-
-} // namespace
 
 ActivityModel fitted_model(ModelKind kind, const std::vector<double>& parameters,
                            const LabFitOptions& options) {
@@ -105,7 +113,7 @@ LabFit fit_lab_model(ModelKind kind, const LabPoints& data, const Mixture& mixtu
         return fit;
     }
     if (kind == ModelKind::Nrtl) {
-        fit.reason = model_problem(ActivityModel{kind, {0, 0, options.nrtl_alpha}});
+        fit.reason = nrtl_alpha_refusal(options.nrtl_alpha);
         if (!fit.reason.empty()) {
             return fit;
         }

@@ -19,9 +19,23 @@ inline constexpr ModelKind kFitModels[] = {ModelKind::Wilson, ModelKind::Nrtl, M
 
 inline constexpr int kMinFitCompositions = 3;
 
+// The distinct compositions strictly between the pure ends: a pure component's γ is 1 whatever
+// the parameters, so only these points carry information about them (for the fits here and for
+// the point test's fit alike).
+int distinct_interior_x(const LabPoints& data);
+
 struct LabFitOptions {
     double nrtl_alpha = 0.3;
 };
+
+// The NRTL α a fit is made with, from the usual tables' range (0.2 to 0.47 for most pairs) with
+// room on both sides; outside it τ and α trade against each other and the fit means nothing.
+inline constexpr double kMinNrtlAlpha = 0.01;
+inline constexpr double kMaxNrtlAlpha = 1;
+
+// "" for an α a fit can use; else one sentence with its full stop giving α as entered and the
+// range. Every front end checks α with it before fitting; fit_lab_model refuses NRTL with it.
+std::string nrtl_alpha_refusal(double alpha);
 
 // One model fitted to the data by fit_bubble_points (bubble_fit.hpp): residuals
 // (T_calc − T_exp)/0.1 K for every point and (y_calc − y_exp)/0.005 for each measured y, S = Σ r².

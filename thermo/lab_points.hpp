@@ -20,6 +20,7 @@ struct LabPoints {
     std::vector<double>
         y;        // vapour, MVC mole fraction; NaN where only the bubble point was measured
     double P = 0; // mmHg
+    bool T_entered_in_kelvin = false; // so that a message quotes a temperature as entered
 
     std::size_t size() const { return x.size(); }
     bool has_y(std::size_t i) const { return !std::isnan(y[i]); }

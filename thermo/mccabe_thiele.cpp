@@ -164,6 +164,10 @@ ColumnResult step_off_stages(const std::string& Binary_Sys, double P,
 
 ColumnResult step_off_stages(const Mixture& mixture, double P, const ColumnSettings& column) {
     ColumnResult result;
+    if (feed_quality_refusal(column.q)) {
+        result.refusal = ColumnRefusal::FeedQuality;
+        return result;
+    }
     if (!(column.xB < column.zF && column.zF < column.xD && column.xB >= 0 && column.xD <= 1)) {
         result.refusal = ColumnRefusal::CompositionOrder;
         return result;
@@ -234,9 +238,22 @@ ColumnResult step_off_stages(const Mixture& mixture, double P, const ColumnSetti
     }
 }
 
+std::optional<LimitMessage> feed_quality_refusal(double q) {
+    if (std::isfinite(q) && std::abs(q) <= kMaxFeedQuality) {
+        return std::nullopt;
+    }
+    const std::string limit = message_number(kMaxFeedQuality);
+    return LimitMessage{"Feed Quality q = " + entered_text(q) + " Is Outside -" + limit + " to " +
+                            limit + "!",
+                        "Please Enter a Feed Quality q From -" + limit + " to " + limit +
+                            " (1: Saturated Liquid, 0: Saturated Vapour)."};
+}
+
 LimitMessage column_refusal(const std::string& Binary_Sys, const ColumnSettings& column,
                             const ColumnResult& result) {
     switch (result.refusal) {
+    case ColumnRefusal::FeedQuality:
+        return *feed_quality_refusal(column.q);
     case ColumnRefusal::CompositionOrder:
         return {"Bottoms " + composition_text(column.xB) + ", Feed " + composition_text(column.zF) +
                     " and Distillate " + composition_text(column.xD) + " Are Out of Order!",

@@ -32,7 +32,7 @@ enum class RefluxSetting {
 
 struct ColumnSettings {
     double zF; // feed, MVC mole fraction
-    double q;  // feed quality: 1 saturated liquid, 0 saturated vapour; any number
+    double q;  // feed quality: 1 saturated liquid, 0 saturated vapour; |q| <= kMaxFeedQuality
     double xD; // distillate
     double xB; // bottoms
     RefluxSetting spec = RefluxSetting::MultipleOfMinimum;
@@ -41,6 +41,7 @@ struct ColumnSettings {
 
 enum class ColumnRefusal {
     None,
+    FeedQuality,      // |q| above kMaxFeedQuality
     CompositionOrder, // xB < zF < xD does not hold
     Pressure,         // check_pressure refuses P for the whole diagram
     Azeotrope,        // an azeotrope at or between xB and xD
@@ -51,6 +52,15 @@ enum class ColumnRefusal {
 };
 
 inline constexpr int kMaxStages = 200;
+
+// Beyond this |q| the q-line is vertical to within the drawing and Rmin loses its digits (q = 1e20
+// gave Rmin = 8192): no feed a student meets is that far from saturated.
+inline constexpr double kMaxFeedQuality = 100;
+
+// The refusal of a feed quality outside -kMaxFeedQuality to kMaxFeedQuality (or not finite),
+// empty for a usable one; column_refusal words ColumnRefusal::FeedQuality with it, and
+// brevant-cli refuses --q with the same two sentences.
+std::optional<LimitMessage> feed_quality_refusal(double q);
 
 // One theoretical stage: the liquid and vapour leaving it, and its temperature (°C).
 struct Stage {

@@ -178,6 +178,22 @@ std::string message_number(double v) {
     return text == "-0" ? "0" : text;
 }
 
+namespace {
+
+int decimals_of(double v) {
+    const std::string text = shortest_text(v);
+    const std::size_t point = text.find('.');
+    return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+}
+
+} // namespace
+
+std::string stepped_text(double v, double from, double to) {
+    const int decimals = std::max(decimals_of(from), decimals_of(to));
+    return std::isfinite(v) && round_decimal(v, decimals) == v ? shortest_text(v)
+                                                               : message_number(v);
+}
+
 std::string entered_text(double v) {
     const std::string plain = shortest_text(v);
     if (plain.size() <= 24) {

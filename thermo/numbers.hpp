@@ -41,6 +41,11 @@ std::string limit_text(double v, Rounding rounding, int max_decimals = -1);
 // form only beyond 1e15 or below 1e-9, where digits would be unreadable.
 std::string message_number(double v);
 
+// A value stepped between two entered numbers (a sweep's pressures), as a person writes it:
+// shortest_text when it has no more decimals than `from` and `to` have (50:800:15 gives 100),
+// otherwise message_number (50:800:19 gives 89.4737, not 89.47368421052632).
+std::string stepped_text(double v, double from, double to);
+
 // An entered number for a message: shortest_text, or the shortest exponent form when that would
 // be longer than 24 characters (1e308 -> "1e+308"), so an extreme entry stays readable.
 std::string entered_text(double v);

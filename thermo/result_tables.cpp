@@ -35,6 +35,7 @@ std::string pad_left(const std::string& text, std::size_t width) {
 ResultTable diagram_point_table(const std::vector<DiagramPoint>& points, const std::string& MVC,
                                 const std::string& LVC) {
     ResultTable table;
+    table.label_header = "Point";
     table.headers = {filled("x ({})", MVC), filled("y ({})", MVC), "Tb (°C)",
                      filled("gamma1 ({})", MVC), filled("gamma2 ({})", LVC)};
     int label = 1;
@@ -65,6 +66,7 @@ ResultTable point_table(const PointInputs& inputs, const PointResult& result) {
 
 ResultTable stage_table(const std::vector<Stage>& stages, const std::string& MVC) {
     ResultTable table;
+    table.label_header = "Stage";
     table.headers = {filled("x ({})", MVC), filled("y ({})", MVC), "T (°C)"};
     for (const Stage& stage : stages) {
         table.row_labels.push_back(std::to_string(table.row_labels.size() + 1));
@@ -102,6 +104,10 @@ ResultTable column_summary_table(const ColumnSettings& column, const ColumnResul
     return table;
 }
 
+bool has_label_column(const ResultTable& table) {
+    return !table.label_header.empty() || !table.row_labels.empty();
+}
+
 std::string cell_text(const Cell& cell) {
     if (const auto* number = std::get_if<double>(&cell)) {
         return shortest_text(*number);
@@ -110,7 +116,7 @@ std::string cell_text(const Cell& cell) {
 }
 
 std::string render_text(const ResultTable& table) {
-    const bool labelled = !table.row_labels.empty();
+    const bool labelled = has_label_column(table);
     std::vector<std::size_t> widths(table.headers.size(), 0);
     std::size_t label_width = 0;
     for (std::size_t c = 0; c < table.headers.size(); ++c) {

@@ -20,12 +20,19 @@ using LabelledValues = std::vector<std::pair<std::string, Cell>>;
 // A result table as the runs print, save and the CLI prints it.
 struct ResultTable {
     std::vector<std::string> headers;
-    std::vector<std::string> row_labels; // empty for a table without a label column
+    std::vector<std::string> row_labels;
     std::vector<std::vector<Cell>> rows;
+    // The label column's heading, as a csv names it ("Point", "Stage"). It is what makes a
+    // table labelled, so an empty table keeps its heading whole; tables without it are labelled
+    // when they have row labels.
+    std::string label_header = {};
 };
 
+// True when the table has a label column (a label heading, or labelled rows).
+bool has_label_column(const ResultTable& table);
+
 // The diagram run's point table: "x (MVC)", "y (MVC)", "Tb (°C)", "gamma1 (MVC)",
-// "gamma2 (LVC)", rows labelled 1 to N, every value rounded to 3 decimals by scaling.
+// "gamma2 (LVC)", rows labelled 1 to N under "Point", every value rounded to 3 decimals by scaling.
 ResultTable diagram_point_table(const std::vector<DiagramPoint>& points, const std::string& MVC,
                                 const std::string& LVC);
 
@@ -44,7 +51,8 @@ struct PointInputs {
 // The point run's seven-column, one-row table (x, y to 3 decimals, Tb to 2).
 ResultTable point_table(const PointInputs& inputs, const PointResult& result);
 
-// A column's stages top down: "x (MVC)", "y (MVC)", "T (°C)", rows labelled by stage number,
+// A column's stages top down: "x (MVC)", "y (MVC)", "T (°C)", rows labelled by stage number
+// under "Stage",
 // x and y to 4 decimals, T to 3.
 ResultTable stage_table(const std::vector<Stage>& stages, const std::string& MVC);
 

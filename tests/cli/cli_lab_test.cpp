@@ -165,8 +165,16 @@ TEST_F(CliLab, Refusals) {
          "(101.3 kPa)"},
         {{"lab", "--system", "Ethanol-Water", "--data", kExample, "--component", "Methanol"},
          "unknown component \"Methanol\"; valid choices: \"Ethanol\", \"Water\""},
+        {{"lab", "--system", "Ethanol-Water", "--data", kExample, "--alpha", "x"},
+         "--alpha \"x\" is not a number"},
+        // α is fitted with only inside the range the fields offer, on every front end.
         {{"lab", "--system", "Ethanol-Water", "--data", kExample, "--alpha", "0"},
-         "--alpha \"0\" is not a number greater than 0"},
+         "NRTL α = 0 is outside its range: please enter an α from 0.01 to 1 (0.3 suits most "
+         "pairs)."},
+        {{"lab", "--system", "Ethanol-Water", "--data", kExample, "--alpha", "2"},
+         "NRTL α = 2 is outside its range"},
+        {{"lab", "--system", "Ethanol-Water", "--data", kExample, "--alpha", "0.009"},
+         "NRTL α = 0.009 is outside its range"},
         {{"lab", "--system", "Ethanol-Water", "--data", kExample, "--format", "xml"},
          "unknown format"},
         {{"lab", "--system", "Ethanol-Water", "--data", kExample, "--model", "nrtl"},
@@ -210,6 +218,10 @@ TEST_F(CliLab, AFitThatCannotBeTrustedEndsWithCode3AndSaysWhich) {
 TEST_F(CliLab, DataThatCannotBeFittedAreNamed) {
     const std::string kelvin = file("k.csv", "T/K,x1,y1,p/kPa\n368.18,0.018,0.18,101.3\n"
                                              "95.03,0.079,0.418,101.3\n359.7,0.09,0.441,101.3\n");
+    // Rows of the shipped example, measured at 101.3 kPa, without the pressure column.
+    const std::string no_column =
+        file("nc.csv", "T/K,x1,y1\n368.18,0.018,0.18\n359.7,0.09,0.441\n355.38,0.244,0.567\n"
+                       "352.96,0.488,0.652\n351.64,0.711,0.76\n351.26,0.914,0.912\n");
     const std::string one_x = file("one.csv", "T/°C,x1,y1,p/kPa\n81.5,0.3,0.575,101.3\n"
                                               "81.6,0.3,0.58,101.3\n81.4,0.3,0.57,101.3\n");
     struct Case {
@@ -218,13 +230,22 @@ TEST_F(CliLab, DataThatCannotBeFittedAreNamed) {
         std::string err;
     };
     const Case cases[] = {
-        {{"lab", "--system", "Acetone-Methanol", "--data", kExample}, 2,
+        {{"lab", "--system", "Acetone-Methanol", "--data", kExample},
+         2,
          "brevant-cli: ethanol-water-101.3kPa.tsv: the measured temperatures, 78.1–95.0 °C, lie "
          "outside the 55.5–64.7 °C that Acetone-Methanol boils at under 101.3 kPa: is this the "
          "right system?\n"},
-        {{"lab", "--system", "Ethanol-Water", "--data", kelvin}, 2,
-         "brevant-cli: k.csv: row 3: the temperature -178.12 °C lies below the melting point of "
-         "Ethanol (-114 °C), where no liquid of Ethanol-Water exists.\n"},
+        {{"lab", "--system", "Ethanol-Water", "--data", kelvin},
+         2,
+         "brevant-cli: k.csv: row 3: the temperature 95.03 K (-178.12 °C) lies below the "
+         "melting point of Ethanol (-114 °C), where no liquid of Ethanol-Water exists: is this "
+         "column in °C?\n"},
+        // Data without a pressure column measured at 1 atm, given 500 mmHg.
+        {{"lab", "--system", "Ethanol-Water", "--data", no_column, "--pressure", "500"},
+         2,
+         "brevant-cli: nc.csv: the measured temperatures lie 10.5 K above the bubble "
+         "temperatures of Ethanol-Water under 500.0 mmHg (the median over the rows); at 760 "
+         "mmHg these temperatures would fit: was the pressure 760 mmHg?\n"},
         {{"lab", "--system", "Ethanol-Water", "--data", one_x, "--write-mixture",
           folder.filePath("m.json").toStdString(), "--model", "nrtl"},
          3,

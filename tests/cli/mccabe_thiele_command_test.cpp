@@ -115,3 +115,34 @@ TEST(CliMcCabeThiele, ZeroMinimumRefluxAsksForARatio) {
     EXPECT_NE(ratio.out.find("\"rmin\": 0, \"R\": 0.3"), std::string::npos) << ratio.out;
     EXPECT_NE(ratio.out.find("\"warnings\": []}"), std::string::npos) << ratio.out;
 }
+
+// A feed quality is a number a student meets (|q| <= 100); beyond that the column is refused with
+// the range, not computed into Rmin = 8192 or inf.
+TEST(CliMcCabeThiele, FeedQualityOutsideItsRangeIsRefused) {
+    struct Case {
+        std::string q;
+        int code;
+        std::string refusal; // "" for a column
+    };
+    const std::string advice =
+        " Please Enter a Feed Quality q From -100 to 100 (1: Saturated Liquid, 0: Saturated "
+        "Vapour).";
+    const std::vector<Case> cases = {
+        {"100", 0, ""},
+        {"-100", 0, ""},
+        {"0", 0, ""},
+        {"100.5", 2, "Feed Quality q = 100.5 Is Outside -100 to 100!" + advice},
+        {"1e20", 2, "Feed Quality q = 100000000000000000000 Is Outside -100 to 100!" + advice},
+        {"-1e300", 2, "Feed Quality q = -1e+300 Is Outside -100 to 100!" + advice},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = run_cli({"mccabe-thiele", "--system", "Ethanol-Water", "--pressure",
+                                         "760", "--feed", "0.1", "--q", c.q, "--distillate", "0.8",
+                                         "--bottoms", "0.01", "--reflux", "1000"});
+        EXPECT_EQ(outcome.code, c.code) << c.q << ": " << outcome.err;
+        if (c.code != 0) {
+            EXPECT_EQ(outcome.err, "brevant-cli: " + c.refusal + "\n");
+            EXPECT_EQ(outcome.out, "");
+        }
+    }
+}

@@ -104,6 +104,66 @@ TEST(CliAzeotrope, PressureRangeReportsWhereTheAzeotropeCrossesTheRangeEdge) {
     EXPECT_EQ(plain.out.find("composition range"), std::string::npos) << plain.out;
 }
 
+// The table shows a sweep's steps as a person writes them; csv and JSON keep the exact values
+// a program can read back.
+TEST(CliAzeotrope, SweepStepsInTheTableAsAPersonWritesThem) {
+    struct Case {
+        const char* range;
+        const char* format;
+        const char* second_step; // the second row's pressure as printed
+    };
+    const Case cases[] = {
+        {"50:800:19", "table", "89.4737"},          {"50:800:19", "csv", "89.47368421052632"},
+        {"50:800:19", "json", "89.47368421052632"}, {"50:800:15", "table", "100"},
+        {"700.25:760.75:2", "table", "730.5"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = run_cli({"azeotrope", "--system", "Methanol-2-Propanol",
+                                   "--pressure-range", c.range, "--format", c.format});
+        ASSERT_EQ(r.code, 0) << r.err;
+        const std::string pressure = std::string(c.second_step);
+        const std::string expected = std::string(c.format) == "json"
+                                         ? "}, {\"pressure\": " + pressure + ", "
+                                     : std::string(c.format) == "csv" ? "\n" + pressure + ",-,"
+                                                                      : " " + pressure + "  ";
+        EXPECT_NE(r.out.find(expected), std::string::npos) << c.range << "\n" << r.out;
+    }
+}
+
+// The isothermal azeotrope: where y = x the bubble pressure has its maximum (Hexane-Ethanol at
+// 50 °C near x = 0.68), stated in every format; none for Methanol-2-Propanol.
+TEST(CliPxy, StatesTheAzeotropeInEveryFormat) {
+    struct Case {
+        const char* system;
+        const char* format;
+        std::string stated;
+    };
+    const Case cases[] = {
+        {"Hexane-Ethanol", "table",
+         "\nAzeotrope: x = 0.6843 (Hexane), P = 553.303 mmHg, minimum-boiling (pressure "
+         "maximum)\n"},
+        {"Hexane-Ethanol", "csv",
+         "\n\nAzeotrope,x (Hexane),P (mmHg),Kind\n1,0.6843,553.303,minimum-boiling\n"},
+        {"Hexane-Ethanol", "json",
+         "\"azeotropes\": [{\"x\": 0.6843, \"P\": 553.303, \"kind\": \"minimum-boiling\", "
+         "\"sentence\": \"Azeotrope: x = 0.6843 (Hexane), P = 553.303 mmHg, minimum-boiling "
+         "(pressure maximum)\"}]"},
+        {"Methanol-2-Propanol", "table", "\nNo azeotrope at 50 °C\n"},
+        {"Methanol-2-Propanol", "csv", "\n\nAzeotrope,x (Methanol),P (mmHg),Kind\n"},
+        {"Methanol-2-Propanol", "json", "\"azeotropes\": []"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = run_cli({"pxy", "--system", c.system, "--temperature", "50", "--points",
+                                   "5", "--format", c.format});
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_NE(r.out.find(c.stated), std::string::npos) << c.system << " " << c.format << "\n"
+                                                           << r.out;
+        if (std::string(c.format) != "json") {
+            EXPECT_TRUE(r.out.ends_with(c.stated)) << r.out;
+        }
+    }
+}
+
 TEST(CliDew, TableAndJson) {
     const Outcome table =
         run_cli({"dew", "--system", "Ethanol-Water", "--pressure", "760", "--composition", "0.5"});
@@ -133,7 +193,10 @@ TEST(CliPxy, TableInTheChosenUnit) {
               "2         0.25        0.555   460.595             1.864           1.169\n"
               "3          0.5         0.66   509.834             1.225           1.485\n"
               "4         0.75        0.792    541.76             1.042            1.93\n"
-              "5            1            1   548.856                 1           2.545\n");
+              "5            1            1   548.856                 1           2.545\n"
+              "\n"
+              "Azeotrope: x = 0.9312 (Ethanol), P = 550.388 mmHg, minimum-boiling (pressure "
+              "maximum)\n");
 
     const Outcome kPa = run_cli({"pxy", "--system", "Ethanol-Water", "--temperature", "70",
                                  "--points", "5", "--unit", "kPa", "--format", "json"});
@@ -188,7 +251,9 @@ TEST(CliMeltingPoints, WarnBetweenTheMeltingPointsAndRefuseBelowBoth) {
     const Outcome json = run_cli({"pxy", "--system", "Ethanol-Water", "--temperature", "-5",
                                   "--points", "5", "--format", "json"});
     ASSERT_EQ(json.code, 0) << json.err;
-    EXPECT_TRUE(json.out.ends_with("]], \"warnings\": [\"" + warning + "\"]}\n")) << json.out;
+    EXPECT_TRUE(
+        json.out.ends_with("]], \"azeotropes\": [], \"warnings\": [\"" + warning + "\"]}\n"))
+        << json.out;
     EXPECT_EQ(json.err, "");
 
     const Outcome table =
@@ -199,7 +264,7 @@ TEST(CliMeltingPoints, WarnBetweenTheMeltingPointsAndRefuseBelowBoth) {
 
     const Outcome warm = run_cli({"pxy", "--system", "Ethanol-Water", "--temperature", "25",
                                   "--points", "5", "--format", "json"});
-    EXPECT_TRUE(warm.out.ends_with("]], \"warnings\": []}\n")) << warm.out;
+    EXPECT_TRUE(warm.out.ends_with("]], \"azeotropes\": [], \"warnings\": []}\n")) << warm.out;
     EXPECT_EQ(warm.err, "");
 
     const Outcome cold =

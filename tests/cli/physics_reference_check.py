@@ -129,6 +129,46 @@ def check_pxy(cli, failures):
                 failures.append(f"pxy {key} {t} {unit} ends: {rows[0][2]}, {rows[-1][2]} vs {ends}")
 
 
+def pressure_extrema(key, t):
+    """Interior maxima and minima of the bubble pressure over x at t, by golden section: at an
+    isothermal azeotrope dP/dx = 0 (the CLI finds it where y = x instead)."""
+    def p(x):
+        return bubble_pressure(key, x, t)
+
+    found = []
+    grid = [i / 1000 for i in range(1001)]
+    for a, b, c in zip(grid, grid[1:], grid[2:]):
+        sign = 1 if p(b) > max(p(a), p(c)) else -1 if p(b) < min(p(a), p(c)) else 0
+        if sign == 0:
+            continue
+        lo, hi = a, c
+        ratio = (math.sqrt(5) - 1) / 2
+        for _ in range(200):
+            u, v = hi - ratio * (hi - lo), lo + ratio * (hi - lo)
+            if sign * p(u) > sign * p(v):
+                hi = v
+            else:
+                lo = u
+        x = 0.5 * (lo + hi)
+        found.append((x, p(x), "minimum-boiling" if sign > 0 else "maximum-boiling"))
+    return found
+
+
+def check_pxy_azeotropes(cli, failures):
+    for key in SYSTEMS:
+        for t in (25, 50, 70):
+            ours = cli_json(cli, ["pxy", "--system", key, "--temperature", str(t),
+                                  "--points", "5"])["azeotropes"]
+            theirs = pressure_extrema(key, t)
+            if len(ours) != len(theirs):
+                failures.append(f"pxy azeotropes {key} {t}: {ours} vs {theirs}")
+                continue
+            for got, (x, p, kind) in zip(ours, theirs):
+                if not (abs(got["x"] - x) <= 1.5e-4 and close(got["P"], p, 3) and
+                        got["kind"] == kind):
+                    failures.append(f"pxy azeotrope {key} {t}: {got} vs x={x:.6f} P={p:.4f} {kind}")
+
+
 def limit_in(message):
     return float(re.search(r"up to ([0-9.]+) ", message).group(1))
 
@@ -194,7 +234,8 @@ def check_limits(cli, failures):
 def main():
     cli = sys.argv[1]
     failures = []
-    for check in (check_azeotropes, check_dew, check_pxy, check_limits, check_lower_limits):
+    for check in (check_azeotropes, check_dew, check_pxy, check_pxy_azeotropes, check_limits,
+                  check_lower_limits):
         check(cli, failures)
     for failure in failures:
         print(failure)

@@ -232,6 +232,36 @@ TEST(LabData, RefusalsNameRowAndColumn) {
     }
 }
 
+// A refusal quotes at most 80 characters of a cell, however long the cell is.
+TEST(LabData, RefusalsQuoteLongCellsCut) {
+    const std::string long_text(4'000'000, 'z');
+    const std::string shown = "\"" + std::string(80, 'z') + "...\"";
+    const std::string expected =
+        " (expected T/K or T/°C, x1, and optionally y1 and a pressure such "
+        "as p/kPa).";
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"T/K,x1\n350," + long_text + "\n351,0.2\n352,0.3\n",
+         "Pasted data: row 2, column x1: " + shown + " is not a number."},
+        {"T/K,x1," + long_text + "\n350,0.1,1\n",
+         "Pasted data: row 1, column 3: " + shown + " is not a column name" + expected},
+        {"T/" + long_text + ",x1\n350,0.1\n",
+         "Pasted data: row 1, column 1: " + shown + " is not a temperature unit; use K or °C."},
+        {"T/K,x1/" + long_text + "\n350,0.1\n",
+         "Pasted data: row 1, column 2: a mole fraction has no unit " + shown + "."},
+        // Exactly 80 characters are quoted whole.
+        {"T/K,x1\n350," + std::string(80, 'z') + "\n351,0.2\n352,0.3\n",
+         "Pasted data: row 2, column x1: \"" + std::string(80, 'z') + "\" is not a number."},
+    };
+    for (const Case& c : cases) {
+        const LabDataResult result = parse_lab_data(c.text, kPasted);
+        EXPECT_EQ(result.error, c.message);
+    }
+}
+
 TEST(LabData, RowLimit) {
     std::string text = "T/K,x1\n";
     const std::string row = "350,0.5\n";

@@ -223,6 +223,29 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"mixture name with a direction isolate", set_top("name", "Mix\u2067ture"),
                 "name: a name may not hold control characters that reverse the direction of text "
                 "(U+202A to U+202E, U+2066 to U+2069)."},
+        // Invisible characters and marks: "Wa\u200Bter" would be a second "Water".
+        Refusal{"name with a zero-width space", set_component(0, "name", "Wa\u200Bter"),
+                "components[0].name: a name may not hold invisible characters or marks that set "
+                "the direction of text, found U+200B."},
+        Refusal{"name with a right-to-left mark", set_component(1, "name", "Toluene\u200F"),
+                "components[1].name: a name may not hold invisible characters or marks that set "
+                "the direction of text, found U+200F."},
+        Refusal{"name with an Arabic letter mark", set_component(1, "name", "Tol\u061Cuene"),
+                "components[1].name: a name may not hold invisible characters or marks that set "
+                "the direction of text, found U+061C."},
+        Refusal{"name with a byte order mark inside", set_component(0, "name", "Ben\uFEFFzene"),
+                "components[0].name: a name may not hold invisible characters or marks that set "
+                "the direction of text, found U+FEFF."},
+        // Look-alike letters name the built-in component all the same.
+        Refusal{"built-in name with a Cyrillic letter", set_component(0, "name", "W\u0430ter"),
+                "components[0] (W\u0430ter).antoine.A: Water is a built-in component with "
+                "antoine.A 8.05572952535223, found 6.90565; give its own constants or another "
+                "name."},
+        Refusal{"built-in name in full-width letters",
+                set_component(0, "name", "\uFF37\uFF41\uFF54\uFF45\uFF52"),
+                "components[0] (\uFF37\uFF41\uFF54\uFF45\uFF52).antoine.A: Water is a built-in "
+                "component with antoine.A 8.05572952535223, found 6.90565; give its own "
+                "constants or another name."},
         Refusal{"mixture name of 41 characters", set_top("name", std::string(41, 'm')),
                 "name: a name of at most 40 characters is needed, found 41."},
         Refusal{"component name of 31 letters beyond ASCII",

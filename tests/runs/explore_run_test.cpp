@@ -152,8 +152,17 @@ TEST_F(ExploreRun, RefusalsClearTheFigureAndSayWhy) {
     EXPECT_EQ(plain(page->status->text()),
               "Nothing to Save Yet!\nPlease Draw the McCabe-Thiele First.");
 
-    type_into(ui::P_set->entry(), "10000000");
+    // A feed quality the field takes but no feed has is refused with the core's sentence.
     type_into(page->bottoms->entry(), "0.02");
+    type_into(page->quality->entry(), "500");
+    click(page->step_button);
+    EXPECT_EQ(figure(0), nullptr);
+    EXPECT_EQ(plain(page->status->text()),
+              "Feed Quality q = 500 Is Outside -100 to 100!\nPlease Enter a Feed Quality q From "
+              "-100 to 100 (1: Saturated Liquid, 0: Saturated Vapour).");
+    type_into(page->quality->entry(), "1");
+
+    type_into(ui::P_set->entry(), "10000000");
     click(page->step_button);
     EXPECT_TRUE(plain(page->status->text())
                     .startsWith("Bubble Point of Ethanol-Water at 10000000 mmHg Lies Above the "
@@ -215,7 +224,7 @@ TEST_F(ExploreRun, PxyAndAzeotropeViewsDrawTheComputedPoints) {
     ASSERT_EQ(sweep.boundaries.size(), 1u);
     const double boundary = sweep.boundaries[0] / (760 / 101.325);
     EXPECT_EQ(plain(page->status->text()),
-              "Azeotrope Between 20 and 120 kPa\nIt Leaves the Composition Range at " +
+              "Azeotrope Between 20 and 120 kPa\nThe azeotrope enters the composition range at " +
                   QString::fromStdString(thermo::message_number(boundary)) + " kPa");
     // Every swept azeotrope, and the curve reaches the pressure the status names.
     const auto composition = curve(figure(2), "");

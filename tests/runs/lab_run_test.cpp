@@ -54,7 +54,8 @@ TEST_F(LabRun, PasteFitAndSave) {
     EXPECT_EQ(cell(0, 1), "T/K");
     EXPECT_EQ(cell(21, 3), "0.969");
     click(page->fit_button);
-    EXPECT_TRUE(page->status->text().startsWith("21 Points at 759.812 mmHg: Best Fit "))
+    // The table's pressure as it wrote it, not converted to the simulator's unit.
+    EXPECT_TRUE(page->status->text().startsWith("21 Points at 101.3 kPa: Best Fit "))
         << page->status->text().toStdString();
     EXPECT_NE(page->status->text().indexOf("Herington: Consistent"), -1);
     EXPECT_EQ(page->statistics_table->rowCount(), 5);
@@ -110,7 +111,8 @@ TEST_F(LabRun, PasteFitAndSave) {
     EXPECT_EQ(sheet["A2"].toObject()["value"].toString(), "Save #");
     EXPECT_EQ(sheet["B3"].toObject()["value"].toString(), "Lab Data");
     EXPECT_EQ(sheet["B4"].toObject()["value"].toString(), "Ethanol-Water");
-    EXPECT_EQ(sheet["A7"].toObject()["value"].toString(), "Pressure (mmHg)");
+    EXPECT_EQ(sheet["A7"].toObject()["value"].toString(), "Pressure (kPa)");
+    EXPECT_EQ(sheet["B7"].toObject()["value"].toDouble(), 101.3);
     EXPECT_EQ(sheet["J2"].toObject()["value"].toDouble(), 2); // the second save, beside the first
     // Each label has its value beside it, wherever the layout puts it.
     QMap<QString, QJsonValue> beside;
@@ -151,14 +153,46 @@ TEST_F(LabRun, ABadCellIsMarkedAndNothingIsFitted) {
     EXPECT_EQ(page->data_table->item(2, 1)->background().style(), Qt::NoBrush);
 }
 
+// An NRTL α outside the range the field names is refused, not fitted with.
+TEST_F(LabRun, AnAlphaOutsideItsRangeIsRefused) {
+    window->show_frame(ui::PageKind::LabDataPage);
+    paste(example_text());
+    type_into(page->alpha->entry(), "2");
+    QTest::keyClick(page->alpha->entry(), Qt::Key_Return); // Enter there runs Fit
+    QApplication::processEvents();
+    EXPECT_EQ(page->status->text(), "NRTL α = 2 is outside its range: please enter an α from 0.01 "
+                                    "to 1 (0.3 suits most pairs).");
+    EXPECT_EQ(page->diagram_figure(), nullptr);
+    type_into(page->alpha->entry(), "0.3");
+    click(page->fit_button);
+    EXPECT_TRUE(page->status->text().startsWith("21 Points at 101.3 kPa: Best Fit "))
+        << page->status->text().toStdString();
+}
+
+// Data at the pure ends only determine neither test: the status says so, as brevant-cli does,
+// and never "Consistent (Mean |Δy| = 0.0000)".
+TEST_F(LabRun, PureEndsGiveNoVerdict) {
+    window->show_frame(ui::PageKind::LabDataPage);
+    paste("T/°C\tx1\ty1\n100\t0\t0\n78.3\t1\t1\n100\t0\t0\n78.3\t1\t1\n");
+    click(page->fit_button);
+    const QString status = page->status->text();
+    EXPECT_NE(status.indexOf("\nHerington: No Result: "), -1) << status.toStdString();
+    EXPECT_NE(status.indexOf("\nPoint Test: No Result: the point test needs measured vapour "
+                             "fractions between x = 0 and 1"),
+              -1)
+        << status.toStdString();
+    EXPECT_EQ(status.indexOf("Consistent"), -1) << status.toStdString();
+}
+
 // Data that cannot belong to the system are refused before fitting, with the table's row marked.
 TEST_F(LabRun, DataOfAnotherSystemOrAnImpossibleTemperatureAreRefused) {
     window->show_frame(ui::PageKind::LabDataPage);
     paste("T/K\tx1\ty1\n368.18\t0.018\t0.18\n95.03\t0.079\t0.418\n359.7\t0.09\t0.441\n");
     click(page->fit_button);
     EXPECT_EQ(page->status->text(),
-              "Data table: row 3: the temperature -178.12 °C lies below the melting point of "
-              "Ethanol (-114 °C), where no liquid of Ethanol-Water exists.");
+              "Data table: row 3: the temperature 95.03 K (-178.12 °C) lies below the melting "
+              "point of Ethanol (-114 °C), where no liquid of Ethanol-Water exists: is this "
+              "column in °C?");
     EXPECT_EQ(page->data_table->item(2, 0)->background().color(), QColor(255, 255, 0));
     EXPECT_EQ(page->diagram_figure(), nullptr);
     click(page->save_button);
@@ -169,7 +203,22 @@ TEST_F(LabRun, DataOfAnotherSystemOrAnImpossibleTemperatureAreRefused) {
     click(page->fit_button);
     EXPECT_EQ(page->status->text(),
               "Data table: the measured temperatures, 78.1–95.0 °C, lie outside the 55.5–64.7 °C "
-              "that Acetone-Methanol boils at under 759.812 mmHg: is this the right system?");
+              "that Acetone-Methanol boils at under 101.3 kPa: is this the right system?");
+    EXPECT_EQ(page->diagram_figure(), nullptr);
+}
+
+// Data measured at 1 atm, without a pressure column, fitted at the simulator's 500 mmHg: the
+// pressure is named as the likely fault.
+TEST_F(LabRun, APressureThatDoesNotFitTheDataIsNamed) {
+    window->show_frame(ui::PageKind::LabDataPage);
+    type_into(ui::P_set->entry(), "500");
+    paste("T/K\tx1\ty1\n368.18\t0.018\t0.18\n359.7\t0.09\t0.441\n355.38\t0.244\t0.567\n"
+          "352.96\t0.488\t0.652\n351.64\t0.711\t0.76\n351.26\t0.914\t0.912\n");
+    click(page->fit_button);
+    EXPECT_EQ(page->status->text(),
+              "Data table: the measured temperatures lie 10.5 K above the bubble temperatures of "
+              "Ethanol-Water under 500.0 mmHg (the median over the rows); at 760 mmHg these "
+              "temperatures would fit: was the pressure 760 mmHg?");
     EXPECT_EQ(page->diagram_figure(), nullptr);
 }
 

@@ -134,5 +134,52 @@ TEST(Consistency, WhatIsNotAResult) {
                         "spanning at least 0.5 in x");
     const PointTest t = point_test(data, ethanol_water());
     EXPECT_FALSE(t.ok);
-    EXPECT_EQ(t.reason, "the point test needs measured vapour fractions");
+    EXPECT_EQ(t.reason, "the point test needs measured vapour fractions between x = 0 and 1");
+}
+
+// A test gives a verdict only from data that determine it: pure ends say nothing about γ, so
+// data at x = 0 and 1 (or two mixtures between them) pass neither test as "Consistent".
+TEST(Consistency, NoVerdictFromDataThatDoNotDetermineTheTest) {
+    const LabPoints example = lab_test::ethanol_water_example();
+    // The example's rows at these indices, with pure ends (boiling points, y = x) around them.
+    const auto with_ends = [&example](std::vector<std::size_t> rows) {
+        LabPoints data;
+        data.P = example.P;
+        const Mixture& m = ethanol_water();
+        data.T_celsius.push_back(m.lvc.Tb), data.x.push_back(0), data.y.push_back(0);
+        for (const std::size_t i : rows) {
+            data.T_celsius.push_back(example.T_celsius[i]);
+            data.x.push_back(example.x[i]);
+            data.y.push_back(example.y[i]);
+        }
+        data.T_celsius.push_back(m.mvc.Tb), data.x.push_back(1), data.y.push_back(1);
+        return data;
+    };
+    struct Case {
+        std::vector<std::size_t> rows;
+        bool herington; // a verdict of each test
+        bool point;
+    };
+    const Case cases[] = {
+        {{}, false, false},
+        {{4, 12}, false, false},
+        {{4, 8, 12}, false, true},
+        {{1, 4, 8, 12, 16}, true, true},
+    };
+    for (const Case& c : cases) {
+        const LabPoints data = with_ends(c.rows);
+        const HeringtonTest h = herington_test(data, ethanol_water());
+        const PointTest t = point_test(data, ethanol_water());
+        EXPECT_EQ(h.ok, c.herington) << c.rows.size() << " rows: " << h.reason;
+        EXPECT_EQ(t.ok, c.point) << c.rows.size() << " rows: " << t.reason;
+        if (!c.point) {
+            EXPECT_FALSE(t.consistent);
+            EXPECT_TRUE(t.points.empty());
+        }
+    }
+    const PointTest ends = point_test(with_ends({}), ethanol_water());
+    EXPECT_EQ(ends.reason, "the point test needs measured vapour fractions between x = 0 and 1");
+    const PointTest two = point_test(with_ends({4, 12}), ethanol_water());
+    EXPECT_EQ(two.reason, "the point test needs 3 or more distinct x between 0 and 1: its fit of "
+                          "the temperatures is not determined by fewer");
 }

@@ -35,16 +35,19 @@ TEST(ExploreTables, AzeotropeSweepRowsInTheUnitFirstAzeotropeOrNone) {
 TEST(ExploreTables, AzeotropeSweepValuesNameWhereItLeavesTheRange) {
     struct Case {
         std::vector<double> boundaries;
+        std::string label;
         Cell leaves;
     };
-    for (const Case& c : {Case{{61.23456 * kPerKPa}, 61.235}, Case{{}, "-"}}) {
+    // From 100 to 50 kPa the azeotrope found at 100 is gone at 50: it leaves the range.
+    for (const Case& c : {Case{{61.23456 * kPerKPa}, "Leaves the Range at (kPa)", 61.235},
+                          Case{{}, "Enters or Leaves the Range at (kPa)", "-"}}) {
         AzeotropeSweep sweep = two_pressures();
         sweep.boundaries = c.boundaries;
         const LabelledValues values = azeotrope_sweep_values(100, 50, 1, "kPa", sweep, kPerKPa);
         const LabelledValues expected = {{"Pressure From (kPa)", 100.0},
                                          {"Pressure To (kPa)", 50.0},
                                          {"Steps", 1.0},
-                                         {"Leaves the Range at (kPa)", c.leaves}};
+                                         {c.label, c.leaves}};
         EXPECT_EQ(values, expected);
     }
 }

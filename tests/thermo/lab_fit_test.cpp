@@ -152,7 +152,16 @@ TEST(LabFit, WhatIsNotAResult) {
     };
     const Case cases[] = {
         {ModelKind::Wilson, two, {}, "at least 3 points are needed to fit 2 parameters"},
-        {ModelKind::Nrtl, example, {0.0}, "α must be positive"},
+        {ModelKind::Nrtl,
+         example,
+         {0.0},
+         "NRTL α = 0 is outside its range: please enter an α from 0.01 to 1 (0.3 suits most "
+         "pairs)."},
+        {ModelKind::Nrtl,
+         example,
+         {2.0},
+         "NRTL α = 2 is outside its range: please enter an α from 0.01 to 1 (0.3 suits most "
+         "pairs)."},
         {ModelKind::Ideal, example, {}, "ideal has no two parameters to fit"},
         {ModelKind::Margules,
          no_pressure,

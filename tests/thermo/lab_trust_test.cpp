@@ -36,6 +36,9 @@ TEST(LabRefusal, DataThatCannotBelongToTheSystem) {
     const LabPoints example = lab_test::ethanol_water_example();
     LabPoints kelvin_typed = example; // 95.03 typed into a T/K column: −178.12 °C
     kelvin_typed.T_celsius[4] = 95.03 - 273.15;
+    kelvin_typed.T_entered_in_kelvin = true;
+    LabPoints celsius_typed = example; // 350 (K) typed into a T/°C column
+    celsius_typed.T_celsius[3] = 350;
     LabPoints too_hot = example;
     too_hot.T_celsius[2] = 380;
     LabPoints one_off = example;
@@ -53,13 +56,18 @@ TEST(LabRefusal, DataThatCannotBelongToTheSystem) {
          "the measured temperatures, 78.1–95.0 °C, lie outside the 55.5–64.7 °C that "
          "Acetone-Methanol boils at under 101.3 kPa: is this the right system?",
          0},
-        {"a kelvin temperature", kelvin_typed, "Ethanol-Water",
-         "row 8: the temperature -178.12 °C lies below the melting point of Ethanol (-114 °C), "
-         "where no liquid of Ethanol-Water exists.",
+        // Quoted as typed, with the likely slip named.
+        {"a celsius temperature in a kelvin column", kelvin_typed, "Ethanol-Water",
+         "row 8: the temperature 95.03 K (-178.12 °C) lies below the melting point of Ethanol "
+         "(-114 °C), where no liquid of Ethanol-Water exists: is this column in °C?",
          8},
+        {"a kelvin temperature in a celsius column", celsius_typed, "Ethanol-Water",
+         "row 7: the temperature 350 °C lies above the critical temperature of Ethanol "
+         "(240.75 °C), where no liquid of Ethanol-Water exists: is this column in K?",
+         7},
         {"above the critical temperature", too_hot, "Ethanol-Water",
          "row 6: the temperature 380 °C lies above the critical temperature of Ethanol "
-         "(240.75 °C), where no liquid of Ethanol-Water exists.",
+         "(240.75 °C), where no liquid of Ethanol-Water exists: is this column in K?",
          6},
         {"one row far off", one_off, "Ethanol-Water",
          "row 10: the temperature 120 °C lies more than 10 K outside the 78.2–100.0 °C that "
@@ -69,6 +77,66 @@ TEST(LabRefusal, DataThatCannotBelongToTheSystem) {
     for (const Case& c : cases) {
         const LabRefusal refusal = lab_data_refusal(c.data, resolve_system(c.system),
                                                     rows_from(4, c.data.size()), "101.3 kPa");
+        EXPECT_EQ(refusal.sentence, c.sentence) << c.what;
+        EXPECT_EQ(refusal.row, c.row) << c.what;
+    }
+}
+
+// Data measured at one pressure and given another are refused naming the pressure that fits
+// them: 760 mmHg, or one the caller names (the simulator's).
+TEST(LabRefusal, APressureThatDoesNotFitTheDataIsNamed) {
+    LabPoints at_500 = lab_test::ethanol_water_example(); // measured at 101.3 kPa
+    at_500.P = 500;
+    const LabPoints made_at_500 = lab_test::made_by(ethanol_water().model, ethanol_water(), 500, 9);
+    LabPoints given_760 = made_at_500;
+    given_760.P = 760;
+    LabPoints at_700 = lab_test::ethanol_water_example(); // 8 % low: too little to tell
+    at_700.P = 700;
+    struct Case {
+        const char* what;
+        const LabPoints& data;
+        std::string condition;
+        LabPressures pressures;
+        std::string sentence;
+        int row = 0;
+    };
+    const std::string fit = " these temperatures would fit: was the pressure ";
+    const Case cases[] = {
+        {"1 atm data at 500 mmHg",
+         at_500,
+         "500 mmHg",
+         {},
+         "the measured temperatures lie 10.4 K above the bubble temperatures of Ethanol-Water "
+         "under 500 mmHg (the median over the rows); at 760 mmHg" +
+             fit + "760 mmHg?"},
+        {"in the user's unit",
+         at_500,
+         "66.661 kPa",
+         {"kPa", {}},
+         "the measured temperatures lie 10.4 K above the bubble temperatures of Ethanol-Water "
+         "under 66.661 kPa (the median over the rows); at 101.325 kPa" +
+             fit + "101.325 kPa?"},
+        // The simulator's pressure as the student entered it, whatever the data's unit.
+        {"the simulator's pressure",
+         given_760,
+         "101.325 kPa",
+         {"kPa", {{500, "500 mmHg"}}},
+         "the measured temperatures lie 10.5 K below the bubble temperatures of Ethanol-Water "
+         "under 101.325 kPa (the median over the rows); at 500 mmHg" +
+             fit + "500 mmHg?"},
+        // Without the pressure they were measured at, they are data that do not fit.
+        {"no pressure that fits them",
+         given_760,
+         "760 mmHg",
+         {},
+         "row 8: the temperature 68.1143 °C lies more than 10 K outside the 78.2–100.0 °C that "
+         "Ethanol-Water boils at under 760 mmHg.",
+         8},
+        {"a small offset", at_700, "700 mmHg", {}, ""},
+    };
+    for (const Case& c : cases) {
+        const LabRefusal refusal = lab_data_refusal(
+            c.data, ethanol_water(), rows_from(2, c.data.size()), c.condition, c.pressures);
         EXPECT_EQ(refusal.sentence, c.sentence) << c.what;
         EXPECT_EQ(refusal.row, c.row) << c.what;
     }

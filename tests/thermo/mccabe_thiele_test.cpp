@@ -127,6 +127,15 @@ TEST(McCabeThiele, EveryRefusalWithItsMessage) {
         std::string advice;
     };
     const std::vector<Case> cases = {
+        // A feed quality far from any feed is refused before anything else is looked at.
+        {"Ethanol-Water", 760, column(0.1, -1e300, 0.8, 0.2, RefluxSetting::Ratio, 2),
+         ColumnRefusal::FeedQuality, "Feed Quality q = -1e+300 Is Outside -100 to 100!",
+         "Please Enter a Feed Quality q From -100 to 100 (1: Saturated Liquid, 0: Saturated "
+         "Vapour)."},
+        {"Ethanol-Water", 760, column(0.1, 100.01, 0.8, 0.01, RefluxSetting::Ratio, 2),
+         ColumnRefusal::FeedQuality, "Feed Quality q = 100.01 Is Outside -100 to 100!",
+         "Please Enter a Feed Quality q From -100 to 100 (1: Saturated Liquid, 0: Saturated "
+         "Vapour)."},
         {"Ethanol-Water", 760, column(0.1, 1, 0.8, 0.2, RefluxSetting::Ratio, 2),
          ColumnRefusal::CompositionOrder,
          "Bottoms 0.200, Feed 0.100 and Distillate 0.800 Are Out of Order!",

@@ -78,6 +78,17 @@ json lab_block(const cli::LabRequest& request, const cli::LabRun& run) {
     return {{"sheet", "Lab Data"}, {"info", table_json(info)}, {"tables", std::move(tables)}};
 }
 
+// The two tests' numbers as labelled values, as the saved block holds them: Herington's D, J
+// and D − J beside its verdict, the point test's mean and max |Δy| and flagged rows ("-" where
+// a test has no verdict).
+json test_values_json(const std::vector<std::pair<std::string, thermo::Cell>>& values) {
+    json list = json::array();
+    for (const auto& [label, value] : values) {
+        list.push_back({label, cell_json(value)});
+    }
+    return list;
+}
+
 json lab_details(const cli::LabRequest& request, const cli::LabRun& run) {
     const thermo::LabAnalysis& analysis = run.analysis;
     const thermo::LabModelResult* best = thermo::best_fit(analysis);
@@ -93,6 +104,7 @@ json lab_details(const cli::LabRequest& request, const cli::LabRun& run) {
             {"best_model", best ? best->name : ""},
             {"note", thermo::lab_objective_note(analysis)},
             {"herington", thermo::herington_summary(analysis.herington)},
+            {"test_values", test_values_json(thermo::lab_test_values(analysis, rows))},
             {"point_test", thermo::point_test_verdict(analysis.point_test)},
             {"flagged_rows", thermo::flagged_rows(analysis.point_test, rows)},
             {"rows", rows},

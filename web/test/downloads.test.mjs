@@ -86,7 +86,7 @@ function laid_out(values, headers, rows) {
 }
 
 const info = (view, system, MVC, LVC) => [["Save #", 1], ["View", view], ["Binary System", system], ["MVC", MVC], ["LVC", LVC]];
-const csv_rows = (args) => execFileSync(cli, [...args, "--format", "csv"], { encoding: "utf8" }).trim().split("\n").slice(1).map((line) => line.split(",").slice(1).map(Number));
+const csv_rows = (args) => execFileSync(cli, [...args, "--format", "csv"], { encoding: "utf8" }).split("\n\n")[0].trim().split("\n").slice(1).map((line) => line.split(",").slice(1).map(Number));
 
 const kExploreWorkbooks = [
   {
@@ -115,7 +115,7 @@ const kExploreWorkbooks = [
     expected: () => {
       const json = JSON.parse(execFileSync(cli, ["azeotrope", "--system", "Ethanol-Water", "--pressure-range", "20:800:3", "--format", "json"], { encoding: "utf8" }));
       const rows = json.sweep.map(({ pressure, azeotropes: [a] }) => (a ? [pressure, a.x, a.T, a.kind] : [pressure, "-", "-", "none"]));
-      const values = [["Pressure From (mmHg)", 20], ["Pressure To (mmHg)", 800], ["Steps", 3], ["Leaves the Range at (mmHg)", json.boundaries[0].pressure]];
+      const values = [["Pressure From (mmHg)", 20], ["Pressure To (mmHg)", 800], ["Steps", 3], ["Enters the Range at (mmHg)", json.boundaries[0].pressure]];
       return laid_out([...info("Azeotrope", "Ethanol-Water", "Ethanol", "Water"), ...values], ["Pressure (mmHg)", "x (Ethanol)", "T (°C)", "Kind"], rows);
     },
   },
