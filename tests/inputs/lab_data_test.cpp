@@ -235,7 +235,7 @@ TEST(LabData, RefusalsNameRowAndColumn) {
 // A refusal quotes at most 80 characters of a cell, however long the cell is.
 TEST(LabData, RefusalsQuoteLongCellsCut) {
     const std::string long_text(4'000'000, 'z');
-    const std::string shown = "\"" + std::string(80, 'z') + "...\"";
+    const std::string shown = std::string(1, '"').append(80, 'z').append("...\"");
     const std::string expected =
         " (expected T/K or T/°C, x1, and optionally y1 and a pressure such "
         "as p/kPa).";
