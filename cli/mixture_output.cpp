@@ -21,6 +21,26 @@ bool same_file(const struct stat& a, const std::string& other) {
            a.st_ino == b.st_ino;
 }
 
+// What stands at a path that is not a regular file, named as the desktop's writer names it.
+std::string what_is_there(const std::string& path, const struct stat& there) {
+    switch (there.st_mode & S_IFMT) {
+    case S_IFLNK: {
+        std::string target(4096, '\0');
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        target.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+        return "a symbolic link to " + target;
+    }
+    case S_IFDIR:
+        return "a folder";
+    case S_IFIFO:
+        return "a named pipe";
+    case S_IFSOCK:
+        return "a socket";
+    default:
+        return "a device";
+    }
+}
+
 // Why the mixture file must not be written; empty when it may.
 std::string refusal(const LabRequest& request) {
     const std::string& path = request.mixture_file;
@@ -32,8 +52,8 @@ std::string refusal(const LabRequest& request) {
         return {};
     }
     if (!S_ISREG(there.st_mode)) {
-        return path + " is not a regular file; a mixture file goes to a new file or over a file "
-                      "of its own";
+        return path + " is " + what_is_there(path, there) +
+               ", not a regular file; a mixture file goes to a new file or over a file of its own";
     }
     if (same_file(there, request.data_path)) {
         return path + " is the data file that was fitted; give the mixture file another name";
