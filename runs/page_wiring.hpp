@@ -4,7 +4,7 @@
 
 namespace runs {
 
-// Connects the Explore and Lab Data pages of the window just built (their buttons, choices and
+// Connects the Explore, Lab Data and Practice pages of the window just built (their buttons, choices and
 // the Explore page's new context) to their commands, as the program is put together. Once per
 // window.
 void connect_pages();
