@@ -29,8 +29,9 @@ namespace runs {
 
 namespace {
 
-// Points of the isothermal diagram under a P-x-y problem.
-constexpr int kIsothermalPoints = 51;
+// Points of the diagrams under a problem: the simulator's default, whose markers a reader can
+// tell apart; the column's equilibrium curve is as fine as the Explore page draws it.
+constexpr int kDiagramPoints = 50;
 
 struct State {
     std::optional<figures::PracticeFigureData> figure; // the problem and its diagram
@@ -127,14 +128,15 @@ void set_problem(thermo::PracticeKind kind, const QString& system, std::uint64_t
     const double per_unit = thermo::det_sys_pressure(1, p.unit);
     if (kind == thermo::PracticeKind::Pxy) {
         figure.isothermal =
-            thermo::compute_isothermal(*mixture, p.construction.T, kIsothermalPoints).points;
+            thermo::compute_isothermal(*mixture, p.construction.T, kDiagramPoints).points;
         for (thermo::IsothermalPoint& point : figure.isothermal) {
             point.P /= per_unit;
         }
     } else {
-        figure.curve = thermo::compute_diagram(*mixture, p.construction.P * per_unit,
-                                               figures::kColumnCurvePoints)
-                           .points;
+        const int points = kind == thermo::PracticeKind::McCabeThiele ? figures::kColumnCurvePoints
+                                                                      : kDiagramPoints;
+        figure.curve =
+            thermo::compute_diagram(*mixture, p.construction.P * per_unit, points).points;
     }
     State& s = state();
     s.rows = thermo::practice_answer_names(kind);
