@@ -35,7 +35,7 @@ constexpr int kDiagramPoints = 50;
 
 struct State {
     std::optional<figures::PracticeFigureData> figure; // the problem and its diagram
-    std::vector<std::string> rows;                     // the answer name of each box
+    std::vector<thermo::PracticeAnswer> boxes;         // as the answer boxes show them
     bool predicted = false;
     std::vector<thermo::PracticeLogRecord> log;
     std::optional<std::uint64_t> surprise;
@@ -85,18 +85,13 @@ const thermo::PracticeAnswer* asked(const thermo::PracticeProblem& p, const std:
     return nullptr;
 }
 
-// "°C, ± 0.5 °C" beside a box; a box the problem turns out not to ask for shows nothing.
-ui::AnswerRow answer_row(const thermo::PracticeProblem& p, const std::string& name) {
-    const thermo::PracticeAnswer* answer = asked(p, name);
-    ui::AnswerRow row{text(thermo::answer_label(name)), {}, false};
-    if (answer == nullptr) {
-        return row;
-    }
-    row.yes_no = answer->yes_no;
-    if (!answer->yes_no) {
-        const QString unit = answer->unit.empty() ? QString() : " " + text(answer->unit);
-        row.beside = (unit.isEmpty() ? QString() : text(answer->unit) + ", ") + "\u00B1 " +
-                     text(thermo::shortest_text(answer->tolerance)) + unit;
+// "°C, ± 0.5 °C" beside a box.
+ui::AnswerRow answer_row(const thermo::PracticeAnswer& box) {
+    ui::AnswerRow row{text(thermo::answer_label(box.name)), {}, box.yes_no};
+    if (!box.yes_no) {
+        const QString unit = box.unit.empty() ? QString() : " " + text(box.unit);
+        row.beside = (unit.isEmpty() ? QString() : text(box.unit) + ", ") + "\u00B1 " +
+                     text(thermo::shortest_text(box.tolerance)) + unit;
     }
     return row;
 }
@@ -139,10 +134,10 @@ void set_problem(thermo::PracticeKind kind, const QString& system, std::uint64_t
             thermo::compute_diagram(*mixture, p.construction.P * per_unit, points).points;
     }
     State& s = state();
-    s.rows = thermo::practice_answer_names(kind);
+    s.boxes = thermo::practice_answer_boxes(p, settings);
     QList<ui::AnswerRow> rows;
-    for (const std::string& name : s.rows) {
-        rows << answer_row(p, name);
+    for (const thermo::PracticeAnswer& box : s.boxes) {
+        rows << answer_row(box);
     }
     QStringList choices;
     for (const std::string& choice : p.prediction.choices) {
@@ -241,13 +236,12 @@ void Check_Practice_Answers() {
     }
     const thermo::PracticeProblem& p = s.figure->problem;
     std::vector<thermo::PracticeGiven> given;
-    for (std::size_t i = 0; i < s.rows.size(); ++i) {
-        const std::string& name = s.rows[i];
+    for (std::size_t i = 0; i < s.boxes.size(); ++i) {
+        const std::string& name = s.boxes[i].name;
         const int box = static_cast<int>(i);
         const thermo::PracticeAnswer* answer = asked(p, name);
         const QString entered = page->answer_text(box);
-        const std::optional<double> value =
-            answer_value(entered, answer != nullptr && answer->yes_no);
+        const std::optional<double> value = answer_value(entered, s.boxes[i].yes_no);
         std::optional<thermo::AnswerCheck> check;
         if (value) {
             check = thermo::check_answer(p, name, *value);
@@ -359,7 +353,7 @@ void set_practice_surprise_seed(std::uint64_t seed) {
 void reset_practice() {
     State& s = state();
     s.figure.reset();
-    s.rows.clear();
+    s.boxes.clear();
     s.predicted = false;
     s.log.clear();
     s.surprise.reset();

@@ -120,6 +120,12 @@ PracticeBuild make_practice_problem(PracticeKind kind, const Mixture& mixture,
 // azeotrope_temperature only when there is one).
 std::vector<std::string> practice_answer_names(PracticeKind kind);
 
+// One answer box per name the kind may ask for, in order: the problem's answer, or for a name
+// this problem does not ask for (no azeotrope, so no azeotrope_x) the same box with its unit and
+// tolerance and a NaN value, so that the boxes never tell the student the answer.
+std::vector<PracticeAnswer> practice_answer_boxes(const PracticeProblem& problem,
+                                                  const PracticeSettings& settings = {});
+
 // How a checked answer compares with the core's value.
 enum class Judgement { Right, TooHigh, TooLow, Wrong, NotAsked };
 

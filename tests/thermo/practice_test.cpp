@@ -219,3 +219,23 @@ TEST(Practice, UnansweredIsWrongAndNamesTheQuantity) {
     EXPECT_EQ(check.judgement, Judgement::Wrong);
     EXPECT_EQ(check.sentence, "V/F is not answered.");
 }
+
+// The boxes of a problem are the same whether or not it asks for every one: without an
+// azeotrope its composition and temperature still get a box with their unit and tolerance.
+TEST(Practice, AnswerBoxesDoNotTellWhetherThereIsAnAzeotrope) {
+    const PracticeProblem none = problem_of(PracticeKind::Azeotrope, "Methanol-2-Propanol", 1);
+    const PracticeProblem one = problem_of(PracticeKind::Azeotrope, "Ethanol-Water", 1);
+    ASSERT_EQ(one.answers.size(), 3u);
+    const std::vector<PracticeAnswer> empty = practice_answer_boxes(none);
+    const std::vector<PracticeAnswer> full = practice_answer_boxes(one);
+    ASSERT_EQ(empty.size(), 3u);
+    ASSERT_EQ(full.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(empty[i].name, full[i].name);
+        EXPECT_EQ(empty[i].unit, full[i].unit);
+        EXPECT_DOUBLE_EQ(empty[i].tolerance, full[i].tolerance);
+        EXPECT_DOUBLE_EQ(full[i].value, one.answers[i].value);
+    }
+    EXPECT_TRUE(std::isnan(empty[2].value));
+    EXPECT_EQ(empty[2].unit, "°C");
+}
