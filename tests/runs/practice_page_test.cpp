@@ -6,6 +6,7 @@
 #include "thermo/numbers.hpp"
 #include "thermo/practice.hpp"
 #include "ui/explore_page.hpp"
+#include "ui/opened_mixtures.hpp"
 #include "ui/practice_page.hpp"
 
 #include <QDir>
@@ -178,6 +179,23 @@ TEST_F(PracticePage, HintsBuildTheConstructionAndTheSolutionShowsEveryValue) {
         EXPECT_TRUE(runs::practice_log().back().solution_shown);
         EXPECT_TRUE(page->figure_revealed());
     }
+}
+
+// A mixture opened in this launch is offered beside the built-in pairs once the page is shown
+// again, and sets problems under its own name.
+TEST_F(PracticePage, OffersOpenedMixtures) {
+    thermo::Mixture own = thermo::resolve_system("Ethanol-Water");
+    own.name = "Class Pair <b>7</b>";
+    ui::add_opened_mixture(own, root.filePath("class.json"));
+    window->show_frame(ui::PageKind::SimulationPage);
+    window->show_frame(ui::PageKind::PracticePage);
+    EXPECT_TRUE(page->system_select->items().contains("Class Pair <b>7</b>"));
+    EXPECT_TRUE(page->system_select->items().contains("Ethanol-Water"));
+    new_problem(thermo::PracticeKind::DewPoint, "Class Pair <b>7</b>", kSeed);
+    EXPECT_EQ(runs::practice_log().back().system, "Class Pair <b>7</b>");
+    EXPECT_TRUE(page->heading->text().startsWith("Class Pair <b>7</b>"));
+    EXPECT_EQ(page->heading->textFormat(), Qt::PlainText);
+    ui::clear_opened_mixtures();
 }
 
 // "Surprise Me" from a fixed seed sets the problem the core's pick names.
