@@ -111,8 +111,7 @@ std::vector<thermo::AnswerCheck> checked(const thermo::PracticeProblem& problem,
     }
     for (const thermo::PracticeAnswer& asked : problem.answers) {
         if (!seen.contains(asked.name)) {
-            checks.push_back({asked.name, thermo::Judgement::Wrong,
-                              thermo::answer_label(asked.name) + " is not answered."});
+            checks.push_back(thermo::unanswered_check(asked.name));
         }
     }
     return checks;

@@ -14,10 +14,8 @@
 
 namespace figures {
 
-namespace {
-
-void draw_xy_panel(QCustomPlot* plot, const FigureData& data) {
-    QCPAxisRect* rect = add_panel(plot, 0, figure_title(data, "X-Y"));
+QCPAxisRect* draw_xy_panel(QCustomPlot* plot, const FigureData& data, PanelCell cell) {
+    QCPAxisRect* rect = add_panel(plot, cell.column, figure_title(data, "X-Y"), cell.row);
     QCPAxis* x = rect->axis(QCPAxis::atBottom);
     QCPAxis* y = rect->axis(QCPAxis::atLeft);
     style_axis(x, "Liquid Mol Fraction X of " + data.MVC + " (MVC)");
@@ -30,10 +28,11 @@ void draw_xy_panel(QCustomPlot* plot, const FigureData& data) {
                  diagram_readouts(data.points));
     add_curve(rect, {0.0, 0.5, 1}, {0.0, 0.5, 1}, QPen(kCssPurple, 1.5, Qt::DashLine),
               QCPScatterStyle::ssNone, "");
+    return rect;
 }
 
-void draw_txy_panel(QCustomPlot* plot, const FigureData& data) {
-    QCPAxisRect* rect = add_panel(plot, 1, figure_title(data, "T-X-Y"));
+QCPAxisRect* draw_txy_panel(QCustomPlot* plot, const FigureData& data, PanelCell cell) {
+    QCPAxisRect* rect = add_panel(plot, cell.column, figure_title(data, "T-X-Y"), cell.row);
     QCPAxis* x = rect->axis(QCPAxis::atBottom);
     QCPAxis* y = rect->axis(QCPAxis::atLeft);
     style_axis(x, "Mol Fraction of " + data.MVC + " (MVC)");
@@ -56,7 +55,10 @@ void draw_txy_panel(QCustomPlot* plot, const FigureData& data) {
     dew->addToLegend(legend);
     set_readouts(bubble, diagram_readouts(data.points));
     set_readouts(dew, diagram_readouts(data.points));
+    return rect;
 }
+
+namespace {
 
 constexpr double kImageScale = kImageDpi / kLogicalDpi;
 constexpr int kImageWidth = static_cast<int>(kFigureWidth * kImageScale + 0.5);
@@ -104,8 +106,8 @@ QString figure_title(const FigureData& data, const QString& kind) {
 
 QCustomPlot* build_figure(const FigureData& data, QWidget* parent) {
     QCustomPlot* plot = blank_figure(parent);
-    draw_xy_panel(plot, data);
-    draw_txy_panel(plot, data);
+    draw_xy_panel(plot, data, {0, 0});
+    draw_txy_panel(plot, data, {0, 1});
     plot->resize(kFigureWidth, kFigureHeight);
     return plot;
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <vector>
 
+class QCPAxisRect;
 class QCustomPlot;
 class QIODevice;
 class QWidget;
@@ -29,6 +30,17 @@ struct FigureData {
 inline constexpr int kFigureWidth = 1248;
 inline constexpr int kFigureHeight = 576;
 inline constexpr int kImageDpi = 300;
+
+// Where a panel goes in a figure's layout: its title in row `row`, the panel below it.
+struct PanelCell {
+    int row;
+    int column;
+};
+
+// The X-Y panel (equilibrium curve and diagonal) and the T-X-Y panel (bubble and dew curves), on
+// their own, for figures that draw more over them.
+QCPAxisRect* draw_xy_panel(QCustomPlot* plot, const FigureData& data, PanelCell cell);
+QCPAxisRect* draw_txy_panel(QCustomPlot* plot, const FigureData& data, PanelCell cell);
 
 // The X-Y diagram on the left and the T-X-Y diagram on the right.
 QCustomPlot* build_figure(const FigureData& data, QWidget* parent = nullptr);

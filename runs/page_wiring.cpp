@@ -4,8 +4,10 @@
 
 #include "runs/explore_run.hpp"
 #include "runs/lab_run.hpp"
+#include "runs/practice_run.hpp"
 #include "ui/explore_page.hpp"
 #include "ui/lab_data_page.hpp"
+#include "ui/practice_page.hpp"
 #include "ui/run_button.hpp"
 
 #include <QCheckBox>
@@ -42,11 +44,28 @@ void connect_lab_page(ui::LabDataPage* lab) {
     lab->on_model_chosen = [](const QString& model) { Show_Lab_Model(model); };
 }
 
+void connect_practice_page(ui::PracticePage* practice) {
+    QObject::connect(practice->new_button, &QPushButton::clicked, [] { New_Practice_Problem(); });
+    QObject::connect(practice->surprise_button, &QPushButton::clicked,
+                     [] { Surprise_Practice_Problem(); });
+    QObject::connect(practice->check_button, &QPushButton::clicked,
+                     [] { Check_Practice_Answers(); });
+    QObject::connect(practice->hint_button, &QPushButton::clicked, [] { Show_Practice_Hint(); });
+    QObject::connect(practice->solution_button, &QPushButton::clicked,
+                     [] { Show_Practice_Solution(); });
+    QObject::connect(practice->save_log_button, &QPushButton::clicked, [] { Save_Practice_Log(); });
+    QObject::connect(practice, &ui::PracticePage::prediction_chosen,
+                     [](int index) { Answer_Practice_Prediction(index); });
+    QObject::connect(practice, &ui::PracticePage::shown, [] { Refresh_Practice_Choices(); });
+    Refresh_Practice_Choices();
+}
+
 } // namespace
 
 void connect_pages() {
     connect_explore_page(ui::Explore_Page);
     connect_lab_page(ui::Lab_Data_Page);
+    connect_practice_page(ui::Practice_Page);
 }
 
 } // namespace runs

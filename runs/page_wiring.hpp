@@ -4,9 +4,9 @@
 
 namespace runs {
 
-// Connects the Explore and Lab Data pages of the window just built (their buttons, choices and
-// the Explore page's new context) to their commands, as the program is put together. Once per
-// window.
+// Connects the Explore, Lab Data and Practice pages of the window just built (their buttons,
+// choices and the Explore page's new context) to their commands, as the program is put together.
+// Once per window.
 void connect_pages();
 
 } // namespace runs

@@ -5,6 +5,7 @@
 #include "mccabe_thiele.hpp"
 #include "mixture.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -119,6 +120,12 @@ PracticeBuild make_practice_problem(PracticeKind kind, const Mixture& mixture,
 // azeotrope_temperature only when there is one).
 std::vector<std::string> practice_answer_names(PracticeKind kind);
 
+// One answer box per name the kind may ask for, in order: the problem's answer, or for a name
+// this problem does not ask for (no azeotrope, so no azeotrope_x) the same box with its unit and
+// tolerance and a NaN value, so that the boxes never tell the student the answer.
+std::vector<PracticeAnswer> practice_answer_boxes(const PracticeProblem& problem,
+                                                  const PracticeSettings& settings = {});
+
 // How a checked answer compares with the core's value.
 enum class Judgement { Right, TooHigh, TooLow, Wrong, NotAsked };
 
@@ -134,8 +141,22 @@ struct AnswerCheck {
 std::optional<AnswerCheck> check_answer(const PracticeProblem& problem, const std::string& name,
                                         double value);
 
+// The verdict on an answer the problem asks for that the student left out: wrong, "y is not
+// answered."
+AnswerCheck unanswered_check(const std::string& name);
+
 // The quantity as a sentence names it: "T", "y", "V/F", "Rmin", "The number of stages".
 std::string answer_label(const std::string& name);
+
+// A problem chosen for the student ("Surprise Me"): a kind, the index of one of `systems`
+// systems and the problem's own seed (below 2^32), all drawn from `seed` by the practice
+// generator, so the same seed picks the same problem everywhere. `systems` must be positive.
+struct PracticePick {
+    PracticeKind kind;
+    std::size_t system;
+    std::uint64_t seed;
+};
+PracticePick pick_practice(std::uint64_t seed, std::size_t systems);
 
 // The seed of a student's problem number `index` (0-based) of an exercise set: a stable hash of
 // the ID (trimmed of surrounding white space) mixed with the index, below 2^32.

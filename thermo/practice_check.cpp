@@ -102,6 +102,18 @@ std::optional<AnswerCheck> check_answer(const PracticeProblem& problem, const st
                        label + (high ? " is too high." : " is too low.")};
 }
 
+AnswerCheck unanswered_check(const std::string& name) {
+    return {name, Judgement::Wrong, answer_label(name) + " is not answered."};
+}
+
+PracticePick pick_practice(std::uint64_t seed, std::size_t systems) {
+    PracticeRandom draw(seed);
+    const std::size_t kinds = practice_kind_names().size();
+    const auto kind = static_cast<PracticeKind>(draw.next() % kinds);
+    const std::size_t system = static_cast<std::size_t>(draw.next() % systems);
+    return {kind, system, draw.next() >> 32};
+}
+
 std::uint64_t student_seed(const std::string& student_id, int index) {
     const auto first = student_id.find_first_not_of(" \t\r\n");
     const auto last = student_id.find_last_not_of(" \t\r\n");

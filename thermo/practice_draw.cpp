@@ -4,6 +4,7 @@
 
 #include "numbers.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace thermo::practice_draw {
@@ -58,7 +59,10 @@ const UnitGrid& unit_grid(const std::string& unit) {
     return kUnitGrids[0];
 }
 
-PracticeAnswer Context::answer(const std::string& name, double value) const {
+namespace {
+
+PracticeAnswer answer_of(const std::string& name, double value, const PracticeSettings& settings,
+                         const UnitGrid& grid) {
     const Tolerance t = default_tolerance(name, grid.decimals + 1);
     const double shown = round_scaled(value, t.decimals);
     double tolerance =
@@ -72,6 +76,12 @@ PracticeAnswer Context::answer(const std::string& name, double value) const {
                              : name == "pressure" ? settings.unit
                                                   : "";
     return {name, shown, tolerance, t.decimals, name == "azeotrope", unit};
+}
+
+} // namespace
+
+PracticeAnswer Context::answer(const std::string& name, double value) const {
+    return answer_of(name, value, settings, grid);
 }
 
 double Context::pressure() {
@@ -104,3 +114,22 @@ std::string t(double v) {
 }
 
 } // namespace thermo::practice_draw
+
+namespace thermo {
+
+std::vector<PracticeAnswer> practice_answer_boxes(const PracticeProblem& problem,
+                                                  const PracticeSettings& settings) {
+    std::vector<PracticeAnswer> boxes;
+    for (const std::string& name : practice_answer_names(problem.kind)) {
+        const auto asked =
+            std::find_if(problem.answers.begin(), problem.answers.end(),
+                         [&name](const PracticeAnswer& answer) { return answer.name == name; });
+        boxes.push_back(asked != problem.answers.end()
+                            ? *asked
+                            : practice_draw::answer_of(name, std::nan(""), settings,
+                                                       practice_draw::unit_grid(problem.unit)));
+    }
+    return boxes;
+}
+
+} // namespace thermo

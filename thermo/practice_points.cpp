@@ -161,13 +161,13 @@ Drawn pxy(Context& c) {
                   t(T) + " °C. Find its bubble pressure P (" + c.settings.unit +
                   ") and the mole fraction y of " + c.MVC() + " in the first bubble of vapour.";
     p.answers = {c.answer("pressure", P), c.answer("y", y)};
-    p.construction.P = P;
     p.construction = {{"Find x on the P-x-y diagram at T and go up to the bubble curve: that is P.",
                        "Go across at that P to the dew curve and read y below it."},
                       std::nullopt,
                       T,
                       x,
-                      y};
+                      y,
+                      P};
     return p;
 }
 

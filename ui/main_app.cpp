@@ -10,6 +10,7 @@
 #include "ui/mixture_opening.hpp"
 #include "ui/new_window.hpp"
 #include "ui/page_switch.hpp"
+#include "ui/practice_page.hpp"
 #include "ui/scaling.hpp"
 #include "ui/simulation_page.hpp"
 #include "ui/theme.hpp"
@@ -92,6 +93,7 @@ MainApp::MainApp(const AssetPaths& assets) {
     frames[PageKind::LegalInformationPage] = new LegalInformationPage(pages_, this);
     frames[PageKind::ExplorePage] = new ExplorePage(pages_);
     frames[PageKind::LabDataPage] = new LabDataPage(pages_);
+    frames[PageKind::PracticePage] = new PracticePage(pages_);
     for (const auto& [kind, page] : frames) {
         pages_->addWidget(page);
     }
@@ -163,6 +165,7 @@ void MainApp::build_menus() {
     add_cascade("Legal Information", PageKind::LegalInformationPage, Qt::Key_F2);
     add_cascade("Explore", PageKind::ExplorePage, Qt::Key_F3);
     add_cascade("Lab Data", PageKind::LabDataPage, Qt::Key_F4);
+    add_cascade("Practice", PageKind::PracticePage, Qt::Key_F5);
 }
 
 void MainApp::show_frame(PageKind kind) {

@@ -14,7 +14,13 @@ namespace ui {
 class FileMenu;
 class PageStack;
 
-enum class PageKind { SimulationPage, LegalInformationPage, ExplorePage, LabDataPage };
+enum class PageKind {
+    SimulationPage,
+    LegalInformationPage,
+    ExplorePage,
+    LabDataPage,
+    PracticePage
+};
 
 // Where the main window finds its asset files.
 struct AssetPaths {

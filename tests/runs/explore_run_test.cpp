@@ -22,7 +22,7 @@ using explore_test::plain;
 
 TEST_F(ExploreRun, F3AndTheMenuRaiseThePageWhichKeepsItsEntries) {
     const QList<QAction*> cascades = window->menuBar()->actions();
-    ASSERT_EQ(cascades.size(), 5); // "File", then the four pages
+    ASSERT_EQ(cascades.size(), 6); // "File", then the five pages
     EXPECT_EQ(cascades[0]->text(), "File");
     EXPECT_EQ(cascades[3]->text(), "Explore");
     ASSERT_EQ(cascades[3]->menu()->actions().size(), 1);

@@ -31,7 +31,7 @@ using lab_test::LabRun;
 TEST_F(LabRun, F4RaisesThePageWithoutGrowingTheWindow) {
     const QSize before = window->size();
     const QList<QAction*> cascades = window->menuBar()->actions();
-    ASSERT_EQ(cascades.size(), 5); // "File", then the four pages
+    ASSERT_EQ(cascades.size(), 6); // "File", then the five pages
     EXPECT_EQ(cascades[4]->text(), "Lab Data");
     window->activateWindow();
     QTest::keyClick(window.get(), Qt::Key_F4);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace thermo;
 
@@ -180,4 +181,61 @@ TEST(Practice, PredictionFollowsTheSolution) {
             problem_of(PracticeKind::Azeotrope, "Methanol-2-Propanol", seed);
         EXPECT_EQ(none.prediction.answer, 1);
     }
+}
+
+// The construction's point is the one a student marks: for P-x-y the bubble pressure at (T, x),
+// which is also the pressure answer.
+TEST(Practice, PxyConstructionHoldsThePointsPressure) {
+    for (const std::uint64_t seed : kSeeds) {
+        const PracticeProblem p = problem_of(PracticeKind::Pxy, "Ethanol-Water", seed);
+        ASSERT_EQ(p.answers.front().name, "pressure");
+        EXPECT_NEAR(p.construction.P, p.answers.front().value, p.answers.front().tolerance);
+        EXPECT_DOUBLE_EQ(p.construction.T, given(p, "temperature"));
+    }
+}
+
+// "Surprise Me": the same seed picks the same kind, system and problem seed; the picks stay in
+// range and do not all land on one kind or system.
+TEST(Practice, PickIsSeededAndInRange) {
+    EXPECT_EQ(pick_practice(7, 5).system, pick_practice(7, 5).system);
+    EXPECT_EQ(pick_practice(7, 5).kind, pick_practice(7, 5).kind);
+    EXPECT_EQ(pick_practice(7, 5).seed, pick_practice(7, 5).seed);
+    std::set<int> kinds;
+    std::set<std::size_t> systems;
+    for (std::uint64_t seed = 0; seed < 64; ++seed) {
+        const PracticePick pick = pick_practice(seed, 5);
+        EXPECT_LT(pick.system, 5u);
+        EXPECT_LT(pick.seed, 1ULL << 32);
+        kinds.insert(static_cast<int>(pick.kind));
+        systems.insert(pick.system);
+    }
+    EXPECT_EQ(kinds.size(), practice_kind_names().size());
+    EXPECT_EQ(systems.size(), 5u);
+    EXPECT_EQ(pick_practice(3, 1).system, 0u);
+}
+
+TEST(Practice, UnansweredIsWrongAndNamesTheQuantity) {
+    const AnswerCheck check = unanswered_check("vapour_fraction");
+    EXPECT_EQ(check.judgement, Judgement::Wrong);
+    EXPECT_EQ(check.sentence, "V/F is not answered.");
+}
+
+// The boxes of a problem are the same whether or not it asks for every one: without an
+// azeotrope its composition and temperature still get a box with their unit and tolerance.
+TEST(Practice, AnswerBoxesDoNotTellWhetherThereIsAnAzeotrope) {
+    const PracticeProblem none = problem_of(PracticeKind::Azeotrope, "Methanol-2-Propanol", 1);
+    const PracticeProblem one = problem_of(PracticeKind::Azeotrope, "Ethanol-Water", 1);
+    ASSERT_EQ(one.answers.size(), 3u);
+    const std::vector<PracticeAnswer> empty = practice_answer_boxes(none);
+    const std::vector<PracticeAnswer> full = practice_answer_boxes(one);
+    ASSERT_EQ(empty.size(), 3u);
+    ASSERT_EQ(full.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(empty[i].name, full[i].name);
+        EXPECT_EQ(empty[i].unit, full[i].unit);
+        EXPECT_DOUBLE_EQ(empty[i].tolerance, full[i].tolerance);
+        EXPECT_DOUBLE_EQ(full[i].value, one.answers[i].value);
+    }
+    EXPECT_TRUE(std::isnan(empty[2].value));
+    EXPECT_EQ(empty[2].unit, "°C");
 }

@@ -101,7 +101,7 @@ TEST_F(MainAppTest, HasTitleIconAndShowsTheSimulatorAfterStartUp) {
     EXPECT_FALSE(window->windowIcon().isNull());
     EXPECT_EQ(ui::icon_path, source_assets().icon);
 
-    ASSERT_EQ(window->frames.size(), 4U);
+    ASSERT_EQ(window->frames.size(), 5U);
     EXPECT_NE(qobject_cast<ui::SimulationPage*>(page(ui::PageKind::SimulationPage)), nullptr);
     EXPECT_NE(qobject_cast<ui::LegalInformationPage*>(page(ui::PageKind::LegalInformationPage)),
               nullptr);
@@ -129,12 +129,13 @@ TEST_F(MainAppTest, F2ThenF1SwitchPagesAndKeepWhatWasTyped) {
 TEST_F(MainAppTest, MenuCommandsSwitchPagesAsTheKeysDo) {
     const QList<QAction*> all = window->menuBar()->actions();
     // "File" comes first; the page cascades follow it.
-    ASSERT_EQ(all.size(), 5);
+    ASSERT_EQ(all.size(), 6);
     EXPECT_EQ(all.front()->text(), "File");
     const QList<QAction*> cascades = all.mid(1);
-    const QStringList titles = {"Simulator", "Legal Information", "Explore", "Lab Data"};
-    const QList<QKeySequence> keys = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4};
-    for (int i = 0; i < 4; ++i) {
+    const QStringList titles = {"Simulator", "Legal Information", "Explore", "Lab Data",
+                                "Practice"};
+    const QList<QKeySequence> keys = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5};
+    for (int i = 0; i < titles.size(); ++i) {
         EXPECT_EQ(cascades[i]->text(), titles[i]);
         QMenu* menu = cascades[i]->menu();
         ASSERT_NE(menu, nullptr);
@@ -148,6 +149,8 @@ TEST_F(MainAppTest, MenuCommandsSwitchPagesAsTheKeysDo) {
     const Typed expected = type_values();
     ASSERT_TRUE(choose_menu("Legal Information", "Legal Information"));
     EXPECT_TRUE(showing(ui::PageKind::LegalInformationPage));
+    ASSERT_TRUE(choose_menu("Practice", "Practice"));
+    EXPECT_TRUE(showing(ui::PageKind::PracticePage));
     ASSERT_TRUE(choose_menu("Simulator", "Simulator"));
     EXPECT_TRUE(showing(ui::PageKind::SimulationPage));
     EXPECT_EQ(typed_values(), expected);
