@@ -3,6 +3,7 @@
 #pragma once
 
 #include "unifac.hpp"
+#include "vapour_correlation.hpp"
 
 #include <map>
 #include <optional>
@@ -18,24 +19,6 @@ inline constexpr std::string_view kLibrarySource = "ChemSep 8.32";
 inline constexpr std::string_view kLibraryCredit =
     "ChemSep v8.3 pure component data, Copyright (c) Harry Kooijman and Ross Taylor (2021), "
     "Artistic License 2.0";
-
-// A vapour-pressure correlation in SI units (T in K, P in Pa), valid from Tmin to Tmax:
-//   equation 101 (DIPPR 101):  ln P = A + B/T + C ln T + D T^E
-//   equation 10  (Antoine):    ln P = A - B/(T + C)
-struct VapourCorrelation {
-    int equation = 101;
-    double A = 0, B = 0, C = 0, D = 0, E = 0;
-    double Tmin = 0, Tmax = 0;
-
-    friend bool operator==(const VapourCorrelation&, const VapourCorrelation&) = default;
-};
-
-// P in Pa at T in K by the correlation's formula (no range check), and dP/dT in Pa/K.
-double correlation_pressure(const VapourCorrelation& c, double T_kelvin);
-double correlation_slope(const VapourCorrelation& c, double T_kelvin);
-// The temperature in K at which the correlation gives P Pa, searched within Tmin..Tmax; NaN
-// when P lies outside what the range reaches.
-double correlation_temperature(const VapourCorrelation& c, double P_pascal);
 
 // One compound of the library. Temperatures in K; NaN where the source has no value.
 struct LibraryCompound {

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+#include "library_mixture.hpp"
+
+#include "component_data.hpp"
+#include "compound_search.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace thermo {
+
+namespace {
+
+constexpr double kKelvinOffset = 273.15;
+constexpr double kNormalPascal = 101325;
+constexpr double kInconsistency = 0.05;
+
+std::string unknown_compound(const CompoundLibrary& library, std::string_view text) {
+    std::string names;
+    for (const std::string& name : nearest_compound_names(library, text)) {
+        names += (names.empty() ? "\"" : ", \"") + name + "\"";
+    }
+    return "no compound \"" + std::string(text) + "\" in the library; nearest: " + names;
+}
+
+std::string model_list() {
+    std::string names;
+    for (const LibraryModelKind kind : {LibraryModelKind::Unifac, LibraryModelKind::Dortmund,
+                                        LibraryModelKind::Wilson, LibraryModelKind::Nrtl,
+                                        LibraryModelKind::Uniquac}) {
+        names += (names.empty() ? "" : ", ") + std::string(library_model_key(kind));
+    }
+    return names;
+}
+
+} // namespace
+
+bool inconsistent_boiling_point(const LibraryCompound& compound) {
+    const VapourCorrelation& c = compound.vapour;
+    if (!(compound.Tb >= c.Tmin && compound.Tb <= c.Tmax)) {
+        return false;
+    }
+    return std::abs(correlation_pressure(c, compound.Tb) / kNormalPascal - 1) > kInconsistency;
+}
+
+std::string library_display_name(const LibraryCompound& compound) {
+    return component_dict.contains(compound.name)
+               ? compound.name + " (" + std::string(kLibrarySource.substr(0, 7)) + ")"
+               : compound.name;
+}
+
+Component library_component(const LibraryCompound& compound, std::string name) {
+    const VapourCorrelation& c = compound.vapour;
+    Component comp{std::move(name),
+                   {0, 1, -(c.Tmin - kKelvinOffset)},
+                   compound.MW,
+                   compound.density_25,
+                   std::min(compound.Tc, c.Tmax),
+                   0,
+                   std::nullopt,
+                   c};
+    if (compound.Tm) {
+        comp.Tm = *compound.Tm - kKelvinOffset;
+    }
+    // The solvers start at the boiling point the correlation gives, which the VLE uses.
+    const double Tb = antoine_temperature(comp, 760);
+    comp.Tb = std::isfinite(Tb) ? Tb : compound.Tb - kKelvinOffset;
+    return comp;
+}
+
+LibraryMixtureBuild make_library_mixture(const CompoundLibrary& library, std::string_view first,
+                                         std::string_view second, std::string_view model) {
+    const LibraryCompound* a = find_compound(library, first);
+    if (a == nullptr) {
+        return {std::nullopt, unknown_compound(library, first)};
+    }
+    const LibraryCompound* b = find_compound(library, second);
+    if (b == nullptr) {
+        return {std::nullopt, unknown_compound(library, second)};
+    }
+    if (a == b) {
+        return {std::nullopt, "the two compounds must differ; both are " + a->name};
+    }
+    const std::optional<LibraryModelKind> kind = find_library_model(model);
+    if (!kind) {
+        return {std::nullopt,
+                "no library model \"" + std::string(model) + "\"; one of " + model_list()};
+    }
+    const VaryingModelBuild built = make_library_model(library, *kind, *a, *b);
+    if (!built.model) {
+        return {std::nullopt, built.problem};
+    }
+    MixtureBuild mixture =
+        make_mixture(a->name + "-" + b->name, library_component(*a, library_display_name(*a)),
+                     library_component(*b, library_display_name(*b)),
+                     ActivityModel{ModelKind::Ideal, {}, built.model});
+    if (!mixture.mixture) {
+        return {std::nullopt, mixture.problem};
+    }
+    mixture.mixture->name = mixture.mixture->mvc.name + "-" + mixture.mixture->lvc.name;
+    return {std::move(mixture.mixture), {}};
+}
+
+} // namespace thermo

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+#pragma once
+
+#include "compound_library.hpp"
+#include "library_models.hpp"
+#include "mixture.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace thermo {
+
+// True when the compound's normal boiling point lies inside its correlation's range but the
+// correlation gives a pressure there more than 5 % away from 101325 Pa (some compounds
+// decompose before they boil). The VLE uses the correlation; lists mark such compounds.
+bool inconsistent_boiling_point(const LibraryCompound& compound);
+
+// The compound as a mixture component: its correlation, molar mass, density at 25 °C, critical
+// and melting points. `name` is its display name (library_display_name).
+Component library_component(const LibraryCompound& compound, std::string name);
+
+// The name results show: the library's name, with " (ChemSep)" added where a built-in
+// component has the same name, so a library "Water" never passes for the built-in one.
+std::string library_display_name(const LibraryCompound& compound);
+
+struct LibraryMixtureBuild {
+    std::optional<Mixture> mixture;
+    std::string problem; // one sentence; names the compound, the groups or the range
+};
+
+// A mixture of two library compounds (names or CAS numbers, any case, either order: the one
+// that boils lower at 760 mmHg becomes component 1) with one of the library models ("unifac",
+// "dortmund", "wilson", "nrtl", "uniquac"). Refused: an unknown name (with the nearest names),
+// the same compound twice, an unknown model, a model the library lacks for the pair, and a
+// compound without usable data (no liquid density at 25 °C, a range that misses 760 mmHg).
+LibraryMixtureBuild make_library_mixture(const CompoundLibrary& library, std::string_view first,
+                                         std::string_view second, std::string_view model);
+
+} // namespace thermo
