@@ -6,12 +6,21 @@
 // reach a user.
 #include "cli/cli_options.hpp"
 #include "cli/lab_command.hpp"
+#include "cli/library_commands.hpp"
 #include "cli/system_option.hpp"
 
 namespace cli {
 
 thermo::Mixture read_mixture_option(const std::string& path) {
     throw BadInput("this module of the page reads no mixture files (" + echoed(path) + ")");
+}
+
+ChosenSystem compound_system(const std::map<std::string, std::string>& /*options*/) {
+    throw BadInput("this module of the page holds no compound library");
+}
+
+int compounds_command(const std::vector<std::string>& /*args*/, std::ostream& /*out*/) {
+    throw BadInput("this module of the page holds no compound library");
 }
 
 int lab_command(std::vector<std::string> /*args*/, std::ostream& /*out*/, std::ostream& /*err*/) {
