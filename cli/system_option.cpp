@@ -13,7 +13,11 @@ ChosenSystem chosen_system(const std::map<std::string, std::string>& options) {
     if (options.contains("system") && options.contains("mixture")) {
         throw BadInput("give either --system KEY or --mixture FILE, not both");
     }
-    if (options.contains("compound") || options.contains("model")) {
+    // lab's --model (beside its --data) names the model to fit, not a library model.
+    if (options.contains("model") && !options.contains("compound") && !options.contains("data")) {
+        throw BadInput("--model MODEL goes with --compound NAME --compound NAME");
+    }
+    if (options.contains("compound")) {
         if (options.contains("system") || options.contains("mixture")) {
             throw BadInput("give either --system KEY, --mixture FILE or --compound NAME "
                            "--compound NAME --model MODEL, not two of them");
