@@ -163,9 +163,80 @@ std::vector<double> UnifacMixture::ln_gammas(const std::vector<double>& x, doubl
     return result;
 }
 
+namespace {
+
+// ln Γ_k of every subgroup of a liquid whose group amounts are `w`, in caller's buffers: the
+// binary path of the bubble-point solves, which calls this thousands of times per diagram.
+void ln_Gamma_into(std::size_t K, const double* Q, const double* Psi, const double* w,
+                   double* out) {
+    constexpr std::size_t kMax = UnifacMixture::kFastSubgroups;
+    double theta[kMax];
+    double s[kMax];
+    double area = 0;
+    for (std::size_t m = 0; m < K; ++m) {
+        theta[m] = Q[m] * w[m];
+        area += theta[m];
+    }
+    for (std::size_t m = 0; m < K; ++m) {
+        theta[m] /= area;
+    }
+    for (std::size_t k = 0; k < K; ++k) {
+        double sum = 0;
+        for (std::size_t m = 0; m < K; ++m) {
+            sum += theta[m] * Psi[m * K + k];
+        }
+        s[k] = sum;
+    }
+    for (std::size_t k = 0; k < K; ++k) {
+        double sum = 0;
+        for (std::size_t m = 0; m < K; ++m) {
+            sum += theta[m] * Psi[k * K + m] / s[m];
+        }
+        out[k] = Q[k] * (1 - std::log(s[k]) - sum);
+    }
+}
+
+} // namespace
+
 std::pair<double, double> UnifacMixture::ln_gammas2(double x1, double T) const {
-    const std::vector<double> ln = ln_gammas({x1, 1 - x1}, T);
-    return {ln[0], ln[1]};
+    const std::size_t K = subgroups_.size();
+    if (K > kFastSubgroups || components_ != 2) {
+        const std::vector<double> ln = ln_gammas({x1, 1 - x1}, T);
+        return {ln[0], ln[1]};
+    }
+    // The same formulas as ln_gammas, without allocating.
+    double Psi[kFastSubgroups * kFastSubgroups];
+    for (std::size_t i = 0; i < K * K; ++i) {
+        const UnifacInteraction& p = interaction_[i];
+        Psi[i] = p.a == 0 && p.b == 0 && p.c == 0 ? 1.0
+                                                  : std::exp(-(p.a + p.b * T + p.c * T * T) / T);
+    }
+    const double x[2] = {x1, 1 - x1};
+    double w[kFastSubgroups];
+    for (std::size_t k = 0; k < K; ++k) {
+        w[k] = x[0] * nu_[0][k] + x[1] * nu_[1][k];
+    }
+    double mixture[kFastSubgroups];
+    double pure[kFastSubgroups];
+    ln_Gamma_into(K, Q_.data(), Psi, w, mixture);
+    const double sum_r = x[0] * r_[0] + x[1] * r_[1];
+    const double sum_q = x[0] * q_[0] + x[1] * q_[1];
+    const double sum_r34 = x[0] * r34_[0] + x[1] * r34_[1];
+    double result[2];
+    for (std::size_t i = 0; i < 2; ++i) {
+        const double V = r_[i] / sum_r;
+        const double F = q_[i] / sum_q;
+        const double Vc = variant_ == UnifacVariant::Dortmund ? r34_[i] / sum_r34 : V;
+        double ln = 1 - Vc + std::log(Vc) - 5 * q_[i] * (1 - V / F + std::log(V / F));
+        ln_Gamma_into(K, Q_.data(), Psi, nu_[i].data(), pure);
+        for (std::size_t k = 0; k < K; ++k) {
+            if (nu_[i][k] != 0) {
+                ln += nu_[i][k] * (mixture[k] - pure[k]);
+            }
+        }
+        result[i] = ln;
+    }
+    return {result[0], result[1]};
 }
 
 GroupCounts parse_group_counts(const std::string& text) {

@@ -70,6 +70,9 @@ public:
 
     UnifacVariant variant() const { return variant_; }
 
+    // Binary mixtures of up to this many distinct subgroups take the path without allocation.
+    static constexpr std::size_t kFastSubgroups = 16;
+
 private:
     friend struct UnifacBuilder;
     UnifacVariant variant_ = UnifacVariant::Original;

@@ -48,6 +48,10 @@ TEST(Unifac, ReproducesPublishedActivityCoefficients) {
         const auto [ln1, ln2] = build.mixture->ln_gammas2(c.x1, c.T);
         EXPECT_EQ(rounded(std::exp(ln1), c.gamma1 == 4.99 ? 2 : c.digits), c.gamma1);
         EXPECT_EQ(rounded(std::exp(ln2), c.digits), c.gamma2);
+        // The binary's allocation-free path is the general formula.
+        const std::vector<double> general = build.mixture->ln_gammas({c.x1, 1 - c.x1}, c.T);
+        EXPECT_NEAR(ln1, general[0], 1e-13);
+        EXPECT_NEAR(ln2, general[1], 1e-13);
     }
 }
 
