@@ -48,6 +48,8 @@ const char* const kUsage =
     "                  [--alpha A] [--format table|csv|json]\n"
     "                  [--write-mixture FILE --model wilson|nrtl|vanlaar|margules]\n"
     "  brevant-cli compounds [TEXT]\n"
+    "  brevant-cli mixture --compound NAME --compound NAME --model MODEL\n"
+    "                      [--write-mixture FILE [--overwrite]]\n"
     "  brevant-cli activity SYSTEM --temperature T [--points N] [--format table|csv|json]\n"
     "  brevant-cli --help | --version\n"
     "SYSTEM is --system KEY, a built-in pair as \"systems\" lists them, or --mixture FILE,\n"
@@ -90,6 +92,7 @@ const char* const kUsage =
     "  compounds  the library's compounds whose name, CAS number or formula contains TEXT:\n"
     "           name, CAS, formula, Tb (°C), models, and \"inconsistent Tb\" where the boiling\n"
     "           point and the vapour-pressure correlation disagree (the VLE uses the latter)\n"
+    "  mixture  the library mixture as a mixture file (version 2) that holds all it needs\n"
     "  activity  x, gamma1, gamma2, their logarithms and GE/RT at T °C on the diagram's grid,\n"
     "           and both gammas at infinite dilution\n"
     "Defaults: --unit mmHg, --points 50, --type \"mole fraction\", --format table.\n"
@@ -218,7 +221,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     try {
         if (args.empty()) {
             throw BadInput("missing command; valid commands: systems, diagram, point, azeotrope, "
-                           "dew, pxy, mccabe-thiele, lab, compounds, activity, --help, --version");
+                           "dew, pxy, mccabe-thiele, lab, compounds, mixture, activity, --help, --version");
         }
         const std::string& command = args.front();
         const std::vector<std::string> rest(args.begin() + 1, args.end());
@@ -260,9 +263,12 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         if (command == "activity") {
             return activity_command(rest, out);
         }
+        if (command == "mixture") {
+            return mixture_command(rest, out, err);
+        }
         throw BadInput("unknown command \"" + echoed(command) +
                        "\"; valid commands: systems, diagram, point, azeotrope, dew, pxy, "
-                       "mccabe-thiele, lab, compounds, activity, --help, --version");
+                       "mccabe-thiele, lab, compounds, mixture, activity, --help, --version");
     } catch (const BadInput& problem) {
         err << "brevant-cli: " << one_line(problem.what()) << '\n';
         return kExitBadInput;

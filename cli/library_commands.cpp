@@ -4,6 +4,9 @@
 
 #include "cli_app.hpp"
 #include "cli_options.hpp"
+#include "inputs/mixture_file.hpp"
+#include "lab_files.hpp"
+#include "lab_request.hpp"
 #include "output_format.hpp"
 #include "system_option.hpp"
 #include "thermo/compound_search.hpp"
@@ -11,6 +14,7 @@
 #include "thermo/library_table.hpp"
 #include "thermo/numbers.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace cli {
@@ -33,7 +37,10 @@ std::string models_of(const thermo::CompoundLibrary& library,
     std::string models;
     const auto add = [&models](const char* name, bool available) {
         if (available) {
-            models += (models.empty() ? "" : ",") + std::string(name);
+            if (!models.empty()) {
+                models += ',';
+            }
+            models += name;
         }
     };
     const auto unifac = [&](const thermo::UnifacTable& table, const thermo::GroupCounts& groups) {
@@ -63,6 +70,40 @@ ChosenSystem compound_system(const std::map<std::string, std::string>& options) 
     const std::string LVC = build.mixture->lvc.name;
     // As the same mixture read from its file: the fraction entered is the LVC's.
     return {name, std::move(*build.mixture), true, LVC, kOwnMixtureType};
+}
+
+int mixture_command(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
+    // --overwrite stands alone (no value), as with lab --write-mixture.
+    const auto flag = std::find(args.begin(), args.end(), "--overwrite");
+    const bool overwrite = flag != args.end();
+    if (overwrite) {
+        args.erase(flag);
+    }
+    const auto options = parse_options(args, {"compound", "model", "write-mixture"});
+    if (!options.contains("compound")) {
+        throw BadInput("give two compounds: --compound NAME --compound NAME --model MODEL");
+    }
+    const ChosenSystem system = compound_system(options);
+    const std::string source = std::string(thermo::kLibraryCredit) +
+                               "; made from Brevant's compound library";
+    const std::string bytes = inputs::write_mixture_json(system.mixture, source);
+    if (!options.contains("write-mixture")) {
+        out << bytes;
+        return kExitOk;
+    }
+    LabRequest request{};
+    request.mixture_file = path_option("--write-mixture", options.at("write-mixture"));
+    request.replace_mixture = overwrite;
+    std::string reason;
+    if (!write_mixture_output(request, bytes, reason)) {
+        err << "brevant-cli: "
+            << one_line("cannot write " + request.mixture_file +
+                        (reason.empty() ? "" : " (" + reason + ")"))
+            << '\n';
+        return 1;
+    }
+    err << "brevant-cli: " << one_line("wrote the mixture file " + request.mixture_file) << '\n';
+    return kExitOk;
 }
 
 int compounds_command(const std::vector<std::string>& args, std::ostream& out) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace thermo {
 
@@ -50,19 +51,23 @@ std::string library_display_name(const LibraryCompound& compound) {
                : compound.name;
 }
 
+Component correlation_component(std::string name, const VapourCorrelation& correlation,
+                                double MW, double density_25, double Tc, double Tb,
+                                std::optional<double> Tm) {
+    return {std::move(name), {0, 1, -(correlation.Tmin - kKelvinOffset)},
+            MW,              density_25,
+            Tc,              Tb,
+            Tm,              correlation};
+}
+
 Component library_component(const LibraryCompound& compound, std::string name) {
     const VapourCorrelation& c = compound.vapour;
-    Component comp{std::move(name),
-                   {0, 1, -(c.Tmin - kKelvinOffset)},
-                   compound.MW,
-                   compound.density_25,
-                   std::min(compound.Tc, c.Tmax),
-                   0,
-                   std::nullopt,
-                   c};
+    std::optional<double> Tm;
     if (compound.Tm) {
-        comp.Tm = *compound.Tm - kKelvinOffset;
+        Tm = *compound.Tm - kKelvinOffset;
     }
+    Component comp = correlation_component(std::move(name), c, compound.MW, compound.density_25,
+                                           std::min(compound.Tc, c.Tmax), 0, Tm);
     // The solvers start at the boiling point the correlation gives, which the VLE uses.
     const double Tb = antoine_temperature(comp, 760);
     comp.Tb = std::isfinite(Tb) ? Tb : compound.Tb - kKelvinOffset;
@@ -87,14 +92,20 @@ LibraryMixtureBuild make_library_mixture(const CompoundLibrary& library, std::st
         return {std::nullopt,
                 "no library model \"" + std::string(model) + "\"; one of " + model_list()};
     }
+    Component first_component = library_component(*a, library_display_name(*a));
+    Component second_component = library_component(*b, library_display_name(*b));
+    // The MVC first, as make_mixture orders them, so that the model is made in its final order.
+    if (antoine_temperature(second_component, 760) < antoine_temperature(first_component, 760)) {
+        std::swap(a, b);
+        std::swap(first_component, second_component);
+    }
     const VaryingModelBuild built = make_library_model(library, *kind, *a, *b);
     if (!built.model) {
         return {std::nullopt, built.problem};
     }
-    MixtureBuild mixture =
-        make_mixture(a->name + "-" + b->name, library_component(*a, library_display_name(*a)),
-                     library_component(*b, library_display_name(*b)),
-                     ActivityModel{ModelKind::Ideal, {}, built.model});
+    MixtureBuild mixture = make_mixture(a->name + "-" + b->name, std::move(first_component),
+                                        std::move(second_component),
+                                        ActivityModel{ModelKind::Ideal, {}, built.model});
     if (!mixture.mixture) {
         return {std::nullopt, mixture.problem};
     }

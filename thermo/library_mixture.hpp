@@ -17,6 +17,12 @@ namespace thermo {
 // decompose before they boil). The VLE uses the correlation; lists mark such compounds.
 bool inconsistent_boiling_point(const LibraryCompound& compound);
 
+// A component whose vapour pressure is a correlation (mixture.hpp's Component::correlation),
+// temperatures as Component has them: Tc in K, Tb and Tm in °C.
+Component correlation_component(std::string name, const VapourCorrelation& correlation,
+                                double MW, double density_25, double Tc, double Tb,
+                                std::optional<double> Tm);
+
 // The compound as a mixture component: its correlation, molar mass, density at 25 °C, critical
 // and melting points. `name` is its display name (library_display_name).
 Component library_component(const LibraryCompound& compound, std::string name);
@@ -31,7 +37,8 @@ struct LibraryMixtureBuild {
 };
 
 // A mixture of two library compounds (names or CAS numbers, any case, either order: the one
-// that boils lower at 760 mmHg becomes component 1) with one of the library models ("unifac",
+// that boils lower at 760 mmHg becomes component 1, and the model is made in that order, as a
+// mixture file of it makes it again) with one of the library models ("unifac",
 // "dortmund", "wilson", "nrtl", "uniquac"). Refused: an unknown name (with the nearest names),
 // the same compound twice, an unknown model, a model the library lacks for the pair, and a
 // compound without usable data (no liquid density at 25 °C, a range that misses 760 mmHg).

@@ -19,8 +19,18 @@ constexpr std::array<std::string_view, 5> kKeys = {"unifac", "dortmund", "wilson
 
 class UnifacModel final : public VaryingModel {
 public:
-    UnifacModel(UnifacMixture mixture, bool swapped)
-        : mixture_(std::make_shared<const UnifacMixture>(std::move(mixture))), swapped_(swapped) {}
+    UnifacModel(UnifacMixture mixture, UnifacTable used, GroupCounts first, GroupCounts second)
+        : mixture_(std::make_shared<const UnifacMixture>(std::move(mixture))),
+          used_(std::make_shared<const UnifacTable>(std::move(used))),
+          groups_{std::move(first), std::move(second)}, swapped_(false) {}
+
+    VaryingModelData data() const override {
+        VaryingModelData d;
+        d.unifac = true;
+        d.table = *used_;
+        d.groups = swapped_ ? std::array<GroupCounts, 2>{groups_[1], groups_[0]} : groups_;
+        return d;
+    }
 
     Pair gammas(double x1, double T_celsius) const override {
         const double T = T_celsius + kKelvinOffset;
@@ -40,8 +50,33 @@ public:
 
 private:
     std::shared_ptr<const UnifacMixture> mixture_;
+    std::shared_ptr<const UnifacTable> used_;
+    std::array<GroupCounts, 2> groups_;
     bool swapped_;
 };
+
+// The rows of `table` that these groups need: their subgroups and the interactions between
+// their main groups.
+UnifacTable used_rows(const UnifacTable& table, const GroupCounts& first,
+                      const GroupCounts& second) {
+    UnifacTable used;
+    used.variant = table.variant;
+    used.title = table.title;
+    for (const GroupCounts* groups : {&first, &second}) {
+        for (const auto& [id, count] : *groups) {
+            used.subgroups[id] = table.subgroups.at(id);
+        }
+    }
+    for (const auto& [i, a] : used.subgroups) {
+        for (const auto& [j, b] : used.subgroups) {
+            const auto found = table.interactions.find({a.main_group, b.main_group});
+            if (found != table.interactions.end()) {
+                used.interactions[found->first] = found->second;
+            }
+        }
+    }
+    return used;
+}
 
 class PairModel final : public VaryingModel {
 public:
@@ -52,6 +87,18 @@ public:
     PairModel(PairModelKind k, const PairParameters& a, const PairParameters& b, double r1_,
               double q1_, double r2_, double q2_)
         : kind(k), p12(a), p21(b), r1(r1_), q1(q1_), r2(r2_), q2(q2_) {}
+
+    VaryingModelData data() const override {
+        VaryingModelData d;
+        d.pair = kind;
+        d.p12 = p12;
+        d.p21 = p21;
+        d.r1 = r1;
+        d.q1 = q1;
+        d.r2 = r2;
+        d.q2 = q2;
+        return d;
+    }
 
     Pair gammas(double x1, double T_celsius) const override {
         const double T = T_celsius + kKelvinOffset;
@@ -145,7 +192,8 @@ VaryingModelBuild make_unifac_model(const UnifacTable& table, const GroupCounts&
     if (!build.mixture) {
         return {nullptr, build.problem};
     }
-    auto model = std::make_shared<UnifacModel>(std::move(*build.mixture), false);
+    auto model = std::make_shared<UnifacModel>(std::move(*build.mixture),
+                                               used_rows(table, first, second), first, second);
     model->key = std::move(key);
     model->title = std::move(title);
     return {model, {}};

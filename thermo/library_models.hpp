@@ -6,11 +6,26 @@
 #include "compound_library.hpp"
 #include "unifac.hpp"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace thermo {
+
+enum class PairModelKind { Wilson, Nrtl, Uniquac };
+
+// Everything a varying model is made of, component 1 first, so that a mixture file can carry it
+// and make the same model again: UNIFAC's groups and only the table rows they need, or the pair
+// parameters (and UNIQUAC's r, q).
+struct VaryingModelData {
+    bool unifac = false;
+    UnifacTable table;                 // UNIFAC: the subgroups and interactions used
+    std::array<GroupCounts, 2> groups; // UNIFAC: each component's groups
+    PairModelKind pair = PairModelKind::Wilson;
+    PairParameters p12, p21;
+    double r1 = 0, q1 = 0, r2 = 0, q2 = 0;
+};
 
 // A model whose activity coefficients depend on temperature: the library's models. Component 1
 // is the first one the model was made with, until reversed() swaps them.
@@ -19,6 +34,7 @@ public:
     virtual ~VaryingModel() = default;
     virtual Pair gammas(double x1, double T_celsius) const = 0;
     virtual std::shared_ptr<const VaryingModel> reversed() const = 0;
+    virtual VaryingModelData data() const = 0;
 
     std::string key;   // "unifac", "dortmund", "wilson", "nrtl", "uniquac"
     std::string title; // "modified UNIFAC (Dortmund 2016), ChemSep 8.32"
@@ -32,7 +48,6 @@ public:
 //            ln γ1 = ln(Φ1/x1) + (z/2) q1 ln(θ1/Φ1) + Φ2 (l1 - (r1/r2) l2)
 //                    - q1 ln(θ1 + θ2 τ21) + θ2 q1 (τ21/(θ1 + θ2 τ21) - τ12/(θ2 + θ1 τ12))
 //            and ln γ2 by exchanging 1 and 2.
-enum class PairModelKind { Wilson, Nrtl, Uniquac };
 
 // The five library models, as the command line names them.
 enum class LibraryModelKind { Unifac, Dortmund, Wilson, Nrtl, Uniquac };

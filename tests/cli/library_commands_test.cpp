@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "cli_run.hpp"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 using cli_test::count_lines;
@@ -113,4 +115,46 @@ TEST(CliActivity, TableAndInfiniteDilution) {
                                     "--model", "dortmund", "--temperature", "30", "--format",
                                     "json"});
     EXPECT_NE(cooler.out, json.out);
+}
+
+// A library mixture's file holds all it needs: the file's runs print the same bytes as the
+// --compound runs, for every model, and the file names its version and source.
+TEST(CliMixtureFile, LibraryMixtureFileGivesTheSameBytes) {
+    struct Case {
+        const char* first;
+        const char* second;
+        const char* model;
+    };
+    const Case cases[] = {{"cyclohexane", "benzene", "unifac"}, {"water", "ethanol", "dortmund"},
+                          {"water", "methanol", "wilson"},      {"methanol", "water", "nrtl"},
+                          {"water", "methanol", "uniquac"}};
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "brevant-library-mixture-test.json").string();
+    for (const Case& c : cases) {
+        const std::vector<std::string> compounds = {"--compound", c.first, "--compound", c.second,
+                                                    "--model", c.model};
+        std::vector<std::string> make = {"mixture"};
+        make.insert(make.end(), compounds.begin(), compounds.end());
+        const Outcome file = run_cli(make);
+        ASSERT_EQ(file.code, 0) << file.err;
+        EXPECT_EQ(file.out.rfind("{ \"format\": \"brevant-mixture\", \"version\": 2,", 0), 0u);
+        EXPECT_NE(file.out.find("Harry Kooijman and Ross Taylor"), std::string::npos);
+        std::ofstream(path, std::ios::binary) << file.out;
+        for (const std::vector<std::string>& command :
+             {std::vector<std::string>{"diagram", "--pressure", "760", "--format", "json"},
+              std::vector<std::string>{"point", "--pressure", "500", "--composition", "0.3"},
+              std::vector<std::string>{"azeotrope", "--pressure", "760"},
+              std::vector<std::string>{"activity", "--temperature", "60", "--format", "csv"}}) {
+            std::vector<std::string> by_compound = command;
+            by_compound.insert(by_compound.begin() + 1, compounds.begin(), compounds.end());
+            std::vector<std::string> by_file = command;
+            by_file.insert(by_file.begin() + 1, {"--mixture", path});
+            const Outcome a = run_cli(by_compound);
+            const Outcome b = run_cli(by_file);
+            EXPECT_EQ(a.code, 0) << c.model << " " << command[0] << ": " << a.err;
+            EXPECT_EQ(a.out, b.out) << c.model << " " << command[0];
+            EXPECT_EQ(a.err, b.err) << c.model << " " << command[0];
+        }
+    }
+    std::filesystem::remove(path);
 }

@@ -23,6 +23,11 @@ int compounds_command(const std::vector<std::string>& /*args*/, std::ostream& /*
     throw BadInput("this module of the page holds no compound library");
 }
 
+int mixture_command(std::vector<std::string> /*args*/, std::ostream& /*out*/,
+                    std::ostream& /*err*/) {
+    throw BadInput("this module of the page holds no compound library");
+}
+
 int lab_command(std::vector<std::string> /*args*/, std::ostream& /*out*/, std::ostream& /*err*/) {
     throw BadInput("this module of the page reads no lab data");
 }
