@@ -27,8 +27,7 @@ int activity_command(const std::vector<std::string>& args, std::ostream& out) {
     }
     const std::string g1 = thermo::shortest_text(thermo::round_scaled(result.gamma1_infinite, 4));
     const std::string g2 = thermo::shortest_text(thermo::round_scaled(result.gamma2_infinite, 4));
-    const std::string extra =
-        ", \"gamma1_infinite\": " + g1 + ", \"gamma2_infinite\": " + g2;
+    const std::string extra = ", \"gamma1_infinite\": " + g1 + ", \"gamma2_infinite\": " + g2;
     out << render(format, header_of(system, T, "°C", "temperature"), result.table, false, extra);
     if (format == "table") {
         out << "gamma1 at infinite dilution (" << system.mixture.mvc.name << "): " << g1 << '\n'

@@ -118,9 +118,9 @@ int list_systems(const std::vector<std::string>& args, std::ostream& out) {
 
 int diagram(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
     const SaveFlags flags = take_save_flags(args);
-    const auto options = parse_options(
-        args, with_save_options(with_compound_options(
-                  {"system", "mixture", "pressure", "unit", "points", "format"})));
+    const auto options =
+        parse_options(args, with_save_options(with_compound_options(
+                                {"system", "mixture", "pressure", "unit", "points", "format"})));
     const ChosenSystem system = chosen_system(options);
     const double entered = positive_pressure(require(options, "pressure"));
     const std::string unit = unit_option(options);
@@ -159,10 +159,9 @@ int diagram(std::vector<std::string> args, std::ostream& out, std::ostream& err)
 
 int point(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
     const SaveFlags flags = take_save_flags(args);
-    const auto options =
-        parse_options(args, with_save_options(with_compound_options(
-                                {"system", "mixture", "pressure", "unit", "composition", "type",
-                                 "format"})));
+    const auto options = parse_options(
+        args, with_save_options(with_compound_options(
+                  {"system", "mixture", "pressure", "unit", "composition", "type", "format"})));
     const ChosenSystem system = chosen_system(options);
     const double pressure = positive_pressure(require(options, "pressure"));
     const std::string unit = unit_option(options);
@@ -197,10 +196,10 @@ int point(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
 
 int mccabe_thiele(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
     const SaveFlags flags = take_save_flags(args);
-    const auto options = parse_options(
-        args, with_save_options(with_compound_options(
-                  {"system", "mixture", "pressure", "unit", "feed", "q", "distillate", "bottoms",
-                   "reflux", "reflux-factor", "format"})));
+    const auto options =
+        parse_options(args, with_save_options(with_compound_options(
+                                {"system", "mixture", "pressure", "unit", "feed", "q", "distillate",
+                                 "bottoms", "reflux", "reflux-factor", "format"})));
     const ColumnRequest request = column_request(options);
     const std::string format = format_option(options);
     [[maybe_unused]] const std::optional<SaveRequest> save = save_request(options, flags);
@@ -220,8 +219,9 @@ int mccabe_thiele(std::vector<std::string> args, std::ostream& out, std::ostream
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     try {
         if (args.empty()) {
-            throw BadInput("missing command; valid commands: systems, diagram, point, azeotrope, "
-                           "dew, pxy, mccabe-thiele, lab, compounds, mixture, activity, --help, --version");
+            throw BadInput(
+                "missing command; valid commands: systems, diagram, point, azeotrope, "
+                "dew, pxy, mccabe-thiele, lab, compounds, mixture, activity, --help, --version");
         }
         const std::string& command = args.front();
         const std::vector<std::string> rest(args.begin() + 1, args.end());

@@ -23,9 +23,9 @@ double temperature_option(const std::string& text) {
 
 int pxy_command(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
     const SaveFlags flags = take_save_flags(args);
-    const auto options = parse_options(
-        args, with_save_options(with_compound_options(
-                  {"system", "mixture", "temperature", "unit", "points", "format"})));
+    const auto options =
+        parse_options(args, with_save_options(with_compound_options(
+                                {"system", "mixture", "temperature", "unit", "points", "format"})));
     const ChosenSystem system = chosen_system(options);
     const double T = temperature_option(require(options, "temperature"));
     const std::string unit = unit_option(options);

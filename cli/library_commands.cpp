@@ -84,8 +84,8 @@ int mixture_command(std::vector<std::string> args, std::ostream& out, std::ostre
         throw BadInput("give two compounds: --compound NAME --compound NAME --model MODEL");
     }
     const ChosenSystem system = compound_system(options);
-    const std::string source = std::string(thermo::kLibraryCredit) +
-                               "; made from Brevant's compound library";
+    const std::string source =
+        std::string(thermo::kLibraryCredit) + "; made from Brevant's compound library";
     const std::string bytes = inputs::write_mixture_json(system.mixture, source);
     if (!options.contains("write-mixture")) {
         out << bytes;

@@ -234,9 +234,9 @@ int azeotrope_command(const std::vector<std::string>& args, std::ostream& out, s
 }
 
 int dew_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const auto options =
-        parse_options(args, with_compound_options(
-                                {"system", "mixture", "pressure", "unit", "composition", "format"}));
+    const auto options = parse_options(
+        args,
+        with_compound_options({"system", "mixture", "pressure", "unit", "composition", "format"}));
     const ChosenSystem system = chosen_system(options);
     const double pressure = positive_pressure(require(options, "pressure"));
     const std::string unit = unit_option(options);

@@ -32,8 +32,8 @@ std::string member(std::string_view key, const std::string& value) {
 std::string groups_json(const thermo::GroupCounts& groups) {
     std::string out = "[";
     for (const auto& [id, count] : groups) {
-        out += (out.size() > 1 ? ", [" : "[") + std::to_string(id) + ", " +
-               std::to_string(count) + "]";
+        out += (out.size() > 1 ? ", [" : "[") + std::to_string(id) + ", " + std::to_string(count) +
+               "]";
     }
     return out + "]";
 }
@@ -41,18 +41,17 @@ std::string groups_json(const thermo::GroupCounts& groups) {
 std::string component_json(const thermo::Component& comp, const thermo::VaryingModelData& data,
                            std::size_t i, bool uniquac) {
     const thermo::VapourCorrelation& c = *comp.correlation;
-    std::string out =
-        "    { " + member("name", text(comp.name)) + ",\n      " +
-        member("vapour_pressure",
-               "{ " + member("equation", std::to_string(c.equation)) + ", " +
-                   member("A", number(c.A)) + ", " + member("B", number(c.B)) + ", " +
-                   member("C", number(c.C)) + ", " + member("D", number(c.D)) + ", " +
-                   member("E", number(c.E)) + ", " + member("Tmin", number(c.Tmin)) + ", " +
-                   member("Tmax", number(c.Tmax)) + " }") +
-        ",\n      " + member("molar_mass", number(comp.MW)) + ", " +
-        member("density_25C", number(comp.density_25)) + ",\n      " +
-        member("critical_temperature", number(comp.Tc)) + ", " +
-        member("normal_boiling_point", number(comp.Tb));
+    std::string out = "    { " + member("name", text(comp.name)) + ",\n      " +
+                      member("vapour_pressure",
+                             "{ " + member("equation", std::to_string(c.equation)) + ", " +
+                                 member("A", number(c.A)) + ", " + member("B", number(c.B)) + ", " +
+                                 member("C", number(c.C)) + ", " + member("D", number(c.D)) + ", " +
+                                 member("E", number(c.E)) + ", " + member("Tmin", number(c.Tmin)) +
+                                 ", " + member("Tmax", number(c.Tmax)) + " }") +
+                      ",\n      " + member("molar_mass", number(comp.MW)) + ", " +
+                      member("density_25C", number(comp.density_25)) + ",\n      " +
+                      member("critical_temperature", number(comp.Tc)) + ", " +
+                      member("normal_boiling_point", number(comp.Tb));
     if (comp.Tm) {
         out += ", " + member("melting_point", number(*comp.Tm));
     }
@@ -67,23 +66,23 @@ std::string component_json(const thermo::Component& comp, const thermo::VaryingM
 }
 
 std::string model_json(const thermo::VaryingModel& model, const thermo::VaryingModelData& d) {
-    std::string out = "{ " + member("name", text(model.key)) + ", " +
-                      member("title", text(model.title));
+    std::string out =
+        "{ " + member("name", text(model.key)) + ", " + member("title", text(model.title));
     if (d.unifac) {
         out += ",\n    " + member("subgroups", "[");
         bool first = true;
         for (const auto& [id, s] : d.table.subgroups) {
             out += std::string(first ? "\n      [" : ",\n      [") + std::to_string(id) + ", " +
-                   text(s.name) + ", " + std::to_string(s.main_group) + ", " +
-                   text(s.main_name) + ", " + number(s.R) + ", " + number(s.Q) + "]";
+                   text(s.name) + ", " + std::to_string(s.main_group) + ", " + text(s.main_name) +
+                   ", " + number(s.R) + ", " + number(s.Q) + "]";
             first = false;
         }
         out += " ],\n    " + member("interactions", "[");
         first = true;
         for (const auto& [pair, p] : d.table.interactions) {
             out += std::string(first ? "\n      [" : ",\n      [") + std::to_string(pair.first) +
-                   ", " + std::to_string(pair.second) + ", " + number(p.a) + ", " +
-                   number(p.b) + ", " + number(p.c) + "]";
+                   ", " + std::to_string(pair.second) + ", " + number(p.a) + ", " + number(p.b) +
+                   ", " + number(p.c) + "]";
             first = false;
         }
         return out + " ] }";
@@ -91,12 +90,10 @@ std::string model_json(const thermo::VaryingModel& model, const thermo::VaryingM
     switch (d.pair) {
     case thermo::PairModelKind::Wilson:
         return out + ", " + member("a12", number(d.p12.a)) + ", " + member("b12", number(d.p12.b)) +
-               ", " + member("a21", number(d.p21.a)) + ", " + member("b21", number(d.p21.b)) +
-               " }";
+               ", " + member("a21", number(d.p21.a)) + ", " + member("b21", number(d.p21.b)) + " }";
     case thermo::PairModelKind::Nrtl:
-        return out + ", " + member("b12", number(d.p12.b)) + ", " +
-               member("b21", number(d.p21.b)) + ", " + member("alpha", number(d.p12.alpha)) +
-               " }";
+        return out + ", " + member("b12", number(d.p12.b)) + ", " + member("b21", number(d.p21.b)) +
+               ", " + member("alpha", number(d.p12.alpha)) + " }";
     case thermo::PairModelKind::Uniquac:
         break;
     }
@@ -114,25 +111,31 @@ ReadComponent read_component(JsonFields fields) {
     ReadComponent out;
     const std::string name = fields.name("name", kMaxName);
     fields.add_name(name);
-    fields.expect({"name", "vapour_pressure", "molar_mass", "density_25C",
-                   "critical_temperature", "normal_boiling_point"},
+    fields.expect({"name", "vapour_pressure", "molar_mass", "density_25C", "critical_temperature",
+                   "normal_boiling_point"},
                   {"melting_point", "groups", "r", "q"});
     // A library component never passes for a built-in one: its name says where it comes from.
     if (built_in_component(name) != nullptr) {
-        fields.refuse("name", "\"" + name + "\" is a built-in component; a library component's "
-                                            "name carries its source, e.g. \"" +
+        fields.refuse("name", "\"" + name +
+                                  "\" is a built-in component; a library component's "
+                                  "name carries its source, e.g. \"" +
                                   name + " (ChemSep)\"");
     }
     const JsonFields vp = fields.object("vapour_pressure");
     vp.expect({"equation", "A", "B", "C", "D", "E", "Tmin", "Tmax"});
     const double equation = vp.number("equation");
     if (equation != 101 && equation != 10) {
-        vp.refuse("equation", "101 (DIPPR 101) or 10 (Antoine) is needed, found " +
-                                  found_text(equation));
+        vp.refuse("equation",
+                  "101 (DIPPR 101) or 10 (Antoine) is needed, found " + found_text(equation));
     }
-    const thermo::VapourCorrelation c{static_cast<int>(equation), vp.number("A"), vp.number("B"),
-                                      vp.number("C"), vp.number("D"), vp.number("E"),
-                                      vp.positive("Tmin"), vp.positive("Tmax")};
+    const thermo::VapourCorrelation c{static_cast<int>(equation),
+                                      vp.number("A"),
+                                      vp.number("B"),
+                                      vp.number("C"),
+                                      vp.number("D"),
+                                      vp.number("E"),
+                                      vp.positive("Tmin"),
+                                      vp.positive("Tmax")};
     if (!(c.Tmin < c.Tmax)) {
         vp.refuse("Tmax", "a temperature above Tmin is needed, found " + found_text(c.Tmax));
     }
@@ -145,7 +148,8 @@ ReadComponent read_component(JsonFields fields) {
             if (!g.is_array() || g.size() != 2 || !g[0].is_number_integer() ||
                 !g[1].is_number_integer() || g[1].get<int>() <= 0) {
                 fields.refuse("groups", "pairs [subgroup, count] with a positive count are "
-                                        "needed, found " + found_text(g));
+                                        "needed, found " +
+                                            found_text(g));
             }
             out.groups.emplace_back(g[0].get<int>(), g[1].get<int>());
         }
@@ -165,18 +169,22 @@ thermo::UnifacTable read_table(const JsonFields& model, thermo::UnifacVariant va
             !s[2].is_number_integer() || !s[3].is_string() || !s[4].is_number() ||
             !s[5].is_number()) {
             model.refuse("subgroups", "rows [id, name, main group, main name, R, Q] are needed, "
-                                      "found " + found_text(s));
+                                      "found " +
+                                          found_text(s));
         }
         const int id = s[0].get<int>();
-        table.subgroups[id] = {id, s[1].get<std::string>(), s[2].get<int>(),
-                               s[3].get<std::string>(), s[4].get<double>(), s[5].get<double>()};
+        table.subgroups[id] = {id,
+                               s[1].get<std::string>(),
+                               s[2].get<int>(),
+                               s[3].get<std::string>(),
+                               s[4].get<double>(),
+                               s[5].get<double>()};
     }
     for (const nlohmann::json& p : model.array("interactions")) {
         if (!p.is_array() || p.size() != 5 || !p[0].is_number_integer() ||
             !p[1].is_number_integer() || !p[2].is_number() || !p[3].is_number() ||
             !p[4].is_number()) {
-            model.refuse("interactions", "rows [n, m, a, b, c] are needed, found " +
-                                             found_text(p));
+            model.refuse("interactions", "rows [n, m, a, b, c] are needed, found " + found_text(p));
         }
         table.interactions[{p[0].get<int>(), p[1].get<int>()}] = {
             p[2].get<double>(), p[3].get<double>(), p[4].get<double>()};
@@ -189,7 +197,8 @@ thermo::ActivityModel read_model(const JsonFields& model, const std::array<ReadC
     const std::optional<thermo::LibraryModelKind> kind = thermo::find_library_model(key);
     if (!kind) {
         model.refuse("name", "one of \"unifac\", \"dortmund\", \"wilson\", \"nrtl\", \"uniquac\" "
-                             "is needed, found " + found_text(nlohmann::json(key)));
+                             "is needed, found " +
+                                 found_text(nlohmann::json(key)));
     }
     const std::string title = model.name("title", kMaxName);
     const std::string& n1 = c[0].component.name;
@@ -214,9 +223,9 @@ thermo::ActivityModel read_model(const JsonFields& model, const std::array<ReadC
     } else if (*kind == thermo::LibraryModelKind::Nrtl) {
         model.expect({"name", "title", "b12", "b21", "alpha"});
         const double alpha = model.positive("alpha");
-        varying = thermo::make_pair_model(thermo::PairModelKind::Nrtl,
-                                          {0, model.number("b12"), alpha},
-                                          {0, model.number("b21"), alpha}, 0, 0, 0, 0, key, title);
+        varying =
+            thermo::make_pair_model(thermo::PairModelKind::Nrtl, {0, model.number("b12"), alpha},
+                                    {0, model.number("b21"), alpha}, 0, 0, 0, 0, key, title);
     } else {
         model.expect({"name", "title", "b12", "b21"});
         if (!(c[0].r > 0 && c[0].q > 0 && c[1].r > 0 && c[1].q > 0)) {
@@ -253,8 +262,7 @@ thermo::MixtureBuild read_library_fields(const JsonFields& top, std::string& sou
     return build_mixture(name, {components[0].component, components[1].component}, model);
 }
 
-std::string write_library_mixture_json(const thermo::Mixture& mixture,
-                                       const std::string& source) {
+std::string write_library_mixture_json(const thermo::Mixture& mixture, const std::string& source) {
     const thermo::VaryingModel& model = *mixture.model.varying;
     const thermo::VaryingModelData data = model.data();
     const bool uniquac = !data.unifac && data.pair == thermo::PairModelKind::Uniquac;
@@ -262,8 +270,8 @@ std::string write_library_mixture_json(const thermo::Mixture& mixture,
            ",\n  " + member("name", text(mixture.name)) + ",\n  " + member("components", "[\n") +
            component_json(mixture.mvc, data, 0, uniquac) + ",\n" +
            component_json(mixture.lvc, data, 1, uniquac) + " ],\n  " +
-           member("model", model_json(model, data)) + ",\n  " +
-           member("source", text(source)) + " }\n";
+           member("model", model_json(model, data)) + ",\n  " + member("source", text(source)) +
+           " }\n";
 }
 
 } // namespace inputs

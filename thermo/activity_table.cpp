@@ -17,8 +17,12 @@ ActivityResult compute_activity(const Mixture& mixture, double T, int N) {
     }
     const std::string MVC = mixture.mvc.name;
     const std::string LVC = mixture.lvc.name;
-    result.table.headers = {"x (" + MVC + ")", "gamma1 (" + MVC + ")", "gamma2 (" + LVC + ")",
-                            "ln gamma1",       "ln gamma2",            "GE/RT"};
+    result.table.headers = {"x (" + MVC + ")",
+                            "gamma1 (" + MVC + ")",
+                            "gamma2 (" + LVC + ")",
+                            "ln gamma1",
+                            "ln gamma2",
+                            "GE/RT"};
     int label = 0;
     for (const double x : diagram_grid(N)) {
         const auto [gamma1, gamma2] = gammas(mixture.model, x, T);

@@ -86,9 +86,9 @@ void read_subgroup(UnifacTable& table, const std::vector<std::string>& c) {
 }
 
 void read_interaction(UnifacTable& table, const std::vector<std::string>& c) {
-    const UnifacInteraction p =
-        c.size() == 3 ? UnifacInteraction{number(c[2])}
-                      : UnifacInteraction{number(c[2]), number(c[3]), number(c[4])};
+    const UnifacInteraction p = c.size() == 3
+                                    ? UnifacInteraction{number(c[2])}
+                                    : UnifacInteraction{number(c[2]), number(c[3]), number(c[4])};
     table.interactions[{whole_number(c[0]), whole_number(c[1])}] = p;
 }
 
@@ -118,7 +118,9 @@ const Section kSections[] = {
          l.nrtl[{c[0], c[1]}] = {0, number(c[2]), number(c[3])};
      }},
     {"uniquac", 3,
-     [](CompoundLibrary& l, const auto& c) { l.uniquac[{c[0], c[1]}] = {0, number(c[2]), 0}; }},
+     [](CompoundLibrary& l, const auto& c) {
+         l.uniquac[{c[0], c[1]}] = {0, number(c[2]), 0};
+     }},
 };
 
 } // namespace

@@ -38,8 +38,7 @@ RootResult solve_bubble_temperature(const Mixture& mixture, double x, double P, 
 }
 
 // The same for a model whose γ depend on T: worked out at every trial temperature.
-RootResult solve_varying_bubble_temperature(const Mixture& mixture, double x, double P,
-                                            double To) {
+RootResult solve_varying_bubble_temperature(const Mixture& mixture, double x, double P, double To) {
     auto residual = [&](double T) {
         return residual_of(P, x, vapour_pressures(mixture, T), gammas(mixture.model, x, T));
     };
@@ -154,9 +153,9 @@ Checked<BubblePoint> bubble_point_checked(double x, double P, double To, const M
     }
     // What xy_at would work out again: the gammas of the solve, and only the MVC's pressure.
     const bool varying = gammas_vary_with_T(mixture.model);
-    const RootResult solve = varying ? solve_varying_bubble_temperature(mixture, x, P, To)
-                                     : solve_bubble_temperature(mixture, x, P, To,
-                                                                gammas(mixture.model, x, To));
+    const RootResult solve =
+        varying ? solve_varying_bubble_temperature(mixture, x, P, To)
+                : solve_bubble_temperature(mixture, x, P, To, gammas(mixture.model, x, To));
     const Pair activity = gammas(mixture.model, x, varying ? solve.root : To);
     const double P1 = antoine_pressure(mixture.mvc, solve.root);
     const XYResult result{x * activity.first * P1 / P, activity.first, activity.second};

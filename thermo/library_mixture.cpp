@@ -27,9 +27,9 @@ std::string unknown_compound(const CompoundLibrary& library, std::string_view te
 
 std::string model_list() {
     std::string names;
-    for (const LibraryModelKind kind : {LibraryModelKind::Unifac, LibraryModelKind::Dortmund,
-                                        LibraryModelKind::Wilson, LibraryModelKind::Nrtl,
-                                        LibraryModelKind::Uniquac}) {
+    for (const LibraryModelKind kind :
+         {LibraryModelKind::Unifac, LibraryModelKind::Dortmund, LibraryModelKind::Wilson,
+          LibraryModelKind::Nrtl, LibraryModelKind::Uniquac}) {
         names += (names.empty() ? "" : ", ") + std::string(library_model_key(kind));
     }
     return names;
@@ -51,13 +51,11 @@ std::string library_display_name(const LibraryCompound& compound) {
                : compound.name;
 }
 
-Component correlation_component(std::string name, const VapourCorrelation& correlation,
-                                double MW, double density_25, double Tc, double Tb,
-                                std::optional<double> Tm) {
-    return {std::move(name), {0, 1, -(correlation.Tmin - kKelvinOffset)},
-            MW,              density_25,
-            Tc,              Tb,
-            Tm,              correlation};
+Component correlation_component(std::string name, const VapourCorrelation& correlation, double MW,
+                                double density_25, double Tc, double Tb, std::optional<double> Tm) {
+    return {
+        std::move(name), {0, 1, -(correlation.Tmin - kKelvinOffset)}, MW, density_25, Tc, Tb, Tm,
+        correlation};
 }
 
 Component library_component(const LibraryCompound& compound, std::string name) {
@@ -103,9 +101,9 @@ LibraryMixtureBuild make_library_mixture(const CompoundLibrary& library, std::st
     if (!built.model) {
         return {std::nullopt, built.problem};
     }
-    MixtureBuild mixture = make_mixture(a->name + "-" + b->name, std::move(first_component),
-                                        std::move(second_component),
-                                        ActivityModel{ModelKind::Ideal, {}, built.model});
+    MixtureBuild mixture =
+        make_mixture(a->name + "-" + b->name, std::move(first_component),
+                     std::move(second_component), ActivityModel{ModelKind::Ideal, {}, built.model});
     if (!mixture.mixture) {
         return {std::nullopt, mixture.problem};
     }

@@ -19,9 +19,8 @@ bool inconsistent_boiling_point(const LibraryCompound& compound);
 
 // A component whose vapour pressure is a correlation (mixture.hpp's Component::correlation),
 // temperatures as Component has them: Tc in K, Tb and Tm in °C.
-Component correlation_component(std::string name, const VapourCorrelation& correlation,
-                                double MW, double density_25, double Tc, double Tb,
-                                std::optional<double> Tm);
+Component correlation_component(std::string name, const VapourCorrelation& correlation, double MW,
+                                double density_25, double Tc, double Tb, std::optional<double> Tm);
 
 // The compound as a mixture component: its correlation, molar mass, density at 25 °C, critical
 // and melting points. `name` is its display name (library_display_name).

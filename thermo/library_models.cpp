@@ -21,8 +21,9 @@ class UnifacModel final : public VaryingModel {
 public:
     UnifacModel(UnifacMixture mixture, UnifacTable used, GroupCounts first, GroupCounts second)
         : mixture_(std::make_shared<const UnifacMixture>(std::move(mixture))),
-          used_(std::make_shared<const UnifacTable>(std::move(used))),
-          groups_{std::move(first), std::move(second)}, swapped_(false) {}
+          used_(std::make_shared<const UnifacTable>(std::move(used))), groups_{std::move(first),
+                                                                               std::move(second)},
+          swapped_(false) {}
 
     VaryingModelData data() const override {
         VaryingModelData d;
@@ -134,10 +135,10 @@ private:
         const double theta1 = x1 * q1 / sum_q;
         const double theta2 = x2 * q2 / sum_q;
         const double sum_xl = x1 * l1 + x2 * l2;
-        const double c1 = std::log(phi1_x) + z / 2 * q1 * std::log((q1 / sum_q) / phi1_x) + l1 -
-                          phi1_x * sum_xl;
-        const double c2 = std::log(phi2_x) + z / 2 * q2 * std::log((q2 / sum_q) / phi2_x) + l2 -
-                          phi2_x * sum_xl;
+        const double c1 =
+            std::log(phi1_x) + z / 2 * q1 * std::log((q1 / sum_q) / phi1_x) + l1 - phi1_x * sum_xl;
+        const double c2 =
+            std::log(phi2_x) + z / 2 * q2 * std::log((q2 / sum_q) / phi2_x) + l2 - phi2_x * sum_xl;
         const double d1 = theta1 + theta2 * tau21;
         const double d2 = theta2 + theta1 * tau12;
         const double res1 = q1 * (1 - std::log(d1) - theta1 / d1 - theta2 * tau12 / d2);
@@ -200,9 +201,9 @@ VaryingModelBuild make_unifac_model(const UnifacTable& table, const GroupCounts&
 }
 
 std::shared_ptr<const VaryingModel> make_pair_model(PairModelKind kind, const PairParameters& p12,
-                                                    const PairParameters& p21, double r1,
-                                                    double q1, double r2, double q2,
-                                                    std::string key, std::string title) {
+                                                    const PairParameters& p21, double r1, double q1,
+                                                    double r2, double q2, std::string key,
+                                                    std::string title) {
     auto model = std::make_shared<PairModel>(kind, p12, p21, r1, q1, r2, q2);
     model->key = std::move(key);
     model->title = std::move(title);
@@ -210,8 +211,7 @@ std::shared_ptr<const VaryingModel> make_pair_model(PairModelKind kind, const Pa
 }
 
 VaryingModelBuild make_library_model(const CompoundLibrary& library, LibraryModelKind kind,
-                                     const LibraryCompound& first,
-                                     const LibraryCompound& second) {
+                                     const LibraryCompound& first, const LibraryCompound& second) {
     const std::string key(library_model_key(kind));
     if (kind == LibraryModelKind::Unifac || kind == LibraryModelKind::Dortmund) {
         const bool original = kind == LibraryModelKind::Unifac;

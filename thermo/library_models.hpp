@@ -79,8 +79,8 @@ VaryingModelBuild make_unifac_model(const UnifacTable& table, const GroupCounts&
 // Pair-parameter models from their numbers: p12 for component 1 in 2, p21 the other way;
 // UNIQUAC also needs each component's r and q.
 std::shared_ptr<const VaryingModel> make_pair_model(PairModelKind kind, const PairParameters& p12,
-                                                    const PairParameters& p21, double r1,
-                                                    double q1, double r2, double q2,
-                                                    std::string key, std::string title);
+                                                    const PairParameters& p21, double r1, double q1,
+                                                    double r2, double q2, std::string key,
+                                                    std::string title);
 
 } // namespace thermo

@@ -133,13 +133,12 @@ std::string component_problem(const Component& comp) {
     }
     const double Tc = comp.Tc - kKelvinOffset;
     if (std::isnan(antoine_temperature(comp, kNormalPressure))) {
-        return comp.correlation ? "the vapour-pressure range of " + comp.name + " (" +
-                                      fixed_text(comp.correlation->Tmin - kKelvinOffset, 2) +
-                                      " to " +
-                                      fixed_text(comp.correlation->Tmax - kKelvinOffset, 2) +
-                                      " °C) does not reach 760 mmHg"
-                                : "the Antoine equation of " + comp.name +
-                                      " never reaches 760 mmHg";
+        return comp.correlation
+                   ? "the vapour-pressure range of " + comp.name + " (" +
+                         fixed_text(comp.correlation->Tmin - kKelvinOffset, 2) + " to " +
+                         fixed_text(comp.correlation->Tmax - kKelvinOffset, 2) +
+                         " °C) does not reach 760 mmHg"
+                   : "the Antoine equation of " + comp.name + " never reaches 760 mmHg";
     }
     if (!(Tc > comp.Tb) || !(Tc > -comp.Pvap[2])) {
         return "the critical temperature of " + comp.name +

@@ -70,9 +70,9 @@ RangeLimits whole_range_limits(const Mixture& mixture, double T_low, double T_cr
         const double x = static_cast<double>(i) / kScanSteps;
         const auto [gamma1, gamma2] = gammas(mixture.model, x, T_low);
         const double low_value = -(x * gamma1 * at_low.first + (1 - x) * gamma2 * at_low.second);
-        const double high_value = varying ? bubble_pressure_of(mixture, x, T_crit, at_crit)
-                                          : x * gamma1 * at_crit.first +
-                                                (1 - x) * gamma2 * at_crit.second;
+        const double high_value =
+            varying ? bubble_pressure_of(mixture, x, T_crit, at_crit)
+                    : x * gamma1 * at_crit.first + (1 - x) * gamma2 * at_crit.second;
         if (low_value < low.value) {
             low = {i, low_value};
         }
@@ -173,9 +173,8 @@ CriticalBound lower_critical_temperature(const Mixture& mixture) {
 PoleBound higher_antoine_pole(const Mixture& mixture) {
     const double pole1 = -mixture.mvc.Pvap[2];
     const double pole2 = -mixture.lvc.Pvap[2];
-    return pole1 >= pole2
-               ? PoleBound{mixture.mvc.name, pole1, mixture.mvc.correlation.has_value()}
-               : PoleBound{mixture.lvc.name, pole2, mixture.lvc.correlation.has_value()};
+    return pole1 >= pole2 ? PoleBound{mixture.mvc.name, pole1, mixture.mvc.correlation.has_value()}
+                          : PoleBound{mixture.lvc.name, pole2, mixture.lvc.correlation.has_value()};
 }
 
 LowerBound lowest_liquid_temperature(const Mixture& mixture) {

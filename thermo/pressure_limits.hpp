@@ -42,7 +42,7 @@ PoleBound higher_antoine_pole(const Mixture& mixture);
 struct LowerBound {
     std::string component;
     double celsius;
-    bool melting; // a melting point; false: an Antoine pole
+    bool melting;             // a melting point; false: an Antoine pole
     bool correlation = false; // the pole is the lower end of a correlation's range
 };
 LowerBound lowest_liquid_temperature(const Mixture& mixture);

@@ -43,8 +43,8 @@ UnifacBuild UnifacBuilder::build(const UnifacTable& table, const std::vector<Gro
     std::sort(m.subgroups_.begin(), m.subgroups_.end());
     const std::size_t K = m.subgroups_.size();
     const auto index = [&m](int id) {
-        return static_cast<std::size_t>(
-            std::find(m.subgroups_.begin(), m.subgroups_.end(), id) - m.subgroups_.begin());
+        return static_cast<std::size_t>(std::find(m.subgroups_.begin(), m.subgroups_.end(), id) -
+                                        m.subgroups_.begin());
     };
     m.nu_.assign(groups.size(), std::vector<double>(K, 0.0));
     for (std::size_t k = 0; k < K; ++k) {
@@ -208,8 +208,8 @@ std::pair<double, double> UnifacMixture::ln_gammas2(double x1, double T) const {
     double Psi[kFastSubgroups * kFastSubgroups];
     for (std::size_t i = 0; i < K * K; ++i) {
         const UnifacInteraction& p = interaction_[i];
-        Psi[i] = p.a == 0 && p.b == 0 && p.c == 0 ? 1.0
-                                                  : std::exp(-(p.a + p.b * T + p.c * T * T) / T);
+        Psi[i] =
+            p.a == 0 && p.b == 0 && p.c == 0 ? 1.0 : std::exp(-(p.a + p.b * T + p.c * T * T) / T);
     }
     const double x[2] = {x1, 1 - x1};
     double w[kFastSubgroups];

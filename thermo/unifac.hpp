@@ -77,10 +77,10 @@ private:
     friend struct UnifacBuilder;
     UnifacVariant variant_ = UnifacVariant::Original;
     std::size_t components_ = 0;
-    std::vector<int> subgroups_;        // subgroup ids in use
-    std::vector<double> Q_;             // by subgroup index
+    std::vector<int> subgroups_;          // subgroup ids in use
+    std::vector<double> Q_;               // by subgroup index
     std::vector<std::vector<double>> nu_; // [component][subgroup index]
-    std::vector<double> r_, q_, r34_;   // by component
+    std::vector<double> r_, q_, r34_;     // by component
     // Ψ's exponent parts by subgroup index pair (k, l): a, b, c of main(k), main(l).
     std::vector<UnifacInteraction> interaction_;
 

@@ -27,18 +27,18 @@ TEST(CliCompounds, ListsMatchesByNameCasOrFormula) {
 
 // Names or CAS numbers, any case, either order: the same mixture, the more volatile first.
 TEST(CliCompound, AnyOrderAndSpellingGiveTheSameMixture) {
-    const Outcome first = run_cli({"diagram", "--compound", "Benzene", "--compound",
-                                   "cyclohexane", "--model", "unifac", "--pressure", "760",
-                                   "--points", "5", "--format", "json"});
+    const Outcome first =
+        run_cli({"diagram", "--compound", "Benzene", "--compound", "cyclohexane", "--model",
+                 "unifac", "--pressure", "760", "--points", "5", "--format", "json"});
     ASSERT_EQ(first.code, 0) << first.err;
     EXPECT_NE(first.out.find("\"model\": {\"name\": \"unifac\", \"title\": \"UNIFAC, ChemSep "
                              "8.32\"}"),
               std::string::npos)
         << first.out;
     EXPECT_NE(first.out.find("\"MVC\": \"Benzene\""), std::string::npos) << first.out;
-    const Outcome second = run_cli({"diagram", "--compound", "110-82-7", "--compound", "BENZENE",
-                                    "--model", "unifac", "--pressure", "760", "--points", "5",
-                                    "--format", "json"});
+    const Outcome second =
+        run_cli({"diagram", "--compound", "110-82-7", "--compound", "BENZENE", "--model", "unifac",
+                 "--pressure", "760", "--points", "5", "--format", "json"});
     EXPECT_EQ(second.out, first.out);
 }
 
@@ -63,8 +63,8 @@ TEST(CliCompound, RefusalsNameTheProblem) {
          "option --compound is given more than once"},
         {{"diagram", "--compound", "benzene", "--compound", "toluene"}, "missing option --model"},
         {{"diagram", "--system", "Ethanol-Water", "--model", "unifac"}, "goes with --compound"},
-        {{"diagram", "--system", "Ethanol-Water", "--compound", "benzene", "--compound",
-          "toluene", "--model", "unifac"},
+        {{"diagram", "--system", "Ethanol-Water", "--compound", "benzene", "--compound", "toluene",
+          "--model", "unifac"},
          "not two of them"},
         {{"lab", "--compound", "benzene", "--compound", "toluene", "--model", "unifac"},
          "unknown option \"--compound\""},
@@ -104,16 +104,16 @@ TEST(CliActivity, TableAndInfiniteDilution) {
               "5            1                 1          2.5452          0     0.9342       0\n"
               "gamma1 at infinite dilution (Ethanol): 7.7301\n"
               "gamma2 at infinite dilution (Water): 2.5452\n");
-    const Outcome json = run_cli({"activity", "--compound", "ethanol", "--compound", "water",
-                                  "--model", "dortmund", "--temperature", "70", "--format",
-                                  "json"});
+    const Outcome json =
+        run_cli({"activity", "--compound", "ethanol", "--compound", "water", "--model", "dortmund",
+                 "--temperature", "70", "--format", "json"});
     ASSERT_EQ(json.code, 0) << json.err;
     EXPECT_NE(json.out.find("\"gamma1_infinite\": "), std::string::npos) << json.out;
     EXPECT_NE(json.out.find("modified UNIFAC (Dortmund 2016), ChemSep 8.32"), std::string::npos);
     // γ depends on T for a library model.
-    const Outcome cooler = run_cli({"activity", "--compound", "ethanol", "--compound", "water",
-                                    "--model", "dortmund", "--temperature", "30", "--format",
-                                    "json"});
+    const Outcome cooler =
+        run_cli({"activity", "--compound", "ethanol", "--compound", "water", "--model", "dortmund",
+                 "--temperature", "30", "--format", "json"});
     EXPECT_NE(cooler.out, json.out);
 }
 
@@ -125,14 +125,16 @@ TEST(CliMixtureFile, LibraryMixtureFileGivesTheSameBytes) {
         const char* second;
         const char* model;
     };
-    const Case cases[] = {{"cyclohexane", "benzene", "unifac"}, {"water", "ethanol", "dortmund"},
-                          {"water", "methanol", "wilson"},      {"methanol", "water", "nrtl"},
+    const Case cases[] = {{"cyclohexane", "benzene", "unifac"},
+                          {"water", "ethanol", "dortmund"},
+                          {"water", "methanol", "wilson"},
+                          {"methanol", "water", "nrtl"},
                           {"water", "methanol", "uniquac"}};
     const std::string path =
         (std::filesystem::temp_directory_path() / "brevant-library-mixture-test.json").string();
     for (const Case& c : cases) {
-        const std::vector<std::string> compounds = {"--compound", c.first, "--compound", c.second,
-                                                    "--model", c.model};
+        const std::vector<std::string> compounds = {"--compound", c.first,   "--compound",
+                                                    c.second,     "--model", c.model};
         std::vector<std::string> make = {"mixture"};
         make.insert(make.end(), compounds.begin(), compounds.end());
         const Outcome file = run_cli(make);

@@ -89,9 +89,12 @@ TEST(CompoundLibrary, FindsCompoundsAsPeopleTypeThem) {
         const char* typed;
         const char* found; // nullptr: no compound
     };
-    const Case cases[] = {{"N-HEXANE", "N-hexane"},   {" n-hexane ", "N-hexane"},
-                          {"110-54-3", "N-hexane"},   {"water", "Water"},
-                          {"7732-18-5", "Water"},     {"watr", nullptr},
+    const Case cases[] = {{"N-HEXANE", "N-hexane"},
+                          {" n-hexane ", "N-hexane"},
+                          {"110-54-3", "N-hexane"},
+                          {"water", "Water"},
+                          {"7732-18-5", "Water"},
+                          {"watr", nullptr},
                           {"", nullptr}};
     for (const Case& c : cases) {
         const LibraryCompound* compound = find_compound(lib, c.typed);

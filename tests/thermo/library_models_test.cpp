@@ -85,9 +85,9 @@ TEST(Unifac, RefusesWhatTheTableCannotDescribe) {
 
 // ChemSep's own normal boiling points from its correlation, within 2 % in pressure.
 TEST(LibraryCompounds, CorrelationGivesTheBoilingPointsOfCommonSolvents) {
-    const char* cas[] = {"7732-18-5", "67-56-1",  "64-17-5",  "71-23-8", "67-63-0", "67-64-1",
-                         "71-43-2",   "108-88-3", "110-82-7", "110-54-3", "142-82-5",
-                         "141-78-6",  "67-66-3",  "64-19-7",  "75-05-8",  "60-29-7"};
+    const char* cas[] = {"7732-18-5", "67-56-1",  "64-17-5",  "71-23-8",  "67-63-0",  "67-64-1",
+                         "71-43-2",   "108-88-3", "110-82-7", "110-54-3", "142-82-5", "141-78-6",
+                         "67-66-3",   "64-19-7",  "75-05-8",  "60-29-7"};
     for (const char* number : cas) {
         const LibraryCompound* c = find_compound(lib(), number);
         ASSERT_NE(c, nullptr) << number;
@@ -181,8 +181,9 @@ TEST(LibraryMixture, RefusalsNameWhatIsWrong) {
         {"benzen", "toluene", "unifac",
          "no compound \"benzen\" in the library; nearest: \"Benzene\""},
         {"Benzene", "71-43-2", "unifac", "the two compounds must differ; both are Benzene"},
-        {"benzene", "toluene", "vanlaar", "no library model \"vanlaar\"; one of unifac, "
-                                          "dortmund, wilson, nrtl, uniquac"},
+        {"benzene", "toluene", "vanlaar",
+         "no library model \"vanlaar\"; one of unifac, "
+         "dortmund, wilson, nrtl, uniquac"},
         {"benzene", "argon", "unifac", "Argon has no UNIFAC groups"},
         {"acetone", "n-hexane", "uniquac",
          "ChemSep 8.32 has no uniquac parameters for Acetone with N-hexane"},
@@ -208,8 +209,7 @@ TEST(LibraryMixture, PressureBelowTheCorrelationsRangeIsRefused) {
 // UNIFAC predicts ethanol and n-hexane to split into two liquids near 35 °C (300 mmHg); the
 // liquid-stability check must see it.
 TEST(LibraryMixture, StabilityCheckSeesUnifacsSplit) {
-    const LibraryMixtureBuild build =
-        make_library_mixture(lib(), "ethanol", "n-hexane", "unifac");
+    const LibraryMixtureBuild build = make_library_mixture(lib(), "ethanol", "n-hexane", "unifac");
     ASSERT_TRUE(build.mixture) << build.problem;
     EXPECT_EQ(check_pressure(*build.mixture, 300, Scope::WholeRange).verdict,
               Verdict::LiquidSplits);
