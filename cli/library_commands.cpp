@@ -9,7 +9,6 @@
 #include "lab_request.hpp"
 #include "output_format.hpp"
 #include "system_option.hpp"
-#include "thermo/compound_search.hpp"
 #include "thermo/library_mixture.hpp"
 #include "thermo/library_table.hpp"
 #include "thermo/numbers.hpp"
@@ -18,43 +17,6 @@
 #include <cmath>
 
 namespace cli {
-
-namespace {
-
-bool has_pair(const thermo::PairTable& table, const std::string& cas) {
-    for (const auto& [key, parameters] : table) {
-        if (key.first == cas) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The models a compound can take part in: UNIFAC where its groups are complete, a pair model
-// where the library has at least one pair with it.
-std::string models_of(const thermo::CompoundLibrary& library,
-                      const thermo::LibraryCompound& compound) {
-    std::string models;
-    const auto add = [&models](const char* name, bool available) {
-        if (available) {
-            if (!models.empty()) {
-                models += ',';
-            }
-            models += name;
-        }
-    };
-    const auto unifac = [&](const thermo::UnifacTable& table, const thermo::GroupCounts& groups) {
-        return thermo::make_unifac(table, {groups}, {compound.name}).mixture.has_value();
-    };
-    add("unifac", unifac(library.unifac, compound.unifac));
-    add("dortmund", unifac(library.dortmund, compound.dortmund));
-    add("wilson", has_pair(library.wilson, compound.cas));
-    add("nrtl", has_pair(library.nrtl, compound.cas));
-    add("uniquac", has_pair(library.uniquac, compound.cas));
-    return models.empty() ? "-" : models;
-}
-
-} // namespace
 
 ChosenSystem compound_system(const std::map<std::string, std::string>& options) {
     if (!options.contains("compound2")) {
@@ -114,13 +76,10 @@ int compounds_command(const std::vector<std::string>& args, std::ostream& out) {
     if (!valid_utf8(text)) {
         throw BadInput("the search text is not valid UTF-8");
     }
-    const thermo::CompoundLibrary& library = thermo::compound_library();
-    for (const thermo::LibraryCompound* c : thermo::search_compounds(library, text)) {
-        const std::string Tb =
-            std::isfinite(c->Tb) ? thermo::fixed_text(c->Tb - 273.15, 2) : std::string("-");
-        out << c->name << '\t' << c->cas << '\t' << c->formula << '\t' << Tb << '\t'
-            << models_of(library, *c)
-            << (thermo::inconsistent_boiling_point(*c) ? "\tinconsistent Tb" : "") << '\n';
+    for (const thermo::CompoundListing& c :
+         thermo::list_compounds(thermo::compound_library(), text)) {
+        out << c.compound->name << '\t' << c.compound->cas << '\t' << c.compound->formula << '\t'
+            << c.Tb << '\t' << c.models << (c.inconsistent ? "\tinconsistent Tb" : "") << '\n';
     }
     return kExitOk;
 }

@@ -4,6 +4,7 @@
 
 #include "component_data.hpp"
 #include "compound_search.hpp"
+#include "numbers.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +36,36 @@ std::string model_list() {
     return names;
 }
 
+bool has_pair(const PairTable& table, const std::string& cas) {
+    for (const auto& [key, parameters] : table) {
+        if (key.first == cas) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string compound_models(const CompoundLibrary& library, const LibraryCompound& compound) {
+    std::string models;
+    const auto add = [&models](const char* name, bool available) {
+        if (available) {
+            if (!models.empty()) {
+                models += ',';
+            }
+            models += name;
+        }
+    };
+    const auto unifac = [&compound](const UnifacTable& table, const GroupCounts& groups) {
+        return make_unifac(table, {groups}, {compound.name}).mixture.has_value();
+    };
+    add("unifac", unifac(library.unifac, compound.unifac));
+    add("dortmund", unifac(library.dortmund, compound.dortmund));
+    add("wilson", has_pair(library.wilson, compound.cas));
+    add("nrtl", has_pair(library.nrtl, compound.cas));
+    add("uniquac", has_pair(library.uniquac, compound.cas));
+    return models.empty() ? "-" : models;
+}
+
 } // namespace
 
 bool inconsistent_boiling_point(const LibraryCompound& compound) {
@@ -46,9 +77,20 @@ bool inconsistent_boiling_point(const LibraryCompound& compound) {
 }
 
 std::string library_display_name(const LibraryCompound& compound) {
-    return component_dict.contains(compound.name)
-               ? compound.name + " (" + std::string(kLibrarySource.substr(0, 7)) + ")"
-               : compound.name;
+    // Letter case ignored, as mixture files compare names: "Ethyl acetate" is the built-in
+    // "Ethyl Acetate".
+    const auto folded = [](std::string text) {
+        for (char& c : text) {
+            c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        }
+        return text;
+    };
+    for (const auto& [name, para] : component_dict) {
+        if (folded(name) == folded(compound.name)) {
+            return compound.name + " (" + std::string(kLibrarySource.substr(0, 7)) + ")";
+        }
+    }
+    return compound.name;
 }
 
 Component correlation_component(std::string name, const VapourCorrelation& correlation, double MW,
@@ -70,6 +112,15 @@ Component library_component(const LibraryCompound& compound, std::string name) {
     const double Tb = antoine_temperature(comp, 760);
     comp.Tb = std::isfinite(Tb) ? Tb : compound.Tb - kKelvinOffset;
     return comp;
+}
+
+std::vector<CompoundListing> list_compounds(const CompoundLibrary& library, std::string_view text) {
+    std::vector<CompoundListing> listings;
+    for (const LibraryCompound* c : search_compounds(library, text)) {
+        const std::string Tb = std::isfinite(c->Tb) ? fixed_text(c->Tb - kKelvinOffset, 2) : "-";
+        listings.push_back({c, Tb, compound_models(library, *c), inconsistent_boiling_point(*c)});
+    }
+    return listings;
 }
 
 LibraryMixtureBuild make_library_mixture(const CompoundLibrary& library, std::string_view first,

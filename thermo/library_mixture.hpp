@@ -27,8 +27,24 @@ Component correlation_component(std::string name, const VapourCorrelation& corre
 Component library_component(const LibraryCompound& compound, std::string name);
 
 // The name results show: the library's name, with " (ChemSep)" added where a built-in
-// component has the same name, so a library "Water" never passes for the built-in one.
+// component has the same name (letter case ignored), so a library "Water" never passes for the
+// built-in one.
 std::string library_display_name(const LibraryCompound& compound);
+
+// One line of a compound list as every front end shows it: name, CAS, formula, the normal
+// boiling point in °C with 2 decimals ("-" when unknown), the models the compound can take part
+// in (UNIFAC where its groups are complete, a pair model where the library has a pair with it)
+// as "unifac,dortmund,wilson" ("-" for none), and whether its data are inconsistent
+// (inconsistent_boiling_point).
+struct CompoundListing {
+    const LibraryCompound* compound;
+    std::string Tb;
+    std::string models;
+    bool inconsistent;
+};
+
+// search_compounds' matches as listings.
+std::vector<CompoundListing> list_compounds(const CompoundLibrary& library, std::string_view text);
 
 struct LibraryMixtureBuild {
     std::optional<Mixture> mixture;

@@ -129,7 +129,9 @@ TEST(CliMixtureFile, LibraryMixtureFileGivesTheSameBytes) {
                           {"water", "ethanol", "dortmund"},
                           {"water", "methanol", "wilson"},
                           {"methanol", "water", "nrtl"},
-                          {"water", "methanol", "uniquac"}};
+                          {"water", "methanol", "uniquac"},
+                          // named like a built-in component but for letter case
+                          {"ethyl acetate", "ethanol", "unifac"}};
     const std::string path =
         (std::filesystem::temp_directory_path() / "brevant-library-mixture-test.json").string();
     for (const Case& c : cases) {

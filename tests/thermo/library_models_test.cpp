@@ -146,6 +146,9 @@ TEST(LibraryMixture, NamesItsModelAndData) {
     const LibraryMixtureBuild water = make_library_mixture(lib(), "water", "ethanol", "unifac");
     ASSERT_TRUE(water.mixture) << water.problem;
     EXPECT_EQ(water.mixture->name, "Ethanol (ChemSep)-Water (ChemSep)");
+    EXPECT_EQ(library_display_name(*find_compound(lib(), "ethyl acetate")),
+              "Ethyl acetate (ChemSep)");
+    EXPECT_EQ(library_display_name(*find_compound(lib(), "toluene")), "Toluene");
 }
 
 // Reversing a library model swaps the components, as a mixture file listing the LVC first
@@ -213,4 +216,33 @@ TEST(LibraryMixture, StabilityCheckSeesUnifacsSplit) {
     ASSERT_TRUE(build.mixture) << build.problem;
     EXPECT_EQ(check_pressure(*build.mixture, 300, Scope::WholeRange).verdict,
               Verdict::LiquidSplits);
+}
+
+// The pair parameters are oriented as the library states them (ij: i in j): each published pair
+// model gives the infinite-dilution γ of modified UNIFAC within a factor of 1.8 for these
+// well-measured pairs, where exchanging 12 and 21 would miss by far more.
+TEST(LibraryMixture, PairModelsAgreeWithUnifacAtInfiniteDilution) {
+    struct Case {
+        const char* first;
+        const char* second;
+        double T;
+    };
+    for (const Case& c : {Case{"methanol", "water", 60}, Case{"acetone", "water", 50},
+                          Case{"ethanol", "water", 70}}) {
+        const LibraryCompound& a = *find_compound(lib(), c.first);
+        const LibraryCompound& b = *find_compound(lib(), c.second);
+        const auto reference = make_library_model(lib(), LibraryModelKind::Dortmund, a, b).model;
+        ASSERT_TRUE(reference);
+        const double ref1 = reference->gammas(0, c.T).first;
+        const double ref2 = reference->gammas(1, c.T).second;
+        for (const LibraryModelKind kind :
+             {LibraryModelKind::Wilson, LibraryModelKind::Nrtl, LibraryModelKind::Uniquac}) {
+            const auto model = make_library_model(lib(), kind, a, b).model;
+            ASSERT_TRUE(model) << c.first << " " << library_model_key(kind);
+            EXPECT_LT(std::abs(std::log(model->gammas(0, c.T).first / ref1)), std::log(1.8))
+                << c.first << " " << library_model_key(kind);
+            EXPECT_LT(std::abs(std::log(model->gammas(1, c.T).second / ref2)), std::log(1.8))
+                << c.first << " " << library_model_key(kind);
+        }
+    }
 }
