@@ -82,7 +82,9 @@ TEST(CliCompound, ConditionsOutsideTheVapourPressureRangeAreRefused) {
     const Outcome r = run_cli({"pxy", "--compound", "benzene", "--compound", "toluene", "--model",
                                "dortmund", "--temperature", "-120"});
     EXPECT_EQ(r.code, 3) << r.out;
-    EXPECT_NE(r.err.find("Benzene"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Lies Below the Vapour-Pressure Range of Benzene (-1.11 °C)!"),
+              std::string::npos)
+        << r.err;
     const Outcome high = run_cli({"diagram", "--compound", "benzene", "--compound", "toluene",
                                   "--model", "dortmund", "--pressure", "1e6"});
     EXPECT_EQ(high.code, 3) << high.out;
