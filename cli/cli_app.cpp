@@ -4,6 +4,7 @@
 
 #include "cli_options.hpp"
 #include "lab_command.hpp"
+#include "library_commands.hpp"
 #include "mccabe_thiele_command.hpp"
 #include "output_format.hpp"
 #include "physics_commands.hpp"
@@ -51,9 +52,18 @@ const char* const kUsage =
     "                  [--answer NAME=VALUE ...] [--format table|csv|json]\n"
     "  brevant-cli practice --set FILE (--student ID | --students FILE)\n"
     "                  [--format table|csv|json]\n"
+    "  brevant-cli compounds [TEXT]\n"
+    "  brevant-cli mixture --compound NAME --compound NAME --model MODEL\n"
+    "                      [--write-mixture FILE [--overwrite]]\n"
+    "  brevant-cli activity SYSTEM --temperature T [--points N] [--format table|csv|json]\n"
     "  brevant-cli --help | --version\n"
     "SYSTEM is --system KEY, a built-in pair as \"systems\" lists them, or --mixture FILE,\n"
     "a mixture file of the user's own (see docs/mixture-files.md); one of the two.\n"
+    "Except for lab, SYSTEM may also be --compound NAME --compound NAME --model MODEL: two\n"
+    "compounds of the library (names or CAS numbers, any case; the more volatile becomes\n"
+    "component 1) with MODEL unifac, dortmund, wilson, nrtl or uniquac (the last three where\n"
+    "the library has the pair's parameters). Library data: ChemSep v8.3 pure component data,\n"
+    "Copyright (c) Harry Kooijman and Ross Taylor (2021), Artistic License 2.0.\n"
     "Add --save NAME [--results-root DIR] [--overwrite | --append] to diagram, point,\n"
     "pxy, mccabe-thiele or lab to write the results folder, PNG and workbook as the\n"
     "desktop program's first run (or its Explore or Lab Data page's Save) does (pxy: its\n"
@@ -89,6 +99,12 @@ const char* const kUsage =
     "           --answer checks a student's answers instead (exit 4 when one is wrong);\n"
     "           --set an exercise set's problems for one student (the ID seeds them) or\n"
     "           the class's answer key (one ID a line; see docs/practice.md)\n"
+    "  compounds  the library's compounds whose name, CAS number or formula contains TEXT:\n"
+    "           name, CAS, formula, Tb (°C), models, and \"inconsistent Tb\" where the boiling\n"
+    "           point and the vapour-pressure correlation disagree (the VLE uses the latter)\n"
+    "  mixture  the library mixture as a mixture file (version 2) that holds all it needs\n"
+    "  activity  x, gamma1, gamma2, their logarithms and GE/RT at T °C on the diagram's grid,\n"
+    "           and both gammas at infinite dilution\n"
     "Defaults: --unit mmHg, --points 50, --type \"mole fraction\", --format table.\n"
     "Exit codes: 0 done, 1 a result file could not be written, 2 bad input,\n"
     "3 no trustworthy solution at these inputs (the reason and the usable range on\n"
@@ -112,8 +128,9 @@ int list_systems(const std::vector<std::string>& args, std::ostream& out) {
 
 int diagram(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
     const SaveFlags flags = take_save_flags(args);
-    const auto options = parse_options(
-        args, with_save_options({"system", "mixture", "pressure", "unit", "points", "format"}));
+    const auto options =
+        parse_options(args, with_save_options(with_compound_options(
+                                {"system", "mixture", "pressure", "unit", "points", "format"})));
     const ChosenSystem system = chosen_system(options);
     const double entered = positive_pressure(require(options, "pressure"));
     const std::string unit = unit_option(options);
@@ -150,9 +167,9 @@ int diagram(std::vector<std::string> args, std::ostream& out, std::ostream& err)
 
 int point(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
     const SaveFlags flags = take_save_flags(args);
-    const auto options =
-        parse_options(args, with_save_options({"system", "mixture", "pressure", "unit",
-                                               "composition", "type", "format"}));
+    const auto options = parse_options(
+        args, with_save_options(with_compound_options(
+                  {"system", "mixture", "pressure", "unit", "composition", "type", "format"})));
     const ChosenSystem system = chosen_system(options);
     const double pressure = positive_pressure(require(options, "pressure"));
     const std::string unit = unit_option(options);
@@ -185,9 +202,10 @@ int point(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
 
 int mccabe_thiele(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
     const SaveFlags flags = take_save_flags(args);
-    const auto options = parse_options(
-        args, with_save_options({"system", "mixture", "pressure", "unit", "feed", "q", "distillate",
-                                 "bottoms", "reflux", "reflux-factor", "format"}));
+    const auto options =
+        parse_options(args, with_save_options(with_compound_options(
+                                {"system", "mixture", "pressure", "unit", "feed", "q", "distillate",
+                                 "bottoms", "reflux", "reflux-factor", "format"})));
     const ColumnRequest request = column_request(options);
     const std::string format = format_option(options);
     const std::optional<SaveRequest> save = save_request(options, flags);
@@ -206,7 +224,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     try {
         if (args.empty()) {
             throw BadInput("missing command; valid commands: systems, diagram, point, azeotrope, "
-                           "dew, pxy, mccabe-thiele, lab, practice, --help, --version");
+                           "dew, pxy, mccabe-thiele, lab, practice, compounds, mixture, "
+                           "activity, --help, --version");
         }
         const std::string& command = args.front();
         const std::vector<std::string> rest(args.begin() + 1, args.end());
@@ -245,9 +264,19 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         if (command == "practice") {
             return practice_command(rest, out, err);
         }
+        if (command == "compounds") {
+            return compounds_command(rest, out);
+        }
+        if (command == "activity") {
+            return activity_command(rest, out);
+        }
+        if (command == "mixture") {
+            return mixture_command(rest, out, err);
+        }
         throw BadInput("unknown command \"" + echoed(command) +
                        "\"; valid commands: systems, diagram, point, azeotrope, dew, pxy, "
-                       "mccabe-thiele, lab, practice, --help, --version");
+                       "mccabe-thiele, lab, practice, compounds, mixture, activity, --help, "
+                       "--version");
     } catch (const BadInput& problem) {
         err << "brevant-cli: " << one_line(problem.what()) << '\n';
         return kExitBadInput;

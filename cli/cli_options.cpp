@@ -169,6 +169,11 @@ std::map<std::string, std::string> parse_options(const std::vector<std::string>&
             throw BadInput("the value of option " + name + " (\"" + bytes_echoed(args[i + 1]) +
                            "\") is not valid UTF-8; give paths and names in UTF-8");
         }
+        // Two compounds make a library mixture: the second --compound is kept as "compound2".
+        if (name == "--compound" && options.contains("compound") &&
+            options.emplace("compound2", args[i + 1]).second) {
+            continue;
+        }
         if (!options.emplace(name.substr(2), args[i + 1]).second) {
             throw BadInput("option " + name + " is given more than once");
         }

@@ -31,7 +31,8 @@ bool valid_utf8(const std::string& text);
 
 // "--name value" pairs of one sub-command: the one place where every option of brevant-cli,
 // paths included, is taken from the command line. Throws BadInput for an option that is not
-// allowed, one given twice, one without a value, or a value that is not valid UTF-8.
+// allowed, one given twice, one without a value, or a value that is not valid UTF-8. Only
+// --compound may come twice: the second is returned as "compound2".
 std::map<std::string, std::string> parse_options(const std::vector<std::string>& args,
                                                  const std::vector<std::string>& allowed);
 

@@ -13,8 +13,6 @@
 
 namespace cli {
 
-namespace {
-
 double temperature_option(const std::string& text) {
     const auto value = thermo::parse_decimal(text);
     if (!value || !std::isfinite(*value)) {
@@ -68,8 +66,9 @@ void write_azeotropes(std::ostream& out, const std::string& format, const Header
 
 int pxy_command(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
     const SaveFlags flags = take_save_flags(args);
-    const auto options = parse_options(
-        args, with_save_options({"system", "mixture", "temperature", "unit", "points", "format"}));
+    const auto options =
+        parse_options(args, with_save_options(with_compound_options(
+                                {"system", "mixture", "temperature", "unit", "points", "format"})));
     const ChosenSystem system = chosen_system(options);
     const double T = temperature_option(require(options, "temperature"));
     const std::string unit = unit_option(options);

@@ -143,7 +143,8 @@ void write_diagram(std::ostream& out, const std::string& format, const ChosenSys
 
 int azeotrope_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const auto options =
-        parse_options(args, {"system", "mixture", "pressure", "pressure-range", "unit", "format"});
+        parse_options(args, with_compound_options({"system", "mixture", "pressure",
+                                                   "pressure-range", "unit", "format"}));
     const ChosenSystem system = chosen_system(options);
     const std::string unit = unit_option(options);
     const std::string format = format_option(options);
@@ -226,8 +227,9 @@ int azeotrope_command(const std::vector<std::string>& args, std::ostream& out, s
 }
 
 int dew_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const auto options =
-        parse_options(args, {"system", "mixture", "pressure", "unit", "composition", "format"});
+    const auto options = parse_options(
+        args,
+        with_compound_options({"system", "mixture", "pressure", "unit", "composition", "format"}));
     const ChosenSystem system = chosen_system(options);
     const double pressure = positive_pressure(require(options, "pressure"));
     const std::string unit = unit_option(options);

@@ -26,6 +26,9 @@ int azeotrope_command(const std::vector<std::string>& args, std::ostream& out, s
 // brevant-cli dew: dew temperature and liquid of a vapour of the key's second component.
 int dew_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// --temperature as °C; throws BadInput for what is not a finite number.
+double temperature_option(const std::string& text);
+
 // brevant-cli pxy: the isothermal P-x-y diagram on the diagram grid.
 int pxy_command(std::vector<std::string> args, std::ostream& out, std::ostream& err);
 

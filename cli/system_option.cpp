@@ -4,6 +4,7 @@
 
 #include "cli_options.hpp"
 #include "thermo/component_data.hpp"
+#include "thermo/model_text.hpp"
 #include "thermo/numbers.hpp"
 
 namespace cli {
@@ -11,6 +12,17 @@ namespace cli {
 ChosenSystem chosen_system(const std::map<std::string, std::string>& options) {
     if (options.contains("system") && options.contains("mixture")) {
         throw BadInput("give either --system KEY or --mixture FILE, not both");
+    }
+    // lab's --model (beside its --data) names the model to fit, not a library model.
+    if (options.contains("model") && !options.contains("compound") && !options.contains("data")) {
+        throw BadInput("--model MODEL goes with --compound NAME --compound NAME");
+    }
+    if (options.contains("compound")) {
+        if (options.contains("system") || options.contains("mixture")) {
+            throw BadInput("give either --system KEY, --mixture FILE or --compound NAME "
+                           "--compound NAME --model MODEL, not two of them");
+        }
+        return compound_system(options);
     }
     if (options.contains("mixture")) {
         thermo::Mixture mixture =
@@ -31,7 +43,16 @@ ChosenSystem chosen_system(const std::map<std::string, std::string>& options) {
     return {key, mixture, false, second, thermo::system_type_of(key)};
 }
 
+std::vector<std::string> with_compound_options(std::vector<std::string> names) {
+    names.insert(names.end(), {"compound", "model"});
+    return names;
+}
+
 std::string model_json(const thermo::ActivityModel& model) {
+    if (model.varying) {
+        return "{\"name\": " + json_string(thermo::model_key_text(model)) +
+               ", \"title\": " + json_string(thermo::model_text(model)) + "}";
+    }
     const thermo::ModelDescriptor& d = thermo::descriptor(model.kind);
     std::string text = "{\"name\": " + json_string(std::string(d.name));
     for (std::size_t i = 0; i < d.parameters.size(); ++i) {

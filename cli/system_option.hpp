@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace cli {
 
@@ -22,9 +23,16 @@ struct ChosenSystem {
 
 inline const std::string kOwnMixtureType = "Own Mixture";
 
-// Exactly one of --system and --mixture; throws BadInput naming the problem (an unknown key, a
-// path that is not UTF-8, or the mixture file's own refusal).
+// Exactly one of --system, --mixture and two --compound with --model; throws BadInput naming
+// the problem (an unknown key, a path that is not UTF-8, the mixture file's own refusal, or the
+// library's refusal of the compounds or the model).
 ChosenSystem chosen_system(const std::map<std::string, std::string>& options);
+
+// The options of a library mixture, added to a command's list: --compound (twice), --model.
+std::vector<std::string> with_compound_options(std::vector<std::string> names);
+
+// The library mixture of --compound A --compound B --model M (library_commands.cpp).
+ChosenSystem compound_system(const std::map<std::string, std::string>& options);
 
 // The JSON object of the model: {"name": "wilson", "Lambda12": 0.1388, "Lambda21": 0.9296}.
 std::string model_json(const thermo::ActivityModel& model);

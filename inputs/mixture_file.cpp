@@ -6,6 +6,7 @@
 
 #include "inputs/json_document.hpp"
 #include "inputs/json_fields.hpp"
+#include "inputs/library_mixture_file.hpp"
 #include "inputs/mixture_fields.hpp"
 #include "inputs/utf8_text.hpp"
 
@@ -33,8 +34,11 @@ thermo::MixtureBuild read_fields(const JsonFields& top, std::string& source) {
         top.refuse("format", "\"brevant-mixture\" is needed, found " + found_text(format));
     }
     const nlohmann::json& version = member_or_null(top.json(), "version");
+    if (version.is_number() && version == 2) {
+        return read_library_fields(top, source); // a mixture made from the compound library
+    }
     if (!version.is_number() || version != 1) {
-        top.refuse("version", "1 is needed, found " + found_text(version));
+        top.refuse("version", "1 or 2 is needed, found " + found_text(version));
     }
     top.expect({"format", "version", "name", "components", "model", "source"});
     const std::string name = top.name("name", kMaxMixtureName);

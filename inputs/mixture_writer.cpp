@@ -3,6 +3,7 @@
 // Writing a mixture file in the order docs/mixture-files.md shows its fields, so that a written
 // file reads like a hand-written one. Numbers in their shortest form that reads back as the
 // same double, so that the file gives the same mixture back.
+#include "inputs/library_mixture_file.hpp"
 #include "inputs/mixture_file.hpp"
 #include "inputs/utf8_text.hpp"
 #include "thermo/numbers.hpp"
@@ -50,6 +51,9 @@ std::string model_json(const thermo::ActivityModel& model) {
 } // namespace
 
 std::string write_mixture_json(const thermo::Mixture& mixture, const std::string& source) {
+    if (mixture.model.varying) {
+        return write_library_mixture_json(mixture, source);
+    }
     return "{ " + member("format", "\"brevant-mixture\"") + ", " + member("version", "1") +
            ",\n  " + member("name", json_text(mixture.name)) + ",\n  " +
            member("components", "[\n") + component_json(mixture.mvc) + ",\n" +

@@ -3,6 +3,7 @@
 #include "activity_model.hpp"
 
 #include "ideal_model.hpp"
+#include "library_models.hpp"
 #include "margules_model.hpp"
 #include "nrtl_model.hpp"
 #include "van_laar_model.hpp"
@@ -39,10 +40,20 @@ const ModelDescriptor* find_model(std::string_view name) {
 }
 
 Pair gammas(const ActivityModel& model, double x1, double T_celsius) {
+    if (model.varying) {
+        return model.varying->gammas(x1, T_celsius);
+    }
     return descriptor(model.kind).gammas(model.parameters, x1, T_celsius);
 }
 
+bool gammas_vary_with_T(const ActivityModel& model) {
+    return model.varying != nullptr;
+}
+
 std::string model_problem(const ActivityModel& model) {
+    if (model.varying) {
+        return {}; // checked when it was made from the library or a file
+    }
     const ModelDescriptor& d = descriptor(model.kind);
     for (std::size_t i = d.parameters.size(); i < kMaxModelParameters; ++i) {
         if (model.parameters[i] != 0) {
@@ -55,6 +66,9 @@ std::string model_problem(const ActivityModel& model) {
 }
 
 ActivityModel reversed(const ActivityModel& model) {
+    if (model.varying) {
+        return {model.kind, model.parameters, model.varying->reversed()};
+    }
     return {model.kind, descriptor(model.kind).reversed(model.parameters)};
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,10 +29,15 @@ enum class ModelKind {
 inline constexpr std::size_t kMaxModelParameters = 3;
 using ModelParameters = std::array<double, kMaxModelParameters>;
 
+class VaryingModel; // library_models.hpp
+
 // One model with its constants, in the order its descriptor names them; unused slots are 0.
+// A library model (UNIFAC, or pair parameters that depend on T) is `varying` instead: when set,
+// it alone gives γ, and `kind` and `parameters` are not used.
 struct ActivityModel {
     ModelKind kind = ModelKind::Ideal;
     ModelParameters parameters{};
+    std::shared_ptr<const VaryingModel> varying{};
 
     friend bool operator==(const ActivityModel&, const ActivityModel&) = default;
 };
@@ -64,10 +70,11 @@ const ModelDescriptor* find_model(std::string_view name);
 
 // Activity coefficients (MVC first) of liquid of MVC mole fraction x1 at T_celsius.
 //
-// Every model here has constant parameters, so γ does not depend on T: the solvers of a bubble
-// temperature work γ out once per composition rather than once per trial temperature. A model
-// whose γ depends on T would have to be evaluated inside those solves.
+// Every model of ModelKind has constant parameters, so γ does not depend on T: the solvers of a
+// bubble temperature work γ out once per composition rather than once per trial temperature.
+// A varying model's γ does depend on T (gammas_vary_with_T): the solvers evaluate it inside.
 Pair gammas(const ActivityModel& model, double x1, double T_celsius);
+bool gammas_vary_with_T(const ActivityModel& model);
 
 // Why the model's constants cannot be used, or "" when they can (finite, and each model's own
 // rule: Wilson's Λ and NRTL's α positive, van Laar's A non-zero and of one sign).

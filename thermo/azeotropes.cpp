@@ -52,6 +52,11 @@ double bubble_temperature_newton(const Mixture& mixture, double x, double P, con
 // The scan uses only the gap's sign; where the gap is too small for Newton's temperature (good
 // to ~1e-11 K) to settle it, the bisected temperature decides, as everywhere else.
 double scanned_gap(const Mixture& mixture, double x, double P, double& T) {
+    // Newton's step below knows Antoine's slope and constant γ only.
+    if (gammas_vary_with_T(mixture.model) || mixture.mvc.correlation || mixture.lvc.correlation) {
+        T = bubble_temperature_bisected(mixture, x, P);
+        return volatility_gap(mixture, x, P);
+    }
     const Pair gamma = gammas(mixture.model, x, higher_antoine_pole(mixture).celsius);
     const double newton = bubble_temperature_newton(mixture, x, P, gamma, T);
     const double p1 = gamma.first * antoine_pressure(mixture.mvc, newton);
@@ -67,8 +72,16 @@ double scanned_gap(const Mixture& mixture, double x, double P, double& T) {
 } // namespace
 
 double bubble_temperature_bisected(const Mixture& mixture, double x, double P) {
-    // No model's γ depends on T (activity_model.hpp): worked out once, at the lower bracket.
     const double T_pole = higher_antoine_pole(mixture).celsius;
+    if (gammas_vary_with_T(mixture.model)) {
+        auto excess = [&](double T) {
+            const Pair gamma = gammas(mixture.model, x, T);
+            return x * gamma.first * antoine_pressure(mixture.mvc, T) +
+                   (1 - x) * gamma.second * antoine_pressure(mixture.lvc, T) - P;
+        };
+        return bisect(excess, T_pole, lower_critical_temperature(mixture).celsius, true, 0);
+    }
+    // A model of ModelKind has γ independent of T: worked out once, at the lower bracket.
     // A named pair, not a structured binding: clang 14 (emscripten) cannot capture those.
     const Pair gamma = gammas(mixture.model, x, T_pole);
     auto excess = [&](double T) {

@@ -27,8 +27,8 @@ Pair vapour_pressures(const Mixture& mixture, double T) {
 }
 
 // Bubble temperature of liquid x whose activity coefficients are `activity`. No model of
-// activity_model.hpp lets them depend on T, so they are worked out once per solve rather than
-// once per trial temperature.
+// ModelKind lets them depend on T, so they are worked out once per solve rather than once per
+// trial temperature.
 RootResult solve_bubble_temperature(const Mixture& mixture, double x, double P, double To,
                                     const Pair& activity) {
     auto residual = [&](double T) {
@@ -37,7 +37,18 @@ RootResult solve_bubble_temperature(const Mixture& mixture, double x, double P, 
     return solve_hybrd(residual, To);
 }
 
+// The same for a model whose γ depend on T: worked out at every trial temperature.
+RootResult solve_varying_bubble_temperature(const Mixture& mixture, double x, double P, double To) {
+    auto residual = [&](double T) {
+        return residual_of(P, x, vapour_pressures(mixture, T), gammas(mixture.model, x, T));
+    };
+    return solve_hybrd(residual, To);
+}
+
 RootResult solve_bubble_temperature(const Mixture& mixture, double x, double P, double To) {
+    if (gammas_vary_with_T(mixture.model)) {
+        return solve_varying_bubble_temperature(mixture, x, P, To);
+    }
     return solve_bubble_temperature(mixture, x, P, To, gammas(mixture.model, x, To));
 }
 
@@ -141,8 +152,11 @@ Checked<BubblePoint> bubble_point_checked(double x, double P, double To, const M
         return {{kNaN, {kNaN, kNaN, kNaN}}, kNotSolved, 0, false};
     }
     // What xy_at would work out again: the gammas of the solve, and only the MVC's pressure.
-    const Pair activity = gammas(mixture.model, x, To);
-    const RootResult solve = solve_bubble_temperature(mixture, x, P, To, activity);
+    const bool varying = gammas_vary_with_T(mixture.model);
+    const RootResult solve =
+        varying ? solve_varying_bubble_temperature(mixture, x, P, To)
+                : solve_bubble_temperature(mixture, x, P, To, gammas(mixture.model, x, To));
+    const Pair activity = gammas(mixture.model, x, varying ? solve.root : To);
     const double P1 = antoine_pressure(mixture.mvc, solve.root);
     const XYResult result{x * activity.first * P1 / P, activity.first, activity.second};
     const bool trusted = converged(solve, P) && above_poles(mixture, solve.root) &&

@@ -42,7 +42,10 @@ std::string model_title(const LabModelResult& model) {
     if (!model.fitted) {
         const std::string source =
             model.source == MixtureSource::File ? "Mixture File" : "Built-in";
-        return source + " (" + model_title(model.model.kind) + ")";
+        // A library model names its data too: "Mixture File (UNIFAC, ChemSep 8.32)".
+        const std::string title =
+            model.model.varying ? model_text(model.model) : model_title(model.model.kind);
+        return source + " (" + title + ")";
     }
     const ModelDescriptor* known = find_model(model.name);
     return known ? model_title(known->kind) : model.name;

@@ -18,8 +18,9 @@ std::string celsius_text(double T) {
 
 // "Lies Below the Melting Point of Ethanol (-114 °C)!" or the Antoine pole's reach.
 std::string below_text(const LowerBound& low) {
-    return std::string(low.melting ? " Lies Below the Melting Point of "
-                                   : " Lies Below the Reach of the Antoine Equation of ") +
+    return std::string(low.melting       ? " Lies Below the Melting Point of "
+                       : low.correlation ? " Lies Below the Vapour-Pressure Range of "
+                                         : " Lies Below the Reach of the Antoine Equation of ") +
            low.component + " (" + celsius_text(low.celsius) + ")!";
 }
 

@@ -4,6 +4,7 @@
 
 #include "component_data.hpp"
 #include "liquid_stability.hpp"
+#include "numbers.hpp"
 #include "phys_properties.hpp"
 #include "typed_names.hpp"
 
@@ -49,10 +50,12 @@ bool positive(double v) {
 
 std::string number_problem(const Component& comp) {
     const auto& [A, B, C] = comp.Pvap;
-    if (!std::isfinite(A) || !std::isfinite(B) || !std::isfinite(C)) {
+    if (comp.correlation) {
+        // checked where the correlation came from; its Pvap only marks the range's lower end
+    } else if (!std::isfinite(A) || !std::isfinite(B) || !std::isfinite(C)) {
         return "the Antoine constants of " + comp.name + " must be finite numbers";
     }
-    if (!(B > 0)) {
+    if (!comp.correlation && !(B > 0)) {
         return "Antoine B of " + comp.name + " must be positive";
     }
     if (!positive(comp.MW)) {
@@ -102,12 +105,20 @@ const Mixture* find_system(const std::string& Binary_Sys) {
     return built_in_systems().find(Binary_Sys);
 }
 
+constexpr double kPascalPerMmHg = 101325.0 / 760.0;
+
 double antoine_pressure(const Component& comp, double t_celsius) {
+    if (comp.correlation) {
+        return correlation_pressure(*comp.correlation, t_celsius + kKelvinOffset) / kPascalPerMmHg;
+    }
     const auto& [A, B, C] = comp.Pvap;
     return std::pow(10.0, A - B / (t_celsius + C));
 }
 
 double antoine_temperature(const Component& comp, double P) {
+    if (comp.correlation) {
+        return correlation_temperature(*comp.correlation, P * kPascalPerMmHg) - kKelvinOffset;
+    }
     const auto& [A, B, C] = comp.Pvap;
     const double excess = A - std::log10(P);
     return excess > 0 ? B / excess - C : std::nan("");
@@ -122,7 +133,12 @@ std::string component_problem(const Component& comp) {
     }
     const double Tc = comp.Tc - kKelvinOffset;
     if (std::isnan(antoine_temperature(comp, kNormalPressure))) {
-        return "the Antoine equation of " + comp.name + " never reaches 760 mmHg";
+        return comp.correlation
+                   ? "the vapour-pressure range of " + comp.name + " (" +
+                         fixed_text(comp.correlation->Tmin - kKelvinOffset, 2) + " to " +
+                         fixed_text(comp.correlation->Tmax - kKelvinOffset, 2) +
+                         " °C) does not reach 760 mmHg"
+                   : "the Antoine equation of " + comp.name + " never reaches 760 mmHg";
     }
     if (!(Tc > comp.Tb) || !(Tc > -comp.Pvap[2])) {
         return "the critical temperature of " + comp.name +

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "activity_model.hpp"
+#include "vapour_correlation.hpp"
 
 #include <array>
 #include <optional>
@@ -19,6 +20,11 @@ struct Component {
     double Tc;                  // critical temperature, K: no liquid above it
     double Tb;                  // normal boiling point, °C: where the solvers start
     std::optional<double> Tm;   // melting point, °C, when known
+    // A library compound's vapour pressure (vapour_correlation.hpp) in place of Antoine's. Its
+    // Pvap is then {0, 1, -Tmin in °C}: the "pole" that every solve stays above is the lower end
+    // of the correlation's range, and Tc is the critical temperature or the upper end of the
+    // range where that lies lower.
+    std::optional<VapourCorrelation> correlation{};
 };
 
 // A binary mixture that owns everything its computations need: component 1 is the MVC, the one
@@ -40,7 +46,8 @@ inline constexpr double kFeedTemperature = 25;
 const Mixture& resolve_system(const std::string& Binary_Sys);
 
 // Antoine vapour pressure in mmHg at t °C, and the temperature (°C) at which it equals P mmHg
-// (NaN when the equation never reaches P).
+// (NaN when the equation never reaches P). A component with a correlation uses that instead
+// (NaN outside its range for the temperature).
 double antoine_pressure(const Component& comp, double t_celsius);
 double antoine_temperature(const Component& comp, double P);
 

@@ -42,6 +42,9 @@ Checked<BubblePoint> model_bubble_point(const GammaFunction& gammas, double x, d
 }
 
 double antoine_slope(const Component& comp, double t_celsius) {
+    if (comp.correlation) { // Pa/K to mmHg/K
+        return correlation_slope(*comp.correlation, t_celsius + 273.15) / (101325.0 / 760.0);
+    }
     const double B = comp.Pvap[1];
     const double C = comp.Pvap[2];
     return antoine_pressure(comp, t_celsius) * std::numbers::ln10 * B /

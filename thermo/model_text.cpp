@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "model_text.hpp"
 
+#include "library_models.hpp"
 #include "numbers.hpp"
 
 #include <array>
@@ -34,12 +35,18 @@ std::string model_title(ModelKind kind) {
 }
 
 std::string model_text(const ActivityModel& model) {
+    if (model.varying) {
+        return model.varying->title;
+    }
     const std::string title =
         model.kind == ModelKind::Ideal ? "Ideal Solution (Raoult's Law)" : model_title(model.kind);
     return text_of(model, title, true);
 }
 
 std::string model_key_text(const ActivityModel& model) {
+    if (model.varying) {
+        return model.varying->key;
+    }
     return text_of(model, descriptor(model.kind).name, false);
 }
 

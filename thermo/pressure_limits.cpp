@@ -52,8 +52,8 @@ struct RangeLimits {
 };
 
 // Both limits of the whole composition range from one scan: the largest bubble pressure at the
-// pole and the smallest at the critical bound. The activity coefficients of each x serve both (no
-// model's γ depends on T). Computed afresh each time: about 25 µs natively, measured with
+// pole and the smallest at the critical bound. The activity coefficients of each x serve both
+// unless the model's γ depend on T. Computed afresh each time: about 25 µs natively, measured with
 // brevant-bench's BM_Diagram, too little to justify remembering results in a global.
 RangeLimits whole_range_limits(const Mixture& mixture, double T_low, double T_crit) {
     const Pair at_low = vapour_pressures(mixture, T_low);
@@ -65,11 +65,14 @@ RangeLimits whole_range_limits(const Mixture& mixture, double T_low, double T_cr
     };
     ScanBest low{0, -bubble_pressure_of(mixture, 0, T_low, at_low)};
     ScanBest high{0, bubble_pressure_of(mixture, 0, T_crit, at_crit)};
+    const bool varying = gammas_vary_with_T(mixture.model);
     for (int i = 1; i <= kScanSteps; ++i) {
         const double x = static_cast<double>(i) / kScanSteps;
         const auto [gamma1, gamma2] = gammas(mixture.model, x, T_low);
         const double low_value = -(x * gamma1 * at_low.first + (1 - x) * gamma2 * at_low.second);
-        const double high_value = x * gamma1 * at_crit.first + (1 - x) * gamma2 * at_crit.second;
+        const double high_value =
+            varying ? bubble_pressure_of(mixture, x, T_crit, at_crit)
+                    : x * gamma1 * at_crit.first + (1 - x) * gamma2 * at_crit.second;
         if (low_value < low.value) {
             low = {i, low_value};
         }
@@ -170,7 +173,8 @@ CriticalBound lower_critical_temperature(const Mixture& mixture) {
 PoleBound higher_antoine_pole(const Mixture& mixture) {
     const double pole1 = -mixture.mvc.Pvap[2];
     const double pole2 = -mixture.lvc.Pvap[2];
-    return pole1 >= pole2 ? PoleBound{mixture.mvc.name, pole1} : PoleBound{mixture.lvc.name, pole2};
+    return pole1 >= pole2 ? PoleBound{mixture.mvc.name, pole1, mixture.mvc.correlation.has_value()}
+                          : PoleBound{mixture.lvc.name, pole2, mixture.lvc.correlation.has_value()};
 }
 
 LowerBound lowest_liquid_temperature(const Mixture& mixture) {
@@ -178,12 +182,13 @@ LowerBound lowest_liquid_temperature(const Mixture& mixture) {
     const std::optional<double> Tm1 = mixture.mvc.Tm;
     const std::optional<double> Tm2 = mixture.lvc.Tm;
     if (!Tm1 || !Tm2) {
-        return {pole.component, pole.celsius, false};
+        return {pole.component, pole.celsius, false, pole.correlation};
     }
     const LowerBound melting = *Tm1 <= *Tm2 ? LowerBound{mixture.mvc.name, *Tm1, true}
                                             : LowerBound{mixture.lvc.name, *Tm2, true};
-    return melting.celsius > pole.celsius ? melting
-                                          : LowerBound{pole.component, pole.celsius, false};
+    return melting.celsius > pole.celsius
+               ? melting
+               : LowerBound{pole.component, pole.celsius, false, pole.correlation};
 }
 
 bool above_lower_bound(const LowerBound& bound, double T) {

@@ -31,6 +31,7 @@ CriticalBound lower_critical_temperature(const Mixture& mixture);
 struct PoleBound {
     std::string component;
     double celsius;
+    bool correlation = false; // the lower end of a library correlation's range, not a pole
 };
 PoleBound higher_antoine_pole(const Mixture& mixture);
 
@@ -41,7 +42,8 @@ PoleBound higher_antoine_pole(const Mixture& mixture);
 struct LowerBound {
     std::string component;
     double celsius;
-    bool melting; // a melting point; false: an Antoine pole
+    bool melting;             // a melting point; false: an Antoine pole
+    bool correlation = false; // the pole is the lower end of a correlation's range
 };
 LowerBound lowest_liquid_temperature(const Mixture& mixture);
 

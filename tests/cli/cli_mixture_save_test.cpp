@@ -87,7 +87,7 @@ TEST(CliMixture, RefusesBothOptionsABadPathAndABadFile) {
     QTemporaryDir dir;
     QFile bad(dir.filePath("bad.json"));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write("{ \"format\": \"brevant-mixture\", \"version\": 2 }");
+    bad.write("{ \"format\": \"brevant-mixture\", \"version\": 3 }");
     bad.close();
     const std::vector<std::string> diagram = {"diagram", "--pressure", "760"};
     expect_bad_input(
@@ -96,7 +96,7 @@ TEST(CliMixture, RefusesBothOptionsABadPathAndABadFile) {
     expect_bad_input(with(diagram, "bad\xff.json"),
                      "the value of option --mixture (\"bad\\xff.json\") is not valid UTF-8");
     expect_bad_input(with(diagram, dir.filePath("bad.json").toStdString()),
-                     "bad.json: version: 1 is needed, found 2.");
+                     "bad.json: version: 1 or 2 is needed, found 3.");
     expect_bad_input(with(diagram, dir.filePath("none.json").toStdString()),
                      "none.json: there is no such file.");
     // A named pipe that nobody writes to is refused at once instead of waiting for data.

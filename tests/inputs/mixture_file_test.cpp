@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Refusal{"format", set_top("format", "brevant-lab"),
                 "format: \"brevant-mixture\" is needed, found \"brevant-lab\"."},
-        Refusal{"version", set_top("version", 2), "version: 1 is needed, found 2."},
+        Refusal{"version", set_top("version", 3), "version: 1 or 2 is needed, found 3."},
         Refusal{"extra top field", set_top("colour", "red"),
                 "colour: this field is not part of a mixture file."},
         Refusal{"missing source", [](Json& top) { top.erase("source"); },
@@ -324,7 +324,7 @@ TEST(MixtureFile, RefusesTextThatIsNoMixtureFile) {
         {"{ \"name\": \"\xed\xa0\x80\" }", "b.json: the file is not UTF-8 text."},
         {"{ \"version\": 1 }", "b.json: format: \"brevant-mixture\" is needed, found null."},
         {"{ \"format\": \"brevant-mixture\", \"version\": \"1\" }",
-         "b.json: version: 1 is needed, found \"1\"."},
+         "b.json: version: 1 or 2 is needed, found \"1\"."},
         // A repeated member could mean either value: refused, named by its whole path.
         {"{ \"format\": \"brevant-mixture\", \"format\": \"brevant-mixture\" }",
          "b.json: format: this field appears twice."},

@@ -99,7 +99,7 @@ TEST_F(MixtureRun, ARefusedFileChangesNothingButTheStatus) {
     bad.write("{ \"format\": \"brevant-mixture\", \"version\": 3 }");
     bad.close();
     open(dir.filePath("bad.json"));
-    EXPECT_EQ(status(), "bad.json: version: 1 is needed, found 3.");
+    EXPECT_EQ(status(), "bad.json: version: 1 or 2 is needed, found 3.");
     EXPECT_TRUE(status_background().contains("yellow"));
     // A named pipe would keep the program waiting for data: refused at once.
     ASSERT_EQ(::mkfifo(dir.filePath("pipe.json").toLocal8Bit().constData(), 0600), 0);
