@@ -21,6 +21,8 @@ double temperature_option(const std::string& text) {
     return *value;
 }
 
+namespace {
+
 // The diagram's azeotropes: x to 4 decimals, P in the user's unit to 3, as the table gives P.
 constexpr int kFractionDecimals = 4;
 constexpr int kPressureDecimals = 3;

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 // The page's first module answers for the built-in systems only, which keeps the mixture-file
-// and lab-data parsers, the lab analysis, the compound library and the activity tables out of
+// and lab-data parsers, the lab analysis, the compound library, the activity tables and the practice
+// problems out of
 // what the first diagram loads. The page
 // switches to the full module before it hands the core any file, so these sentences never
 // reach a user.
 #include "cli/cli_options.hpp"
 #include "cli/lab_command.hpp"
 #include "cli/library_commands.hpp"
+#include "cli/practice_command.hpp"
 #include "cli/system_option.hpp"
 
 namespace cli {
@@ -35,6 +37,11 @@ int activity_command(const std::vector<std::string>& /*args*/, std::ostream& /*o
 
 int lab_command(std::vector<std::string> /*args*/, std::ostream& /*out*/, std::ostream& /*err*/) {
     throw BadInput("this module of the page reads no lab data");
+}
+
+int practice_command(std::vector<std::string> /*args*/, std::ostream& /*out*/,
+                     std::ostream& /*err*/) {
+    throw BadInput("this module of the page sets no practice problems");
 }
 
 } // namespace cli
