@@ -254,8 +254,13 @@ void draw_pxy() {
                             [](const thermo::IsothermalPoint& a, const thermo::IsothermalPoint& b) {
                                 return a.P < b.P;
                             });
-    const QString found = QString("Bubble Pressures from %1 to %2 %3")
-                              .arg(number_text(low->P), number_text(high->P), c.unit);
+    QString found = QString("Bubble Pressures from %1 to %2 %3")
+                        .arg(number_text(low->P), number_text(high->P), c.unit);
+    // Its pressure maximum or minimum, in the core's sentence.
+    for (const thermo::IsothermalAzeotrope& azeotrope : result.azeotropes) {
+        found += "\n" + text(thermo::isothermal_azeotrope_sentence(azeotrope, c.MVC.toStdString(),
+                                                                   c.unit.toStdString(), per_unit));
+    }
     const QString summary = with_warning(
         QString("P-X-Y Diagram at %1 °C: %2 Points\n").arg(number_text(T)).arg(N) + found, c, T);
     page->set_status(summary, kWhite);

@@ -52,7 +52,8 @@ export interface CoreJson {
     headers?: string[];
     rows?: (number | string)[][];
     values?: (number | string)[];
-    azeotropes?: { x: number; T: number; kind: string }[];
+    // The diagram's azeotropes (T), or the P-x-y view's (P, with the core's sentence).
+    azeotropes?: { x: number; T: number; P?: number; kind: string; sentence?: string }[];
     sweep?: { pressure: number; azeotropes: { x: number; T: number; kind: string }[] }[];
     boundaries?: { pressure: number; azeotrope: string; sentence: string }[];
     steps?: { stage: number; x: number; y: number; T: number }[];

@@ -146,7 +146,8 @@ export function explain(root: Element): void {
     const walker = document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
     const nodes: Text[] = [];
     for (let node = walker.nextNode(); node; node = walker.nextNode()) {
-        if (!(node.parentElement?.closest(".term") ?? null)) {
+        // An option of a drop-down holds text only: a mark there could never take the focus.
+        if (!(node.parentElement?.closest(".term, option, select, textarea") ?? null)) {
             nodes.push(node as Text);
         }
     }

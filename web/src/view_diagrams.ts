@@ -119,12 +119,20 @@ export function pxy_shown(json: CoreJson, dew?: DewLine): Shown {
             { label: "Dew line (y)", points: dew_points(dew, y, P, "P"), colour: kColours.dew, line: true },
         ],
     };
-    const xy = xy_panel(json, condition, x, y);
+    // The azeotrope of an isothermal diagram is its pressure maximum or minimum, as the core finds
+    // and states it.
+    const found = json.azeotropes ?? [];
+    const azeotrope = { label: "Azeotrope", colour: kColours.marker, line: false, radius: 6 };
+    if (found.length) {
+        pxy.series.push({ ...azeotrope, points: found.map((a) => ({ x: a.x, y: a.P ?? NaN })) });
+    }
+    const xy = xy_panel(json, condition, x, y, found.length ? [{ ...azeotrope, points: found.map((a) => ({ x: a.x, y: a.x })) }] : []);
     const title = `${json.system} (MVC ${json.MVC}, LVC ${json.LVC}) at ${condition}, P in ${json.unit}, ${x.length} points`;
+    const sentences = found.flatMap((a) => (a.sentence ? [a.sentence] : []));
     return {
         panels: [pxy, xy],
-        caption: [title],
-        summary: [title],
+        caption: [title, ...sentences],
+        summary: [title, ...sentences],
         warnings: json.warnings ?? [],
         table: numbers_of(json),
     };

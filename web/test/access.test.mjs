@@ -60,7 +60,8 @@ test("every control of every view is labelled and reachable with the Tab key", a
       all.filter((e) => e.getClientRects().length > 0 && !e.disabled).map((e) => e.id || e.textContent.trim() || e.getAttribute("aria-label")),
     );
     const reached = new Set();
-    for (let i = 0; i < controls.length + 5; i += 1) {
+    // Twice round: the browser adds stops of its own (the page itself, a scrolled table).
+    for (let i = 0; i < 2 * controls.length + 5; i += 1) {
       await page.keyboard.press("Tab");
       reached.add(await page.evaluate(() => {
         const e = document.activeElement;

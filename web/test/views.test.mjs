@@ -95,7 +95,8 @@ test("the Raoult check box draws the ideal curves dashed over every panel, kept 
     await box.check();
     await page.waitForTimeout(100);
     const ideal = await grey_ink(page);
-    assert.ok(ideal.every((ink, i) => ink > without[i] + 300), `${address}: ${without} -> ${ideal} grey pixels`);
+    // A curve across a panel is hundreds of pixels; an azeotrope's marker may cover a few of them.
+    assert.ok(ideal.every((ink, i) => ink > without[i] + 200), `${address}: ${without} -> ${ideal} grey pixels`);
     await page.waitForURL(/[#&]raoult=1(&|$)/, { timeout: 2000 });
     await page.reload();
     await page.waitForSelector("body[data-ready=true]", { state: "attached" });
