@@ -3,8 +3,9 @@
 // Builds the page's static files into one folder: the bundled TypeScript (the lab view and the
 // workbook library in chunks of their own, loaded on first use), the core module, the still
 // picture, the manifest and a service worker that caches exactly these files (release.mjs).
-// Files loaded on first use carry their content's hash in their names, so a page of an older
-// release still finds its own after a newer one took over.
+// Every file but the page itself carries its content's hash in its name, so a page of an older
+// release still finds its own after a newer one took over, and a page fetched from the network
+// never picks up an older release's file of the same name.
 // Usage: node build.mjs --core DIR (brevant-page-core.mjs and .wasm) --out DIR --version X
 import { build, transform } from "esbuild";
 import { copyFileSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -44,7 +45,20 @@ for (const module of ["brevant-page-core", "brevant-page-core-lite"]) {
   writeFileSync(join(out, `${name}.mjs`), glue.code);
   cores[module] = `${name}.mjs`;
 }
-const defines = { BREVANT_CORE_FULL: JSON.stringify(cores["brevant-page-core"]), BREVANT_CORE_LITE: JSON.stringify(cores["brevant-page-core-lite"]) };
+// A static file copied under a name carrying its content's hash; returns that name.
+function copy_named(from, name) {
+  const bytes = readFileSync(from);
+  const named = name.replace(/(\.[a-z]+)$/, `-${content_hash(bytes)}$1`);
+  writeFileSync(join(out, named), bytes);
+  return named;
+}
+const still = copy_named(join(here, "..", "Assets", "src", "vle-still.svg"), "vle-still.svg");
+const style = copy_named(join(here, "static", "style.css"), "style.css");
+const defines = {
+  BREVANT_CORE_FULL: JSON.stringify(cores["brevant-page-core"]),
+  BREVANT_CORE_LITE: JSON.stringify(cores["brevant-page-core-lite"]),
+  BREVANT_STILL_PICTURE: JSON.stringify(still),
+};
 // The core's worker, a script of its own, named by its content.
 const worker = await build({
   entryPoints: { "core-worker": join(here, "src", "core_worker.ts") },
@@ -60,8 +74,10 @@ const worker = await build({
   logLevel: "warning",
 });
 const worker_file = Object.keys(worker.metafile.outputs).map((path) => path.split("/").pop())[0];
-await build({
+const page = await build({
   entryPoints: { app: join(here, "src", "main.ts") },
+  entryNames: "[name]-[hash]",
+  metafile: true,
   bundle: true,
   splitting: true,
   format: "esm",
@@ -73,10 +89,13 @@ await build({
   legalComments: "none",
   logLevel: "warning",
 });
-for (const name of ["index.html", "style.css", "manifest.webmanifest"]) {
-  copyFileSync(join(here, "static", name), join(out, name));
+const app = Object.entries(page.metafile.outputs).find(([, output]) => output.entryPoint)[0].split("/").pop();
+const index = readFileSync(join(here, "static", "index.html"), "utf8");
+if (!index.includes('href="style.css"') || !index.includes('src="app.js"')) {
+  throw new Error("index.html does not name style.css and app.js");
 }
-copyFileSync(join(here, "..", "Assets", "src", "vle-still.svg"), join(out, "vle-still.svg"));
+writeFileSync(join(out, "index.html"), index.replace('href="style.css"', `href="${style}"`).replace('src="app.js"', `src="${app}"`));
+copyFileSync(join(here, "static", "manifest.webmanifest"), join(out, "manifest.webmanifest"));
 copyFileSync(join(here, "..", "Assets", "src", "hvicon.svg"), join(out, "icon.svg"));
 
 const release = make_release(out, version);
@@ -93,7 +112,7 @@ function static_imports(name, seen = new Set([name])) {
   }
   return seen;
 }
-const first = ["index.html", "style.css", cores["brevant-page-core-lite"], cores["brevant-page-core-lite"].replace(/mjs$/, "wasm"), ...static_imports("app.js")];
+const first = ["index.html", style, cores["brevant-page-core-lite"], cores["brevant-page-core-lite"].replace(/mjs$/, "wasm"), ...static_imports(app)];
 const gzip = (name) => gzipSync(readFileSync(join(out, name)), { level: 9 }).length;
 const total = first.reduce((sum, name) => sum + gzip(name), 0);
 writeFileSync(join(out, "..", "web-size.txt"), `${total}\n`);

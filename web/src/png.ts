@@ -5,6 +5,7 @@
 
 import { Chart } from "chart.js";
 import { config_of, type Panel } from "./charts";
+import { kStillPicture } from "./present";
 import type { StillItem } from "./results";
 
 const kMinWidth = 2400;
@@ -70,7 +71,7 @@ export async function figure_png(panels: Panel[], caption: string[]): Promise<Bl
 export async function still_png(items: StillItem[], caption: string[]): Promise<Blob> {
     const scale = kMinWidth / 550;
     const picture = new Image();
-    picture.src = "vle-still.svg";
+    picture.src = kStillPicture;
     await picture.decode();
     const { canvas, context } = captioned_canvas(kMinWidth, Math.round(640 * scale), caption);
     context.save();

@@ -4,6 +4,10 @@
 
 import type { Shown, StillItem } from "./results";
 
+// The still's picture in this release (web/build.mjs).
+declare const BREVANT_STILL_PICTURE: string;
+export const kStillPicture = BREVANT_STILL_PICTURE;
+
 // The terms' explanations arrive after the first figure: the first diagram loads less.
 export function explain(element: Element): void {
     void import("./terms").then((terms) => terms.explain(element));
@@ -20,7 +24,7 @@ function still_svg(items: StillItem[]): SVGSVGElement {
     svg.setAttribute("aria-label", "The equilibrium still with the point's inputs and results");
     svg.classList.add("still");
     const picture = document.createElementNS(kSvg, "image");
-    picture.setAttribute("href", "vle-still.svg");
+    picture.setAttribute("href", kStillPicture);
     picture.setAttribute("width", "492");
     picture.setAttribute("height", "650");
     picture.setAttribute("aria-hidden", "true");

@@ -38,16 +38,34 @@ function ask_release(worker: ServiceWorker): Promise<string | undefined> {
     });
 }
 
-async function check_controller(): Promise<void> {
-    const worker = navigator.serviceWorker.controller;
+// A newer release's worker that has installed is asked to take over now; where the browser put
+// that off (the older worker was busy serving this page), asking again may let it.
+function hurry(registration: ServiceWorkerRegistration): void {
+    registration.waiting?.postMessage({ kind: "take-over" });
+}
+
+// The user is told when a worker of another release is ready to serve this scope or serves it.
+// Only a worker newer than this page is asked: the page comes from the network, so it may be
+// newer than the worker still serving it, and then there is nothing to tell.
+async function tell_if_other(worker: ServiceWorker | null): Promise<void> {
     const release = worker && (await ask_release(worker));
     if (release && release !== kRelease) {
         tell("update", "A new version of Brevant is ready: reload to use it.", true);
     }
 }
 
+function watch_install(registration: ServiceWorkerRegistration): void {
+    const worker = registration.installing;
+    worker?.addEventListener("statechange", () => {
+        if (worker.state === "installed") {
+            hurry(registration);
+            void tell_if_other(worker);
+        }
+    });
+}
+
 // Registered as the page opens, and asked to look for a new release at once: the new release
-// installs while this page is in use and serves the next load (this page says it is ready).
+// installs while this page is in use, and this page says when it is ready.
 export function keep_offline(): void {
     if (!("serviceWorker" in navigator) || !location.protocol.startsWith("http")) {
         return;
@@ -59,13 +77,14 @@ export function keep_offline(): void {
         }
     });
     workers.startMessages();
-    workers.addEventListener("controllerchange", () => void check_controller());
+    workers.addEventListener("controllerchange", () => void tell_if_other(workers.controller));
     void workers
         .register("sw.js")
         .then(async (registration) => {
-            const looked = registration.update();
+            registration.addEventListener("updatefound", () => watch_install(registration));
+            hurry(registration);
             workers.controller?.postMessage({ kind: "opened" });
-            await Promise.all([looked, check_controller()]);
+            await Promise.all([registration.update().catch(() => undefined), tell_if_other(registration.waiting)]);
         })
         .catch(() => undefined);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 // Offline use and releases: after the first visit the page works without the network; a new
-// release reaches a returning user by the next load (an open page says it is ready); an open
+// release reaches a returning user on the next load (an open page says it is ready); an open
 // page of the older release keeps loading its views after the newer one took over; two
 // deployments on one host keep their own offline copies; a view that cannot be loaded says so.
 import assert from "node:assert/strict";
@@ -23,7 +23,7 @@ const second = join(folder, "second");
 function later_release(from, to) {
   cpSync(from, to, { recursive: true });
   const renamed = readdirSync(to)
-    .filter((name) => /^(chunk-|core-worker-|brevant-page-core-)/.test(name))
+    .filter((name) => /^(app-|style-|vle-still-|chunk-|core-worker-|brevant-page-core-)/.test(name))
     .map((name) => [name, name.replace(/(\.[a-z]+)$/, "-next$1")]);
   for (const [old, now] of renamed) {
     renameSync(join(to, old), join(to, now));
@@ -79,6 +79,48 @@ function caches_of(page, path) {
   }, path);
 }
 
+// Waits until the scope under `path` keeps only `release`'s cache: the new release's worker
+// installs, takes over once the browser finds the older one idle (some seconds), and drops the
+// caches no open page uses.
+// The test's browser is driven through DevTools, which keeps a worker from ever counting as
+// idle: the scope's older worker is stopped, as a browser stops an idle one, once a newer one
+// waits to take over.
+async function kept_only(page, path, release) {
+  const scope = `${browser.base}${path}/`;
+  const wanted = [`brevant ${scope} ${release}`];
+  const devtools = await page.context().newCDPSession(page);
+  const versions = new Map();
+  devtools.on("ServiceWorker.workerVersionUpdated", ({ versions: updated }) => {
+    for (const version of updated) {
+      versions.set(version.versionId, version);
+    }
+  });
+  const scopes = new Map();
+  devtools.on("ServiceWorker.workerRegistrationUpdated", ({ registrations }) => {
+    for (const registration of registrations) {
+      scopes.set(registration.registrationId, registration.scopeURL);
+    }
+  });
+  await devtools.send("ServiceWorker.enable");
+  const deadline = Date.now() + 60_000;
+  let kept;
+  while (Date.now() < deadline) {
+    kept = Object.keys(await caches_of(page, path));
+    if (kept.join() === wanted.join()) {
+      await devtools.detach();
+      return;
+    }
+    const ours = [...versions.values()].filter((version) => scopes.get(version.registrationId) === scope);
+    const older = ours.find((version) => version.status === "activated" && version.runningStatus === "running");
+    if (older && ours.some((version) => version.status === "installed")) {
+      await devtools.send("ServiceWorker.stopWorker", { versionId: older.versionId });
+    }
+    await page.waitForTimeout(500);
+  }
+  await devtools.detach();
+  assert.deepEqual(kept, wanted, "only the new release's cache is kept");
+}
+
 async function open(context, path) {
   const page = await context.newPage();
   await page.goto(browser.base + path);
@@ -103,27 +145,21 @@ test("a reload with the network off still computes", async () => {
   await page.context().close();
 });
 
-// Skipped until it is mended: on the merged page Chromium leaves the second release installed but
-// not activated after the reload, so neither the Reload notice nor the new release arrives.
-test("a new release reaches a returning user by the next load; the open page says it is ready", { skip: "the second release stays waiting in Chromium; being mended" }, async () => {
+test("a new release reaches a returning user on the next load, however quick the reloads", async () => {
   deploy(first, "a");
   const page = await browser.page("a/#view=diagram&system=Ethanol-Water");
   await visited(page);
   assert.equal(await release_of(page), kFirst);
   deploy(second, "a");
-  await page.reload();
-  await ready(page);
-  if ((await release_of(page)) !== kSecond) {
-    await page.locator("#update").getByRole("button", { name: "Reload" }).waitFor({ timeout: 20_000 });
+  for (const load of ["the next load", "a quick reload", "another quick reload"]) {
+    await page.reload();
+    await ready(page);
+    assert.equal(await release_of(page), kSecond, load);
   }
-  await page.reload();
-  await ready(page);
-  assert.equal(await release_of(page), kSecond, "the next load");
   const tab = await open(page.context(), "a/");
   assert.equal(await release_of(tab), kSecond, "a new tab");
   assert.equal(await tab.locator("#update").count(), 0, "nothing to tell in the new release");
-  await page.waitForFunction(async () => (await caches.keys()).filter((name) => name.includes("/a/ ")).length === 1);
-  assert.deepEqual(Object.keys(await caches_of(page, "a")), [`brevant ${browser.base}a/ ${kSecond}`], "the old release's cache is gone");
+  await kept_only(page, "a", kSecond);
   await page.context().setOffline(true);
   await page.reload();
   await ready(page);
@@ -150,7 +186,7 @@ test("a page of the older release still loads its views after the newer release 
   await other.reload();
   await ready(other);
   assert.equal(await release_of(other), kSecond);
-  await other.waitForFunction(async () => (await caches.keys()).filter((name) => name.includes("/a/ ")).length === 1);
+  await kept_only(other, "a", kSecond);
   await other.context().close();
 });
 
@@ -167,13 +203,8 @@ test("two deployments on one host keep their own offline copies", async () => {
   deploy(second, "a");
   await a.reload();
   await ready(a);
-  if ((await release_of(a)) !== kSecond) {
-    await a.locator("#update").waitFor({ timeout: 20_000 });
-    await a.reload();
-    await ready(a);
-  }
   assert.equal(await release_of(a), kSecond);
-  await a.waitForFunction(async () => (await caches.keys()).filter((name) => name.includes("/a/ ")).length === 1);
+  await kept_only(a, "a", kSecond);
   assert.deepEqual(await caches_of(b, "b"), b_caches, "the other deployment's cache as it was");
   await b.context().setOffline(true);
   await b.reload();
