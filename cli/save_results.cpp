@@ -15,6 +15,7 @@
 #include "storage/results_root.hpp"
 #include "thermo/component_data.hpp"
 #include "thermo/conversions.hpp"
+#include "thermo/isothermal.hpp"
 #include "thermo/numbers.hpp"
 
 #include <QApplication>
@@ -193,6 +194,12 @@ int save_isothermal(const SaveRequest& request, const ChosenSystem& system, doub
         for (thermo::DewLinePoint& point : data.dew) {
             point.value /= mmHg_per_unit;
         }
+    }
+    // Its pressure maxima or minima, marked as the page marks them.
+    data.azeotropes =
+        thermo::compute_isothermal(system.mixture, T, static_cast<int>(points.size())).azeotropes;
+    for (thermo::IsothermalAzeotrope& azeotrope : data.azeotropes) {
+        azeotrope.P /= mmHg_per_unit;
     }
     std::unique_ptr<QCustomPlot> figure(figures::isothermal_figure(data, true));
     figures::add_caption(figure.get(), figures::isothermal_caption(data));

@@ -253,6 +253,18 @@ QCustomPlot* isothermal_figure(const IsothermalFigureData& data, bool side_by_si
     for (QCPCurve* curve : {bubble, dew}) {
         legend_curve(legend, curve);
     }
+    if (!data.azeotropes.empty()) {
+        QVector<double> xs;
+        QVector<double> Ps;
+        for (const thermo::IsothermalAzeotrope& azeotrope : data.azeotropes) {
+            xs << azeotrope.x;
+            Ps << azeotrope.P;
+        }
+        legend_curve(legend,
+                     add_curve(pxy, xs, Ps, QPen(Qt::NoPen),
+                               QCPScatterStyle(QCPScatterStyle::ssDiamond, kBlack, kBlack, 10),
+                               "Azeotrope"));
+    }
 
     QCPAxisRect* xy = xy_panel(plot, second_panel(side_by_side),
                                data.Binary_Sys + " X-Y Diagram (" + data.condition + ")", data.MVC);

@@ -36,6 +36,8 @@ struct IsothermalFigureData {
     // The dew line solved on the grid of y, pressures in `unit`; without it the dew line runs
     // through the vapours of `points`.
     std::vector<thermo::DewLinePoint> dew = {};
+    // The pressure maxima or minima the core found, pressures in `unit`: marked on the P-x-y.
+    std::vector<thermo::IsothermalAzeotrope> azeotropes = {};
 };
 
 // One pressure of a sweep with the azeotrope found there (at most one is drawn per pressure:

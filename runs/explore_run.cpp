@@ -240,8 +240,14 @@ void draw_pxy() {
     for (thermo::IsothermalPoint& point : points) {
         point.P /= per_unit;
     }
-    const figures::IsothermalFigureData data{c.key,  c.MVC,  text(thermo::title_text(T)) + " °C",
-                                             c.unit, points, dew_line(*c.mixture, T, N, per_unit)};
+    std::vector<thermo::IsothermalAzeotrope> azeotropes = result.azeotropes;
+    for (thermo::IsothermalAzeotrope& azeotrope : azeotropes) {
+        azeotrope.P /= per_unit;
+    }
+    const figures::IsothermalFigureData data{
+        c.key,     c.MVC,  text(thermo::title_text(T)) + " °C",
+        c.unit,    points, dew_line(*c.mixture, T, N, per_unit),
+        azeotropes};
     const auto overlay = [T, per_unit](QCustomPlot* plot, const thermo::Mixture& mixture) {
         figures::add_raoult_pxy(plot, mixture, T, per_unit);
     };

@@ -270,6 +270,7 @@ QWidget* LabDataPage::build_fit_group(QWidget* parent) {
     component_select = new Dropdown(group, {"-"}, QString("x, y Are Fractions Of"), 12,
                                     [this](const QString&) { settings_changed(); });
     alpha = new NumberInput(group, 0.3, 1, 0.01, "NRTL α", kEntryWidth);
+    alpha->keep_out_of_range(); // Fit refuses it, naming the range
     model_select = new Dropdown(group, kFitModels, QString("Fitted Model Shown"), 12,
                                 [this](const QString& model) {
                                     if (on_model_chosen) {

@@ -43,6 +43,9 @@ void NumberInput::entry_FocusOut_handler() {
     const std::optional<double> value = entered_number();
     if (!value) {
         set_entry_text(default_);
+    } else if (keeps_out_of_range_ && (*value < minimum_ || *value > maximum_)) {
+        number_validation();
+        return;
     } else if (*value < minimum_) {
         set_entry_text(minimum_);
     } else if (*value > maximum_) {

@@ -24,6 +24,9 @@ public:
 
     // True when the text is a number within the bounds; otherwise shows why and returns false.
     bool number_validation();
+    // Leaving the entry then keeps a number outside the bounds, with its message, for the run to
+    // refuse: a value the user typed is never silently replaced by another one they did not.
+    void keep_out_of_range() { keeps_out_of_range_ = true; }
     void entry_FocusOut_handler() override;
 
     double maximum() const { return maximum_; }
@@ -42,6 +45,7 @@ private:
     double default_;
     double maximum_;
     double minimum_;
+    bool keeps_out_of_range_ = false;
 };
 
 } // namespace ui

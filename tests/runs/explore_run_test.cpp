@@ -209,6 +209,12 @@ TEST_F(ExploreRun, PxyAndAzeotropeViewsDrawTheComputedPoints) {
         EXPECT_DOUBLE_EQ(bubble[i].first, pxy.points[i].x);
         EXPECT_DOUBLE_EQ(bubble[i].second, pxy.points[i].P / (760 / 101.325));
     }
+    // The pressure maximum the status states is marked where the core found it.
+    ASSERT_EQ(pxy.azeotropes.size(), 1u);
+    const auto marked = curve(figure(1), "Azeotrope");
+    ASSERT_EQ(marked.size(), 1u);
+    EXPECT_DOUBLE_EQ(marked[0].first, pxy.azeotropes[0].x);
+    EXPECT_DOUBLE_EQ(marked[0].second, pxy.azeotropes[0].P / (760 / 101.325));
     type_into(page->temperature->entry(), "400");
     click(page->pxy_button);
     EXPECT_EQ(figure(1), nullptr);

@@ -163,6 +163,13 @@ TEST_F(LabRun, AnAlphaOutsideItsRangeIsRefused) {
     EXPECT_EQ(page->status->text(), "NRTL α = 2 is outside its range: please enter an α from 0.01 "
                                     "to 1 (0.3 suits most pairs).");
     EXPECT_EQ(page->diagram_figure(), nullptr);
+    // The Fit button takes the focus from the entry: the typed α stays, and is refused.
+    type_into(page->alpha->entry(), "5");
+    page->alpha->entry()->setFocus();
+    click(page->fit_button);
+    EXPECT_EQ(page->alpha->entry()->text().toStdString(), "5");
+    EXPECT_EQ(page->status->text(), "NRTL α = 5 is outside its range: please enter an α from 0.01 "
+                                    "to 1 (0.3 suits most pairs).");
     type_into(page->alpha->entry(), "0.3");
     click(page->fit_button);
     EXPECT_TRUE(page->status->text().startsWith("21 Points at 101.3 kPa: Best Fit "))

@@ -47,13 +47,17 @@ export interface CoreModule {
     labProvenance?(request: string): string;
     labPasteReplaces?(text: string): boolean;
     labFileSizeRefusal(bytes: number): string;
-    FS: {
-        mkdir(path: string): void;
-        writeFile(path: string, data: Uint8Array): void;
-        readFile(path: string): Uint8Array;
-        unlink(path: string): void;
-        analyzePath(path: string): { exists: boolean };
-    };
+    // The full module's only: the first module reads no files, and leaving its file system out
+    // makes the first diagram lighter.
+    FS?: FileSystem;
+}
+
+export interface FileSystem {
+    mkdir(path: string): void;
+    writeFile(path: string, data: Uint8Array): void;
+    readFile(path: string): Uint8Array;
+    unlink(path: string): void;
+    analyzePath(path: string): { exists: boolean };
 }
 
 let core: CoreModule | undefined;
@@ -67,8 +71,8 @@ export async function instantiate(url: string): Promise<CoreModule> {
         default: () => Promise<CoreModule>;
     };
     const module = await factory.default();
-    module.FS.mkdir("/in");
-    module.FS.mkdir("/out");
+    module.FS?.mkdir("/in");
+    module.FS?.mkdir("/out");
     return module;
 }
 
@@ -190,11 +194,20 @@ export function lab_paste_replaces(text: string): boolean {
 // The user's files live in the module under their own names, so the core's sentences about
 // them name the file the user chose.
 export function write_into(module: CoreModule, path: string, bytes: Uint8Array): void {
+    const fs = files_of(module);
     const dir = path.slice(0, path.lastIndexOf("/"));
-    if (!module.FS.analyzePath(dir).exists) {
-        module.FS.mkdir(dir);
+    if (!fs.analyzePath(dir).exists) {
+        fs.mkdir(dir);
     }
-    module.FS.writeFile(path, bytes);
+    fs.writeFile(path, bytes);
+}
+
+// The module's file system; files reach only the full module (use_full_core comes first).
+export function files_of(module: CoreModule): FileSystem {
+    if (!module.FS) {
+        throw new Error("files need the full calculation core");
+    }
+    return module.FS;
 }
 
 function write_file(path: string, bytes: Uint8Array): void {
@@ -216,7 +229,7 @@ export function put_file(folder: string, name: string, bytes: Uint8Array): strin
 // A file the page no longer needs leaves the module's memory.
 export function remove_file(path: string): void {
     files.delete(path);
-    const fs = loaded().FS;
+    const fs = files_of(loaded());
     if (fs.analyzePath(path).exists) {
         fs.unlink(path);
     }

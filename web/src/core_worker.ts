@@ -4,7 +4,7 @@
 // stays responsive meanwhile. Each request brings its files; they are written at the paths the
 // commands name and removed afterwards, with every file a command wrote, so nothing stays.
 
-import { instantiate, kCoreFull, with_list, write_into, type CoreModule } from "./core";
+import { files_of, instantiate, kCoreFull, with_list, write_into, type CoreModule } from "./core";
 import type { CoreAnswer, CoreRequest } from "./core_thread";
 
 const loading: Promise<CoreModule> = instantiate(new URL(kCoreFull, self.location.href).href);
@@ -23,12 +23,13 @@ function answer(module: CoreModule, request: CoreRequest): CoreAnswer {
                 return with_list(call.lab_view, (list) => module.labView?.(list) ?? "", module);
             }
             written.push(call.read);
-            return module.FS.analyzePath(call.read).exists ? module.FS.readFile(call.read) : undefined;
+            const fs = files_of(module);
+            return fs.analyzePath(call.read).exists ? fs.readFile(call.read) : undefined;
         });
     } finally {
         for (const path of written) {
-            if (module.FS.analyzePath(path).exists) {
-                module.FS.unlink(path);
+            if (files_of(module).analyzePath(path).exists) {
+                files_of(module).unlink(path);
             }
         }
     }
