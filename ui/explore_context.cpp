@@ -13,7 +13,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <stdexcept>
 
 namespace ui {
 
@@ -50,12 +49,8 @@ void ExplorePage::refresh_context() {
     const QString model = explore_model_line();
     heading->setText(context.system + condition + "; change them on the Simulator page (F1)" +
                      (model.isEmpty() ? QString() : "\n" + model));
-    QString of;
-    try {
-        of = " (" + text(selected_mixture().mvc.name) + ")";
-    } catch (const std::out_of_range&) {
-        of.clear();
-    }
+    const thermo::Mixture* mixture = find_selected_mixture();
+    const QString of = mixture == nullptr ? QString() : " (" + text(mixture->mvc.name) + ")";
     feed->change_label("Feed zF" + of);
     distillate->change_label("Distillate xD" + of);
     bottoms->change_label("Bottoms xB" + of);

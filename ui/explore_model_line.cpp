@@ -5,7 +5,6 @@
 #include "thermo/model_text.hpp"
 #include "ui/selected_system.hpp"
 
-#include <stdexcept>
 
 namespace ui {
 
@@ -13,11 +12,10 @@ QString explore_model_line() {
     if (!own_mixture_selected()) {
         return {};
     }
-    try {
-        return "Model: " + QString::fromStdString(thermo::model_text(selected_mixture().model));
-    } catch (const std::out_of_range&) {
-        return {};
-    }
+    const thermo::Mixture* mixture = find_selected_mixture();
+    return mixture == nullptr
+               ? QString()
+               : "Model: " + QString::fromStdString(thermo::model_text(mixture->model));
 }
 
 } // namespace ui

@@ -31,7 +31,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <stdexcept>
 
 namespace ui {
 
@@ -294,15 +293,12 @@ void LabDataPage::refresh_context() {
     if (!comp1_select || !P_set || !PUnit_set) {
         return;
     }
-    QString mvc;
-    QString lvc;
-    try {
-        const thermo::Mixture& mixture = selected_mixture();
-        mvc = QString::fromStdString(mixture.mvc.name);
-        lvc = QString::fromStdString(mixture.lvc.name);
-    } catch (const std::out_of_range&) {
+    const thermo::Mixture* mixture = find_selected_mixture();
+    if (mixture == nullptr) {
         return; // the selectors name no system while the simulator page changes them
     }
+    const QString mvc = QString::fromStdString(mixture->mvc.name);
+    const QString lvc = QString::fromStdString(mixture->lvc.name);
     heading->setText(selected_system_name() + "; pressure " + P_set->entry_value() + " " +
                      PUnit_set->get() +
                      " unless the data have a pressure column; change them on the Simulator "
@@ -316,16 +312,15 @@ void LabDataPage::refresh_context() {
 
 QString LabDataPage::context_key() const {
     QString key = selected_system_name() + '\n' + P_set->entry_value() + '\n' + PUnit_set->get();
-    try {
-        // A mended mixture file opened again under the same name is another system.
-        const thermo::Mixture& mixture = selected_mixture();
-        key += '\n' + QString::fromStdString(thermo::model_key_text(mixture.model));
-        for (const thermo::Component* c : {&mixture.mvc, &mixture.lvc}) {
+    // A mended mixture file opened again under the same name is another system.
+    if (const thermo::Mixture* mixture = find_selected_mixture(); mixture != nullptr) {
+        key += '\n' + QString::fromStdString(thermo::model_key_text(mixture->model));
+        for (const thermo::Component* c : {&mixture->mvc, &mixture->lvc}) {
             for (const double constant : c->Pvap) {
                 key += ' ' + QString::number(constant, 'g', 17);
             }
         }
-    } catch (const std::out_of_range&) {
+    } else {
         key += "\n-";
     }
     return key + '\n' + component_select->get() + '\n' + alpha->entry()->text();

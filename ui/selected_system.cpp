@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "ui/selected_system.hpp"
 
+#include "thermo/typed_names.hpp"
 #include "ui/dropdown.hpp"
 #include "ui/opened_mixtures.hpp"
 #include "ui/simulation_page.hpp"
@@ -21,15 +22,19 @@ QString selected_system_name() {
     return comp1_select->get() + "-" + comp2_select->get();
 }
 
-const thermo::Mixture& selected_mixture() {
+const thermo::Mixture* find_selected_mixture() {
     if (own_mixture_selected()) {
-        const thermo::Mixture* mixture = opened_mixture(comp1_select->get());
-        if (mixture == nullptr) {
-            throw std::out_of_range("no opened mixture " + comp1_select->get().toStdString());
-        }
-        return *mixture;
+        return opened_mixture(comp1_select->get());
     }
-    return thermo::resolve_system(selected_system_name().toStdString());
+    return thermo::find_system(selected_system_name().toStdString());
+}
+
+const thermo::Mixture& selected_mixture() {
+    const thermo::Mixture* mixture = find_selected_mixture();
+    if (mixture == nullptr) {
+        throw std::out_of_range("no system " + selected_system_name().toStdString());
+    }
+    return *mixture;
 }
 
 } // namespace ui

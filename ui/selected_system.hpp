@@ -15,6 +15,10 @@ namespace ui {
 // known system.
 const thermo::Mixture& selected_mixture();
 
+// The same, or nullptr while the selectors name no known system (they do for a moment while the
+// simulator page changes them): for the headings and labels that only show the selection.
+const thermo::Mixture* find_selected_mixture();
+
 // The name runs show and save for the selection: the built-in key ("Ethanol-Water"), or the
 // mixture's own name.
 QString selected_system_name();
