@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QProcess>
+#include <map>
 
 namespace {
 
@@ -100,6 +101,15 @@ TEST_F(CompoundMixture, OpensForEveryPageAndItsDiagramHasTheCommandLinesNumbers)
     const QString csv = cli(QStringList{"diagram"} + kBenzeneCyclohexane +
                             QStringList{"--pressure", ui::P_set->entry()->text(), "--unit", "mmHg",
                                         "--points", "5", "--format", "csv"});
+    // The run names the library model and its data, not the ideal placeholder beside them.
+    std::map<QString, QString> info;
+    for (int row = 0; row < 20; ++row) {
+        if (plot.find(row, 0) != nullptr && plot.find(row, 1) != nullptr) {
+            info[plot.find(row, 0)->text] = plot.find(row, 1)->text;
+        }
+    }
+    EXPECT_EQ(info["Model"], "unifac");
+    EXPECT_EQ(info["Source"], "UNIFAC, ChemSep 8.32");
     const QStringList lines = csv.split('\n');
     ASSERT_GE(lines.size(), 6);
     int heading = 0; // the point table's heading row, below the run's information
