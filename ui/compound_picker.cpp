@@ -35,8 +35,10 @@ CompoundPicker::CompoundPicker(const thermo::CompoundLibrary& library, QWidget* 
     setWindowTitle("New Mixture from Compounds");
     auto* layout = new QVBoxLayout(this);
 
-    layout->addWidget(plain_label("Search by name, CAS number or formula:", this));
+    QLabel* search_label = plain_label("Search by name, CAS number or formula:", this);
+    layout->addWidget(search_label);
     search_ = new QLineEdit(this);
+    search_label->setBuddy(search_);
     search_->setClearButtonEnabled(true);
     search_->installEventFilter(this);
     layout->addWidget(search_);
@@ -48,13 +50,16 @@ CompoundPicker::CompoundPicker(const thermo::CompoundLibrary& library, QWidget* 
     results_->setUniformRowHeights(true);
     results_->setFocusPolicy(Qt::NoFocus); // the search field keeps the keys
     results_->setMinimumSize(720, 260);
+    results_->setAccessibleName("Compounds found");
     layout->addWidget(results_, 1);
 
     pair_ = plain_label({}, this);
     layout->addWidget(pair_);
     auto* model_row = new QHBoxLayout;
-    model_row->addWidget(plain_label("Model:", this));
+    QLabel* model_label = plain_label("Model:", this);
+    model_row->addWidget(model_label);
     model_ = new QComboBox(this);
+    model_label->setBuddy(model_);
     model_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     model_row->addWidget(model_, 1);
     layout->addLayout(model_row);
