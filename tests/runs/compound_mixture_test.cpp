@@ -8,6 +8,7 @@
 #include "thermo/library_models.hpp"
 #include "thermo/library_table.hpp"
 #include "ui/compound_picker.hpp"
+#include "ui/explore_model_line.hpp"
 #include "ui/mixture_opening.hpp"
 #include "ui/opened_mixtures.hpp"
 #include "ui/selected_system.hpp"
@@ -155,4 +156,12 @@ TEST_F(CompoundMixture, SaveAsMixtureWritesAFileTheCommandLineOpensAsTheSameMixt
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(written.readAll()),
               cli(QStringList{"mixture"} + kBenzeneCyclohexane));
+}
+
+TEST_F(CompoundMixture, MadeOnTheExplorePageItBecomesThatPagesSystem) {
+    window->show_frame(ui::PageKind::ExplorePage);
+    new_from_compounds();
+    EXPECT_TRUE(window->frames.at(ui::PageKind::ExplorePage)->isVisible());
+    EXPECT_EQ(ui::selected_system_name(), "Benzene-Cyclohexane (ChemSep)");
+    EXPECT_EQ(ui::explore_model_line(), "Model: UNIFAC, ChemSep 8.32");
 }
