@@ -3,6 +3,7 @@
 // brevant: start-up, the run buttons wired to the runs, and the event loop.
 #include "results/results_workbook.hpp"
 #include "runs/diagram_run.hpp"
+#include "runs/mixture_save.hpp"
 #include "runs/page_wiring.hpp"
 #include "runs/point_run.hpp"
 #include "runs/run_preparation.hpp"
@@ -19,8 +20,10 @@
 #include "ui/simulation_page.hpp"
 #include "ui/startup_scaling.hpp"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QMessageBox>
 #include <clocale>
 #include <iostream>
@@ -76,6 +79,16 @@ int main(int argc, char** argv) {
                                      : typed;
             return results::results_folder(runs::main_path, name);
         });
+        // Beside the commands that open mixtures, before "Open Results Folder".
+        QAction* results_folder = nullptr;
+        for (QAction* action : window.file_menu()->menu()->actions()) {
+            if (action->text() == ui::FileMenu::kOpenResultsFolder) {
+                results_folder = action;
+            }
+        }
+        window.file_menu()->add_command(
+            "Save as Mixture\u2026", [&window] { runs::Save_Mixture(&window); }, {},
+            results_folder);
         runs::connect_pages();
         ui::exit_after_first_paint_if_asked(window);
         window.show();

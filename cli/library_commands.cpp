@@ -46,9 +46,8 @@ int mixture_command(std::vector<std::string> args, std::ostream& out, std::ostre
         throw BadInput("give two compounds: --compound NAME --compound NAME --model MODEL");
     }
     const ChosenSystem system = compound_system(options);
-    const std::string source =
-        std::string(thermo::kLibraryCredit) + "; made from Brevant's compound library";
-    const std::string bytes = inputs::write_mixture_json(system.mixture, source);
+    const std::string bytes =
+        inputs::write_mixture_json(system.mixture, thermo::library_mixture_source());
     if (!options.contains("write-mixture")) {
         out << bytes;
         return kExitOk;
@@ -79,7 +78,8 @@ int compounds_command(const std::vector<std::string>& args, std::ostream& out) {
     for (const thermo::CompoundListing& c :
          thermo::list_compounds(thermo::compound_library(), text)) {
         out << c.compound->name << '\t' << c.compound->cas << '\t' << c.compound->formula << '\t'
-            << c.Tb << '\t' << c.models << (c.inconsistent ? "\tinconsistent Tb" : "") << '\n';
+            << c.Tb << '\t' << c.models
+            << (c.inconsistent ? "\t" + std::string(thermo::kInconsistentMark) : "") << '\n';
     }
     return kExitOk;
 }

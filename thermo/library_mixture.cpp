@@ -76,6 +76,10 @@ bool inconsistent_boiling_point(const LibraryCompound& compound) {
     return std::abs(correlation_pressure(c, compound.Tb) / kNormalPascal - 1) > kInconsistency;
 }
 
+std::string library_mixture_source() {
+    return std::string(kLibraryCredit) + "; made from Brevant's compound library";
+}
+
 std::string library_display_name(const LibraryCompound& compound) {
     // Letter case ignored, as mixture files compare names: "Ethyl acetate" is the built-in
     // "Ethyl Acetate".

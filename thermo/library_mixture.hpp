@@ -16,6 +16,11 @@ namespace thermo {
 // correlation gives a pressure there more than 5 % away from 101325 Pa (some compounds
 // decompose before they boil). The VLE uses the correlation; lists mark such compounds.
 bool inconsistent_boiling_point(const LibraryCompound& compound);
+// How lists mark such a compound.
+inline constexpr std::string_view kInconsistentMark = "inconsistent Tb";
+
+// The "source" a mixture file of a library mixture records: the data's credit.
+std::string library_mixture_source();
 
 // A component whose vapour pressure is a correlation (mixture.hpp's Component::correlation),
 // temperatures as Component has them: Tc in K, Tb and Tm in °C.

@@ -154,26 +154,29 @@ const PairTable& pair_table(const CompoundLibrary& library, LibraryModelKind kin
 }
 
 std::string library_title(LibraryModelKind kind) {
-    const std::string source = ", " + std::string(kLibrarySource);
-    switch (kind) {
-    case LibraryModelKind::Unifac:
-        return "UNIFAC" + source;
-    case LibraryModelKind::Dortmund:
-        return "modified UNIFAC (Dortmund 2016)" + source;
-    case LibraryModelKind::Wilson:
-        return "Wilson (T-dependent)" + source;
-    case LibraryModelKind::Nrtl:
-        return "NRTL (T-dependent)" + source;
-    case LibraryModelKind::Uniquac:
-        break;
-    }
-    return "UNIQUAC (T-dependent)" + source;
+    return library_model_name(kind) + ", " + std::string(kLibrarySource);
 }
 
 } // namespace
 
 std::string_view library_model_key(LibraryModelKind kind) {
     return kKeys[static_cast<std::size_t>(kind)];
+}
+
+std::string library_model_name(LibraryModelKind kind) {
+    switch (kind) {
+    case LibraryModelKind::Unifac:
+        return "UNIFAC";
+    case LibraryModelKind::Dortmund:
+        return "modified UNIFAC (Dortmund 2016)";
+    case LibraryModelKind::Wilson:
+        return "Wilson (T-dependent)";
+    case LibraryModelKind::Nrtl:
+        return "NRTL (T-dependent)";
+    case LibraryModelKind::Uniquac:
+        break;
+    }
+    return "UNIQUAC (T-dependent)";
 }
 
 std::optional<LibraryModelKind> find_library_model(std::string_view key) {

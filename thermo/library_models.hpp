@@ -53,6 +53,9 @@ public:
 enum class LibraryModelKind { Unifac, Dortmund, Wilson, Nrtl, Uniquac };
 std::string_view library_model_key(LibraryModelKind kind); // "unifac", ... "uniquac"
 std::optional<LibraryModelKind> find_library_model(std::string_view key);
+// The model's name as lists offer it: "UNIFAC", "modified UNIFAC (Dortmund 2016)", ...; a
+// model's title is this name and the data source.
+std::string library_model_name(LibraryModelKind kind);
 
 struct VaryingModelBuild {
     std::shared_ptr<const VaryingModel> model; // null when `problem` says why

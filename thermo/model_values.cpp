@@ -2,11 +2,17 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "thermo/model_values.hpp"
 
+#include "thermo/library_models.hpp"
+
 namespace thermo {
 
 LabelledValues model_values(const std::optional<ActivityModel>& model) {
     if (!model) {
         return {};
+    }
+    if (model->varying) {
+        // A library model has no constants of its own to list: its name and its data.
+        return {{"Model", model->varying->key}, {"Source", model->varying->title}};
     }
     const ModelDescriptor& d = descriptor(model->kind);
     LabelledValues values = {{"Model", std::string(d.name)}};

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "ui/legal_information_page.hpp"
 
+#include "thermo/compound_library.hpp"
 #include "ui/assets.hpp"
 #include "ui/external_open.hpp"
 #include "ui/plain_text.hpp"
@@ -40,6 +41,7 @@ constexpr int kTextLines = 16;
 
 const QString kGplUrl = QStringLiteral("https://www.gnu.org/licenses/gpl-3.0.html");
 const QString kCcBySaUrl = QStringLiteral("https://creativecommons.org/licenses/by-sa/4.0/");
+const QString kArtisticUrl = QStringLiteral("https://opensource.org/license/artistic-2-0");
 
 std::function<void(const QUrl&)>& url_opener() {
     static std::function<void(const QUrl&)> opener;
@@ -157,6 +159,20 @@ void add_libraries(TextBuilder& b) {
                           "Attribution-ShareAlike 4.0 International (CC BY-SA 4.0)\" [9]"));
 }
 
+// The compound library's data come with a licence that asks for its credit and its text to
+// travel with them.
+void add_data(TextBuilder& b) {
+    b.line(QStringLiteral("Compound data:"), Style::GroupHeading);
+    b.line(QStringLiteral("%1 pure component data and pair parameters - \"%2\" [10]")
+               .arg(QString::fromUtf8(thermo::kLibrarySource.data(),
+                                      static_cast<qsizetype>(thermo::kLibrarySource.size())),
+                    QString::fromUtf8(thermo::kLibraryCredit.data(),
+                                      static_cast<qsizetype>(thermo::kLibraryCredit.size()))));
+    b.line(QStringLiteral("The licence text, ChemSep-LICENSE.txt, is installed beside the "
+                          "compound table in share/brevant/compounds/ (thermo/data/ in the "
+                          "source)."));
+}
+
 void add_references(TextBuilder& b) {
     const QString addresses[] = {
         QStringLiteral("https://doc.qt.io/qt-6/"),
@@ -174,7 +190,9 @@ void add_references(TextBuilder& b) {
         b.end_line();
     }
     // The theme ships with the program, so its reference is a file, not a web page.
-    b.line(QStringLiteral("[%1] Assets/%2").arg(number).arg(QLatin1String(kThemeFile)));
+    b.line(QStringLiteral("[%1] Assets/%2").arg(number++).arg(QLatin1String(kThemeFile)));
+    b.plain(QStringLiteral("[%1] ").arg(number)).link(kArtisticUrl, kArtisticUrl);
+    b.end_line();
 }
 
 TextBuilder legal_text() {
@@ -184,6 +202,8 @@ TextBuilder legal_text() {
     add_contributors(b);
     b.blank();
     add_libraries(b);
+    b.blank();
+    add_data(b);
     b.blank();
     add_references(b);
     return b;

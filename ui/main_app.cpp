@@ -123,9 +123,20 @@ void MainApp::build_file_menu() {
     file_menu_->add_command(
         "Open Mixture\u2026", [this] { open_mixture(); }, QKeySequence(Qt::CTRL | Qt::Key_O),
         file_menu_->menu()->actions().value(0));
+    file_menu_->add_command(
+        "New Mixture from Compounds\u2026", [this] { new_mixture_from_compounds(); },
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), file_menu_->menu()->actions().value(1));
 }
 
 void MainApp::open_mixture() {
+    open_into_pages([this] { return Open_Mixture(this); });
+}
+
+void MainApp::new_mixture_from_compounds() {
+    open_into_pages([this] { return New_Mixture_From_Compounds(this); });
+}
+
+void MainApp::open_into_pages(const std::function<QString()>& open) {
     // The Explore and Lab Data pages work on the simulator's system: the opened mixture becomes
     // their system where the user is. From any other page the simulator page shows it.
     QWidget* page = pages_->currentWidget();
@@ -134,7 +145,7 @@ void MainApp::open_mixture() {
     if (explore == nullptr && lab == nullptr) {
         show_frame(PageKind::SimulationPage);
     }
-    const QString refusal = Open_Mixture(this);
+    const QString refusal = open();
     if (explore != nullptr) {
         explore->refresh_context();
         if (!refusal.isEmpty()) {

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <map>
 
 class QStackedWidget;
@@ -54,6 +55,11 @@ private:
     void build_menus();
     void build_file_menu();
     void open_mixture();
+    void new_mixture_from_compounds();
+    // Runs `open` (which returns its refusal, or nothing) where the user is: the Explore and Lab
+    // Data pages take the opened mixture as their system, any other page gives way to the
+    // simulator's.
+    void open_into_pages(const std::function<QString()>& open);
 
     PageStack* pages_ = nullptr;
     FileMenu* file_menu_ = nullptr;

@@ -3,6 +3,9 @@
 #include "ui/mixture_opening.hpp"
 
 #include "inputs/files/input_files.hpp"
+#include "thermo/library_mixture.hpp"
+#include "thermo/library_table.hpp"
+#include "ui/compound_picker.hpp"
 #include "ui/opened_mixtures.hpp"
 #include "ui/simulation_page.hpp"
 
@@ -31,12 +34,35 @@ QString open_file(const QString& path) {
         set_status(error, "yellow");
         return error;
     }
-    add_opened_mixture(*result.mixture, path);
-    SimulationPage::Select_Mixture(QString::fromStdString(result.mixture->name));
+    open_made_mixture(*result.mixture, path, QString::fromStdString(result.source));
     return {};
 }
 
 } // namespace
+
+void open_made_mixture(const thermo::Mixture& mixture, const QString& file, const QString& source) {
+    add_opened_mixture(mixture, file, source);
+    SimulationPage::Select_Mixture(QString::fromStdString(mixture.name));
+}
+
+CompoundMixtureChooser& compound_mixture_chooser() {
+    static CompoundMixtureChooser chooser = [](QWidget* parent) -> std::optional<thermo::Mixture> {
+        CompoundPicker picker(thermo::compound_library(), parent);
+        if (picker.exec() != QDialog::Accepted) {
+            return std::nullopt;
+        }
+        return picker.mixture();
+    };
+    return chooser;
+}
+
+QString New_Mixture_From_Compounds(QWidget* parent) {
+    const std::optional<thermo::Mixture> mixture = compound_mixture_chooser()(parent);
+    if (mixture) {
+        open_made_mixture(*mixture, {}, QString::fromStdString(thermo::library_mixture_source()));
+    }
+    return {};
+}
 
 bool open_mixture_file(const QString& path) {
     return open_file(path).isEmpty();

@@ -39,14 +39,24 @@ const thermo::Mixture* opened_mixture(const QString& name) {
     return nullptr;
 }
 
-void add_opened_mixture(const thermo::Mixture& mixture, const QString& file) {
+void add_opened_mixture(const thermo::Mixture& mixture, const QString& file,
+                        const QString& source) {
     for (OpenedMixture& opened : mixtures()) {
         if (opened.mixture.name == mixture.name) {
-            opened = {mixture, file};
+            opened = {mixture, file, source};
             return;
         }
     }
-    mixtures().push_back({mixture, file});
+    mixtures().push_back({mixture, file, source});
+}
+
+const OpenedMixture* opened_entry(const QString& name) {
+    for (const OpenedMixture& opened : mixtures()) {
+        if (QString::fromStdString(opened.mixture.name) == name) {
+            return &opened;
+        }
+    }
+    return nullptr;
 }
 
 void clear_opened_mixtures() {
@@ -65,7 +75,8 @@ QStringList open_mixtures_folder(const QString& folder) {
         const inputs::MixtureFileResult result =
             inputs::read_mixture_file(dir.filePath(name).toStdString());
         if (result.ok()) {
-            add_opened_mixture(*result.mixture, dir.filePath(name));
+            add_opened_mixture(*result.mixture, dir.filePath(name),
+                               QString::fromStdString(result.source));
         } else {
             refusals.append(QString::fromStdString(result.error));
         }

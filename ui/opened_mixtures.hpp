@@ -17,7 +17,8 @@ inline const QString kOwnMixtureType = QStringLiteral("Own Mixture");
 // between launches.
 struct OpenedMixture {
     thermo::Mixture mixture;
-    QString file; // the file it was read from
+    QString file;   // the file it was read from; empty when made in this launch
+    QString source; // where its numbers come from, as a mixture file of it records
 };
 
 const std::vector<OpenedMixture>& opened_mixtures();
@@ -27,7 +28,10 @@ QStringList opened_mixture_names();
 const thermo::Mixture* opened_mixture(const QString& name);
 // Adds a mixture, or replaces the one of the same name (a teacher mends a file and opens it
 // again).
-void add_opened_mixture(const thermo::Mixture& mixture, const QString& file);
+void add_opened_mixture(const thermo::Mixture& mixture, const QString& file,
+                        const QString& source = {});
+// The opened mixture of this name with its file and source, or nullptr.
+const OpenedMixture* opened_entry(const QString& name);
 // Forgets every opened mixture (for tests).
 void clear_opened_mixtures();
 

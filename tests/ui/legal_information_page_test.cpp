@@ -114,6 +114,8 @@ std::vector<LinkCase> all_links() {
         const QString address = QString::fromLatin1(references[i]);
         links.push_back({QStringLiteral("[%1] %2").arg(i + 1).arg(address), address});
     }
+    const QString artistic = QStringLiteral("https://opensource.org/license/artistic-2-0");
+    links.push_back({QStringLiteral("[10] ") + artistic, artistic});
     return links;
 }
 
@@ -312,10 +314,18 @@ TEST_F(LegalInformationPageTest, TextFollowsTheStructureOfTheLegalPage) {
     EXPECT_EQ(lines.at(other + 7), QStringLiteral(" "));
     EXPECT_TRUE(lines.at(other + 9).endsWith(QStringLiteral("[9]")));
     EXPECT_EQ(lines.at(other + 10), QStringLiteral(" "));
-    for (int k = 1; k <= 9; ++k) {
-        EXPECT_TRUE(lines.at(other + 10 + k).startsWith(QStringLiteral("[%1] ").arg(k)));
+    // The compound data's credit and where its licence text is.
+    EXPECT_EQ(lines.at(other + 11), QStringLiteral("Compound data:"));
+    EXPECT_EQ(lines.at(other + 12),
+              QStringLiteral("ChemSep 8.32 pure component data and pair parameters - \"ChemSep "
+                             "v8.3 pure component data, Copyright (c) Harry Kooijman and Ross "
+                             "Taylor (2021), Artistic License 2.0\" [10]"));
+    EXPECT_TRUE(lines.at(other + 13).contains(QStringLiteral("ChemSep-LICENSE.txt")));
+    EXPECT_EQ(lines.at(other + 14), QStringLiteral(" "));
+    for (int k = 1; k <= 10; ++k) {
+        EXPECT_TRUE(lines.at(other + 14 + k).startsWith(QStringLiteral("[%1] ").arg(k)));
     }
-    EXPECT_EQ(lines.size(), other + 21); // the last line break leaves an empty last line
+    EXPECT_EQ(lines.size(), other + 26); // the last line break leaves an empty last line
 }
 
 TEST_F(LegalInformationPageTest, TypingAndPastingChangeNothing) {
