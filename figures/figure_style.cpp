@@ -83,10 +83,23 @@ void fixed_unit_ticks(QCPAxis* axis) {
     axis->setRange(0, 1.0);
 }
 
+namespace {
+
+// A long heading (a library pair's name) breaks before its condition instead of running past
+// its panel on a small window.
+QString heading_text(const QString& title) {
+    constexpr qsizetype kLongHeading = 44;
+    const qsizetype at = title.lastIndexOf(" (");
+    return title.size() > kLongHeading && at > 0 ? title.left(at) + "\n" + title.mid(at + 1)
+                                                 : title;
+}
+
+} // namespace
+
 QCPAxisRect* add_panel(QCustomPlot* plot, int column_index, const QString& title, int row) {
     auto* rect = new QCPAxisRect(plot);
     plot->plotLayout()->addElement(row + 1, column_index, rect);
-    auto* heading = new QCPTextElement(plot, title, figure_font(12));
+    auto* heading = new QCPTextElement(plot, heading_text(title), figure_font(12));
     plot->plotLayout()->addElement(row, column_index, heading);
     close_box(rect);
     return rect;

@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <map>
+#include <qcustomplot.h>
 
 namespace {
 
@@ -94,6 +95,17 @@ TEST_F(CompoundMixture, OpensForEveryPageAndItsDiagramHasTheCommandLinesNumbers)
     ASSERT_FALSE(labels.isEmpty());
     EXPECT_TRUE(labels.front()->text().contains("minimum-boiling"))
         << labels.front()->text().toStdString();
+    // The long name's headings break before their condition rather than run past the panels.
+    QStringList headings;
+    auto* figure = runs::PlotWindow->findChild<QCustomPlot*>();
+    for (int i = 0; figure != nullptr && i < figure->plotLayout()->elementCount(); ++i) {
+        if (auto* text = qobject_cast<QCPTextElement*>(figure->plotLayout()->elementAt(i))) {
+            headings.append(text->text());
+        }
+    }
+    ASSERT_EQ(ui::P_set->entry()->text(), "760");
+    EXPECT_EQ(headings, QStringList({"Benzene-Cyclohexane (ChemSep) X-Y Diagram\n(760.0 mmHg)",
+                                     "Benzene-Cyclohexane (ChemSep) T-X-Y Diagram\n(760.0 mmHg)"}));
 
     // The run's table beside brevant-cli's for the same pair, pressure and grid.
     const xlsx::Workbook book =
