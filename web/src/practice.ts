@@ -1,0 +1,613 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+// The Practice view (loaded on first use): the core's problem for the kind, system and seed in
+// the address, its question before the figure, one answer box per quantity, the core's verdicts,
+// hints drawn one step at a time, the solution, and the log of problems kept on this device.
+
+import type { Panel, Series } from "./charts";
+import { command_args } from "./commands";
+import { set_practice_hooks, type Computed } from "./compute";
+import { practice_log_csv, practice_pick, practice_view, refusal_text, run_command } from "./core";
+import { save_text, save_workbook } from "./downloads";
+import type { Changed, SystemChoice } from "./form";
+import { kColours, type Shown } from "./results";
+import type { PageState } from "./state";
+
+interface Box {
+    name: string;
+    label: string;
+    beside: string;
+    yes_no: boolean;
+}
+
+interface ProblemJson {
+    kind: string;
+    system: string;
+    seed: number;
+    statement: string;
+    given: Record<string, number | string>;
+    answers: Record<string, { value: number | boolean; tolerance: number }>;
+}
+
+interface View {
+    problem: ProblemJson;
+    heading: string;
+    MVC: string;
+    unit: string;
+    question: string;
+    choices: string[];
+    predicted: string[];
+    boxes: Box[];
+    hints: string[];
+    solution: string[];
+    construction: {
+        T: number;
+        x: number;
+        y: number;
+        P: number;
+        column?: { Rmin: number; xD: number; xB: number; x_i: number; y_i: number; feed_stage: number; stages: { x: number; y: number }[] };
+    };
+    curve: { x: number[]; y: number[]; level: number[] };
+    pressure_text: string;
+    temperature_text: string;
+}
+
+interface Check {
+    answer: string;
+    right: boolean;
+    sentence: string;
+}
+
+// One problem of the log, as the core's log record has it.
+interface LogRecord {
+    kind: string;
+    system: string;
+    seed: number;
+    unit: string;
+    given: [string, number][];
+    answers: [string, number][];
+    right: boolean;
+    tries: number;
+    solution_shown: boolean;
+}
+
+export interface PracticeHost {
+    current: () => PageState;
+    systems: () => SystemChoice[];
+    change: Changed;
+    recompute: () => void;
+}
+
+const kIdle = "Choose a Kind and a System, Then New Problem";
+const kLogKey = "brevant-practice-log";
+
+const kMarkup = `
+  <div class="buttons">
+    <button type="button" id="practice-new">New Problem</button>
+    <button type="button" id="practice-surprise">Surprise Me</button>
+  </div>
+  <p id="practice-status" role="status"></p>
+  <h2 id="practice-heading"></h2>
+  <p id="practice-statement"></p>
+  <div id="practice-question"></div>
+  <div id="practice-answers"></div>
+  <div class="buttons">
+    <button type="button" id="practice-check">Check</button>
+    <button type="button" id="practice-hint">Hint</button>
+    <button type="button" id="practice-solution">Show Solution</button>
+  </div>
+  <ol id="practice-hints"></ol>
+  <p id="practice-solution-text"></p>
+  <h3>Log</h3>
+  <p id="practice-log-count"></p>
+  <div class="buttons">
+    <button type="button" id="practice-log-csv">Download Log CSV</button>
+    <button type="button" id="practice-log-workbook">Download Log Workbook</button>
+    <button type="button" id="practice-log-clear">Clear Log</button>
+  </div>`;
+
+let host: PracticeHost;
+let place: HTMLElement;
+// The problem on show, under the command line that set it, and how far the student has got.
+let shown_args = "";
+let view: View | undefined;
+let predicted = false;
+let steps = 0;
+let solved = false;
+
+function $<T extends HTMLElement>(id: string): T {
+    return place.querySelector(`#${id}`) as T;
+}
+
+function read_log(): LogRecord[] {
+    try {
+        const records = JSON.parse(localStorage.getItem(kLogKey) ?? "[]") as unknown;
+        return Array.isArray(records) ? (records as LogRecord[]) : [];
+    } catch {
+        return [];
+    }
+}
+
+function write_log(records: LogRecord[]): void {
+    try {
+        localStorage.setItem(kLogKey, JSON.stringify(records));
+    } catch {
+        // Storage full or refused: the log stays as it was.
+    }
+    show_log_count(records);
+}
+
+function show_log_count(records: LogRecord[] = read_log()): void {
+    $("practice-log-count").textContent = records.length === 1 ? "1 problem (kept on this device)" : `${records.length} problems (kept on this device)`;
+    for (const id of ["practice-log-csv", "practice-log-workbook", "practice-log-clear"]) {
+        $<HTMLButtonElement>(id).disabled = records.length === 0;
+    }
+}
+
+// The record of the problem on show: the last one, when it is this problem (a reload keeps it).
+function record_of(records: LogRecord[], problem: ProblemJson, unit: string): LogRecord {
+    const last = records[records.length - 1];
+    if (last && last.kind === problem.kind && last.system === problem.system && last.seed === problem.seed && last.unit === unit) {
+        return last;
+    }
+    const given = Object.entries(problem.given).filter((entry): entry is [string, number] => typeof entry[1] === "number");
+    const record: LogRecord = { kind: problem.kind, system: problem.system, seed: problem.seed, unit, given, answers: [], right: false, tries: 0, solution_shown: false };
+    records.push(record);
+    return record;
+}
+
+function status(text: string, tone = ""): void {
+    const line = $("practice-status");
+    line.textContent = text;
+    line.className = tone;
+}
+
+function practice_args(state: PageState, mixture_path: string | undefined): string[] | Shown {
+    if ((state.options.get("seed") ?? "") === "") {
+        return { panels: [], caption: [], summary: [kIdle], warnings: [] };
+    }
+    return command_args(state, mixture_path);
+}
+
+function show_problem(args: string[], next: View): void {
+    shown_args = args.join("\n");
+    view = next;
+    predicted = false;
+    steps = 0;
+    solved = false;
+    $("practice-heading").textContent = next.heading;
+    $("practice-statement").textContent = next.problem.statement;
+    const question = $("practice-question");
+    question.replaceChildren();
+    const asked = document.createElement("p");
+    asked.textContent = next.question;
+    const choices = document.createElement("div");
+    choices.className = "buttons";
+    next.choices.forEach((choice, i) => {
+        const button = document.createElement("button");
+        button.type = "button";
+        button.textContent = choice;
+        button.addEventListener("click", () => predict(i));
+        choices.append(button);
+    });
+    const answer = document.createElement("p");
+    answer.id = "practice-predicted";
+    question.append(asked, choices, answer);
+    const boxes = $("practice-answers");
+    boxes.replaceChildren();
+    next.boxes.forEach((box) => {
+        const row = document.createElement("div");
+        row.className = "practice-answer";
+        const label = document.createElement("label");
+        label.textContent = box.label;
+        const input = document.createElement("input");
+        input.type = "text";
+        input.inputMode = box.yes_no ? "text" : "decimal";
+        input.dataset.answer = box.name;
+        input.placeholder = box.yes_no ? "yes or no" : "";
+        input.id = `practice-answer-${box.name}`;
+        label.htmlFor = input.id;
+        const beside = document.createElement("span");
+        beside.textContent = box.beside;
+        const verdict = document.createElement("span");
+        verdict.className = "verdict";
+        verdict.dataset.verdict = box.name;
+        row.append(label, input, beside, verdict);
+        boxes.append(row);
+    });
+    $("practice-hints").replaceChildren();
+    $("practice-solution-text").textContent = "";
+    enable(true);
+    status("Answer the Question, Then Solve the Problem.");
+    const records = read_log();
+    record_of(records, next.problem, next.unit);
+    write_log(records);
+}
+
+function enable(problem: boolean): void {
+    $<HTMLButtonElement>("practice-check").disabled = !problem;
+    $<HTMLButtonElement>("practice-hint").disabled = !problem || !predicted;
+    $<HTMLButtonElement>("practice-solution").disabled = !problem || !predicted;
+}
+
+function predict(choice: number): void {
+    if (!view || predicted) {
+        return;
+    }
+    predicted = true;
+    $("practice-predicted").textContent = view.predicted[choice] ?? "";
+    for (const button of $("practice-question").querySelectorAll("button")) {
+        button.disabled = true;
+    }
+    enable(true);
+    host.recompute();
+}
+
+function clear_problem(): void {
+    shown_args = "";
+    view = undefined;
+    for (const id of ["practice-heading", "practice-statement", "practice-solution-text"]) {
+        $(id).textContent = "";
+    }
+    $("practice-question").replaceChildren();
+    $("practice-answers").replaceChildren();
+    $("practice-hints").replaceChildren();
+    enable(false);
+}
+
+// The figure as far as the student has got: the diagram, and the construction's steps shown.
+function panels_of(v: View, shown_steps: number): Panel[] {
+    const c = v.construction;
+    const curve = v.curve;
+    const pairs = (xs: number[], ys: number[]) => xs.map((x, i) => ({ x, y: ys[i] as number }));
+    // One legend entry for the whole construction: a series without a label continues the one
+    // before it.
+    const construction: Series[] = [];
+    const label_of = (into: Series[]) => (into.some((series) => series.label === "Construction") ? "" : "Construction");
+    const line = (points: { x: number; y: number }[]) => construction.push({ label: label_of(construction), points, colour: kColours.stages, line: true, dashed: true });
+    const xy_marks: Series[] = [];
+    const mark = (into: Series[], x: number, y: number) => into.push({ label: label_of(into), points: [{ x, y }], colour: kColours.stages, line: false, radius: 5 });
+    const diagonal: Series = { label: "y = x", points: [{ x: 0, y: 0 }, { x: 1, y: 1 }], colour: kColours.diagonal, line: true, dashed: true };
+    const equilibrium: Series = { label: "Equilibrium", points: pairs(curve.x, curve.y), colour: kColours.bubble, line: true };
+    const floor = Math.min(...curve.level);
+    // Up from the composition axis at `from`, across at `level` to `to`, and down again.
+    const read_across = (from: number, level: number, to: number, n: number) => {
+        if (n >= 1) {
+            line([{ x: from, y: floor }, { x: from, y: level }]);
+            mark(construction, from, level);
+        }
+        if (n >= 2) {
+            line([{ x: from, y: level }, { x: to, y: level }, { x: to, y: floor }]);
+            mark(construction, to, level);
+        }
+    };
+    const xy = (condition: string, extra: Series[]): Panel => ({
+        title: `X-Y Diagram for ${v.problem.system} at ${condition}`,
+        x_label: `x (${v.MVC})`,
+        y_label: `y (${v.MVC})`,
+        x_range: [0, 1],
+        y_range: [0, 1],
+        series: [equilibrium, diagonal, ...extra],
+    });
+    const pressure = `${v.pressure_text} ${v.unit}`;
+    if (c.column) {
+        const k = c.column;
+        const zF = Number(v.problem.given.feed);
+        const meet = { x: k.x_i, y: k.y_i };
+        const extra: Series[] = [];
+        if (shown_steps >= 1) {
+            extra.push({ label: "q-Line", points: [{ x: zF, y: zF }, meet], colour: "#e67e22", line: true, dashed: true });
+        }
+        if (shown_steps >= 2) {
+            line([{ x: k.xD, y: k.xD }, { x: 0, y: k.xD / (k.Rmin + 1) }]);
+        }
+        if (shown_steps >= 3) {
+            extra.push({ label: "Rectifying Line", points: [{ x: k.xD, y: k.xD }, meet], colour: kColours.operating, line: true });
+        }
+        if (shown_steps >= 4) {
+            extra.push({ label: "Stripping Line", points: [meet, { x: k.xB, y: k.xB }], colour: kColours.operating, line: true });
+        }
+        const first = k.stages[0];
+        if (shown_steps === 5 && first) {
+            const below = k.stages[1]?.y ?? first.x;
+            line([{ x: k.xD, y: k.xD }, { x: first.x, y: first.y }, { x: first.x, y: below }]);
+        }
+        if (shown_steps >= 6) {
+            extra.push({ label: "Theoretical Stages", points: staircase(k.xD, k.stages), colour: kColours.stages, line: true, radius: 0 });
+            extra.push({ label: "Feed Stage", points: k.stages.slice(k.feed_stage - 1, k.feed_stage), colour: "#e67e22", line: false, radius: 7 });
+            extra.push({ label: "Reboiler", points: k.stages.slice(-1), colour: kColours.marker, line: false, radius: 7 });
+        }
+        return [xy(pressure, [...extra, ...construction])];
+    }
+    if (v.problem.kind === "pxy") {
+        const temperature = `${v.temperature_text} °C`;
+        read_across(c.x, c.P, c.y, shown_steps);
+        if (shown_steps >= 2) {
+            mark(xy_marks, c.x, c.y);
+        }
+        const pxy: Panel = {
+            title: `P-X-Y Diagram for ${v.problem.system} at ${temperature}`,
+            x_label: `x, y (${v.MVC})`,
+            y_label: `P (${v.unit})`,
+            x_range: [0, 1],
+            series: [
+                { label: "Bubble line (x)", points: pairs(curve.x, curve.level), colour: kColours.bubble, line: true },
+                { label: "Dew line (y)", points: pairs(curve.y, curve.level), colour: kColours.dew, line: true },
+                ...construction,
+            ],
+        };
+        return [xy(temperature, xy_marks), pxy];
+    }
+    switch (v.problem.kind) {
+        case "dew-point":
+            read_across(c.y, c.T, c.x, shown_steps);
+            break;
+        case "flash": {
+            const z = Number(v.problem.given.feed);
+            if (shown_steps >= 1) {
+                line([{ x: c.x, y: c.T }, { x: c.y, y: c.T }]);
+                line([{ x: z, y: floor }, { x: z, y: c.T }]);
+            }
+            if (shown_steps >= 2) {
+                line([{ x: c.x, y: c.T }, { x: c.x, y: floor }]);
+                line([{ x: c.y, y: c.T }, { x: c.y, y: floor }]);
+                mark(construction, c.x, c.T);
+                mark(construction, c.y, c.T);
+            }
+            break;
+        }
+        case "azeotrope":
+            if (v.problem.answers.azeotrope?.value === true) {
+                if (shown_steps >= 1) {
+                    mark(xy_marks, c.x, c.x);
+                }
+                if (shown_steps >= 2) {
+                    mark(construction, c.x, c.T);
+                }
+            }
+            break;
+        case "volatility":
+            read_across(c.x, c.T, c.y, shown_steps >= 1 ? 2 : 0);
+            break;
+        default:
+            read_across(c.x, c.T, c.y, shown_steps);
+    }
+    if (v.problem.kind !== "azeotrope" && shown_steps >= 2) {
+        mark(xy_marks, c.x, c.y);
+    }
+    const txy: Panel = {
+        title: `T-X-Y Diagram for ${v.problem.system} at ${pressure}`,
+        x_label: `x, y (${v.MVC})`,
+        y_label: "T (°C)",
+        x_range: [0, 1],
+        series: [
+            { label: "Bubble line (x)", points: pairs(curve.x, curve.level), colour: kColours.bubble, line: true },
+            { label: "Dew line (y)", points: pairs(curve.y, curve.level), colour: kColours.dew, line: true },
+            ...construction,
+        ],
+    };
+    return [xy(pressure, xy_marks), txy];
+}
+
+// From xD across to each stage's liquid and down to the next stage's vapour, as the McCabe-Thiele
+// view draws them.
+function staircase(xD: number, stages: { x: number; y: number }[]): { x: number; y: number }[] {
+    const points = [{ x: xD, y: xD }];
+    stages.forEach((stage, i) => {
+        points.push({ x: stage.x, y: stage.y }, { x: stage.x, y: stages[i + 1]?.y ?? stage.x });
+    });
+    return points;
+}
+
+function shown_now(): Shown {
+    if (!view) {
+        return { panels: [], caption: [], summary: [kIdle], warnings: [] };
+    }
+    const caption = [view.heading, view.problem.statement];
+    if (!predicted) {
+        return { panels: [], caption, summary: ["Answer the question to see the diagram."], warnings: [] };
+    }
+    return { panels: panels_of(view, solved ? view.hints.length : steps), caption, summary: [], warnings: [] };
+}
+
+async function practice_computed(args: string[]): Promise<Computed | undefined> {
+    if (args.join("\n") === shown_args && view) {
+        return { shown: shown_now() };
+    }
+    const outcome = run_command([...args, "--format", "json"]);
+    if (outcome.code !== 0) {
+        clear_problem();
+        status(refusal_text(outcome), "refusal");
+        return { refusal: refusal_text(outcome), code: outcome.code };
+    }
+    const text = practice_view(args.slice(1));
+    if (!text) {
+        return { refusal: "the practice view could not be made", code: 70 };
+    }
+    show_problem(args, JSON.parse(text) as View);
+    return { shown: shown_now() };
+}
+
+// The answers typed, as `--answer NAME=VALUE`; an empty box is left out (the core says it is not
+// answered).
+function typed_answers(): [string, string][] {
+    const typed: [string, string][] = [];
+    for (const input of $("practice-answers").querySelectorAll<HTMLInputElement>("input")) {
+        const value = input.value.trim();
+        if (value !== "") {
+            typed.push([input.dataset.answer ?? "", value]);
+        }
+    }
+    return typed;
+}
+
+function check(): void {
+    if (!view) {
+        return;
+    }
+    const typed = typed_answers();
+    const args = shown_args.split("\n");
+    const outcome = run_command([...args, ...typed.flatMap(([name, value]) => ["--answer", `${name}=${value}`]), "--format", "json"]);
+    for (const verdict of $("practice-answers").querySelectorAll<HTMLElement>(".verdict")) {
+        verdict.textContent = "";
+        verdict.className = "verdict";
+    }
+    if (outcome.code !== 0 && outcome.code !== 4) {
+        status(refusal_text(outcome), "refusal");
+        return;
+    }
+    const result = JSON.parse(outcome.out) as { checks: Check[]; all_right: boolean };
+    for (const checked of result.checks) {
+        const verdict = $("practice-answers").querySelector<HTMLElement>(`[data-verdict="${checked.answer}"]`);
+        if (verdict) {
+            verdict.textContent = checked.sentence;
+            verdict.className = checked.right ? "verdict right" : "verdict wrong";
+        }
+    }
+    const records = read_log();
+    const record = record_of(records, view.problem, view.unit);
+    record.answers = typed.map(([name, value]) => [name, name === "azeotrope" ? (["yes", "true", "1"].includes(value.toLowerCase()) ? 1 : 0) : Number(value)]);
+    record.right = result.all_right;
+    record.tries += 1;
+    write_log(records);
+    status(result.all_right ? "Every Answer Is Right!" : "Not Yet: See Beside Each Answer.", result.all_right ? "right" : "wrong");
+}
+
+function show_hints(count: number): void {
+    const list = $("practice-hints");
+    list.replaceChildren();
+    for (const hint of view?.hints.slice(0, count) ?? []) {
+        const item = document.createElement("li");
+        item.textContent = hint;
+        list.append(item);
+    }
+}
+
+function hint(): void {
+    if (!view || !predicted) {
+        return;
+    }
+    if (steps >= view.hints.length) {
+        status("Every Step Is Shown.");
+        return;
+    }
+    steps += 1;
+    show_hints(steps);
+    host.recompute();
+}
+
+function solution(): void {
+    if (!view || !predicted) {
+        return;
+    }
+    solved = true;
+    steps = view.hints.length;
+    show_hints(steps);
+    $("practice-solution-text").textContent = view.solution.join("\n");
+    const records = read_log();
+    record_of(records, view.problem, view.unit).solution_shown = true;
+    write_log(records);
+    host.recompute();
+}
+
+// A seed for New Problem, below 2^32 as a student's are.
+function new_seed(): number {
+    return crypto.getRandomValues(new Uint32Array(1))[0] as number;
+}
+
+function surprise(): void {
+    const systems = host.systems();
+    const picked = practice_pick(new_seed(), systems.length);
+    if (!picked) {
+        return;
+    }
+    const pick = JSON.parse(picked) as { kind: string; system: number; seed: number };
+    const system = systems[pick.system];
+    if (system && system.key !== "mixture:current") {
+        host.change("system", system.key);
+    }
+    host.change("kind", pick.kind);
+    host.change("seed", String(pick.seed));
+}
+
+// The log's CSV rows as cells of one sheet, as the CSV has them.
+function csv_rows(csv: string): string[][] {
+    const rows: string[][] = [];
+    let row: string[] = [];
+    let cell = "";
+    let quoted = false;
+    for (let i = 0; i < csv.length; ++i) {
+        const ch = csv[i] as string;
+        if (quoted) {
+            if (ch === '"' && csv[i + 1] === '"') {
+                cell += '"';
+                ++i;
+            } else if (ch === '"') {
+                quoted = false;
+            } else {
+                cell += ch;
+            }
+        } else if (ch === '"') {
+            quoted = true;
+        } else if (ch === ",") {
+            row.push(cell);
+            cell = "";
+        } else if (ch === "\n") {
+            row.push(cell);
+            rows.push(row);
+            row = [];
+            cell = "";
+        } else if (ch !== "\r") {
+            cell += ch;
+        }
+    }
+    return rows;
+}
+
+function wire(): void {
+    $("practice-new").addEventListener("click", () => host.change("seed", String(new_seed())));
+    $("practice-surprise").addEventListener("click", surprise);
+    $("practice-check").addEventListener("click", check);
+    $("practice-hint").addEventListener("click", hint);
+    $("practice-solution").addEventListener("click", solution);
+    $("practice-answers").addEventListener("keydown", (event) => {
+        if (event.key === "Enter") {
+            check();
+        }
+    });
+    $("practice-log-csv").addEventListener("click", () => {
+        const csv = practice_log_csv(JSON.stringify(read_log()));
+        if (csv) {
+            save_text(csv, "practice-log.csv", "text/csv");
+        }
+    });
+    $("practice-log-workbook").addEventListener("click", () => {
+        const csv = practice_log_csv(JSON.stringify(read_log()));
+        const cells = csv_rows(csv).flatMap((row, r) => row.map((value, column) => ({ row: r, column, value, bold: r === 0 })));
+        if (cells.length) {
+            void save_workbook({ sheet: "Practice Log", cells }, "practice-log.xlsx");
+        }
+    });
+    $("practice-log-clear").addEventListener("click", () => write_log([]));
+}
+
+export function open_practice(container: HTMLElement, given: PracticeHost): void {
+    host = given;
+    place = container;
+    set_practice_hooks({
+        args: practice_args,
+        computed: (args) => practice_computed(args),
+        csv: async (args) => {
+            const outcome = run_command([...args, "--format", "csv"]);
+            return outcome.code === 0 ? outcome.out : undefined;
+        },
+    });
+    if (container.childElementCount === 0) {
+        container.innerHTML = kMarkup;
+        wire();
+        enable(false);
+        status(kIdle);
+        show_log_count();
+    }
+    host.recompute();
+}
