@@ -154,7 +154,8 @@ json construction_of(const thermo::PracticeProblem& p) {
     return out;
 }
 
-// What the view shows of a problem, as JSON; "" when the options are refused (the page runs
+// What the view shows of a problem, as JSON (`given`: the given values in the core's order, as
+// the log records them); "" when the options are refused (the page runs
 // `practice ... --format json` first, which gives the refusal its sentence).
 std::string practice_view(const std::vector<std::string>& args) {
     try {
@@ -177,7 +178,12 @@ std::string practice_view(const std::vector<std::string>& args) {
             predicted.push_back("You predicted: " + choice + ". The diagram shows: " +
                                 q.choices.at(static_cast<std::size_t>(q.answer)) + ".");
         }
+        json given = json::array();
+        for (const thermo::PracticeGiven& value : p.given) {
+            given.push_back({value.name, value.value});
+        }
         json view = {{"problem", json::parse(cli::practice_json(p))},
+                     {"given", given},
                      {"heading", p.system + " \u00B7 " + thermo::practice_kind_name(p.kind) +
                                      " \u00B7 seed " + std::to_string(p.seed)},
                      {"MVC", p.MVC},

@@ -237,6 +237,7 @@ async function open_practice(): Promise<void> {
         current: () => state,
         systems: () => system_choices(state),
         change: changed,
+        show_form: show_view,
         recompute: () => compute(),
     });
 }

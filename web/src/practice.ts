@@ -31,6 +31,7 @@ interface ProblemJson {
 
 interface View {
     problem: ProblemJson;
+    given: [string, number][];
     heading: string;
     MVC: string;
     unit: string;
@@ -75,6 +76,7 @@ export interface PracticeHost {
     current: () => PageState;
     systems: () => SystemChoice[];
     change: Changed;
+    show_form: () => void; // after a change the form did not make
     recompute: () => void;
 }
 
@@ -145,12 +147,12 @@ function show_log_count(records: LogRecord[] = read_log()): void {
 }
 
 // The record of the problem on show: the last one, when it is this problem (a reload keeps it).
-function record_of(records: LogRecord[], problem: ProblemJson, unit: string): LogRecord {
+function record_of(records: LogRecord[], v: View): LogRecord {
+    const { problem, unit, given } = v;
     const last = records[records.length - 1];
     if (last && last.kind === problem.kind && last.system === problem.system && last.seed === problem.seed && last.unit === unit) {
         return last;
     }
-    const given = Object.entries(problem.given).filter((entry): entry is [string, number] => typeof entry[1] === "number");
     const record: LogRecord = { kind: problem.kind, system: problem.system, seed: problem.seed, unit, given, answers: [], right: false, tries: 0, solution_shown: false };
     records.push(record);
     return record;
@@ -220,7 +222,7 @@ function show_problem(args: string[], next: View): void {
     enable(true);
     status("Answer the Question, Then Solve the Problem.");
     const records = read_log();
-    record_of(records, next.problem, next.unit);
+    record_of(records, next);
     write_log(records);
 }
 
@@ -465,7 +467,7 @@ function check(): void {
         }
     }
     const records = read_log();
-    const record = record_of(records, view.problem, view.unit);
+    const record = record_of(records, view);
     record.answers = typed.map(([name, value]) => [name, name === "azeotrope" ? (["yes", "true", "1"].includes(value.toLowerCase()) ? 1 : 0) : Number(value)]);
     record.right = result.all_right;
     record.tries += 1;
@@ -505,7 +507,7 @@ function solution(): void {
     show_hints(steps);
     $("practice-solution-text").textContent = view.solution.join("\n");
     const records = read_log();
-    record_of(records, view.problem, view.unit).solution_shown = true;
+    record_of(records, view).solution_shown = true;
     write_log(records);
     host.recompute();
 }
@@ -528,6 +530,7 @@ function surprise(): void {
     }
     host.change("kind", pick.kind);
     host.change("seed", String(pick.seed));
+    host.show_form();
 }
 
 // The log's CSV rows as cells of one sheet, as the CSV has them.
@@ -565,7 +568,10 @@ function csv_rows(csv: string): string[][] {
 }
 
 function wire(): void {
-    $("practice-new").addEventListener("click", () => host.change("seed", String(new_seed())));
+    $("practice-new").addEventListener("click", () => {
+        host.change("seed", String(new_seed()));
+        host.show_form();
+    });
     $("practice-surprise").addEventListener("click", surprise);
     $("practice-check").addEventListener("click", check);
     $("practice-hint").addEventListener("click", hint);
