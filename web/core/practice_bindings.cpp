@@ -6,6 +6,7 @@
 // diagram under it. The log's CSV and "surprise me" are the core's too. Full module only.
 #include "cli/cli_app.hpp"
 #include "cli/cli_options.hpp"
+#include "cli/practice_command.hpp"
 #include "cli/practice_output.hpp"
 #include "cli/system_option.hpp"
 #include "inputs/exercise_set.hpp"
@@ -62,7 +63,8 @@ Chosen chosen_problem(const std::vector<std::string>& args) {
         const double index = whole_number(cli::require(options, "problem"));
         const auto problems = inputs::student_problems(*set.set, id);
         if (!(index >= 1 && index <= static_cast<double>(problems.size()))) {
-            throw cli::BadInput("no such problem");
+            throw cli::BadInput("--problem: the set gives each student " +
+                                std::to_string(problems.size()) + " problems");
         }
         const thermo::PracticeProblem& p = problems[static_cast<std::size_t>(index) - 1];
         for (const inputs::ExerciseSystem& system : set.set->systems) {
@@ -205,6 +207,30 @@ std::string practice_view(const std::vector<std::string>& args) {
     }
 }
 
+// The answers of `args` ("--answer NAME=VALUE", each after the options of practiceView) checked
+// as `practice --answer` checks them, as its JSON; {"refusal": sentence} for answers it refuses.
+// An exercise set's problem is checked here, since the command checks one problem of a kind.
+std::string practice_check(const std::vector<std::string>& args) {
+    std::vector<std::string> options;
+    std::vector<cli::GivenAnswer> answers;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--answer" && i + 1 < args.size()) {
+            const std::string& pair = args[++i];
+            const std::size_t equals = pair.find('=');
+            answers.push_back({pair.substr(0, equals),
+                               equals == std::string::npos ? "" : pair.substr(equals + 1)});
+        } else {
+            options.push_back(args[i]);
+        }
+    }
+    try {
+        const Chosen c = chosen_problem(options);
+        return cli::render_checks("json", c.problem, cli::checked_answers(c.problem, answers));
+    } catch (const std::exception& refused) {
+        return json{{"refusal", refused.what()}}.dump();
+    }
+}
+
 // The log as the desktop saves it, from the page's records: [{"kind", "system", "seed", "unit",
 // "given": [[name, value]], "answers": [[name, value]], "right", "tries", "solution_shown"}].
 std::string practice_log_csv(const std::string& records_json) {
@@ -251,6 +277,7 @@ std::string practice_pick(double seed, int systems) {
 
 EMSCRIPTEN_BINDINGS(brevant_practice) {
     emscripten::function("practiceView", &practice_view);
+    emscripten::function("practiceCheck", &practice_check);
     emscripten::function("practiceLogCsv", &practice_log_csv);
     emscripten::function("practicePick", &practice_pick);
 }

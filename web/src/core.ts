@@ -49,6 +49,7 @@ export interface CoreModule {
     labFileSizeRefusal(bytes: number): string;
     practiceView?(args: StringList): string;
     practiceLogCsv?(records: string): string;
+    practiceCheck?(args: StringList): string;
     practicePick?(seed: number, systems: number): string;
     FS: {
         mkdir(path: string): void;
@@ -170,6 +171,12 @@ export function lab_view(args: string[]): string {
 // options `practice` accepts; "" otherwise.
 export function practice_view(args: string[]): string {
     return with_list(args, (list) => loaded().practiceView?.(list) ?? "");
+}
+
+// The answers after the options of practice_view checked as `practice --answer` checks them (its
+// JSON), or {"refusal"}.
+export function practice_check(args: string[]): string {
+    return with_list(args, (list) => loaded().practiceCheck?.(list) ?? "");
 }
 
 // The practice log as the desktop saves it (CSV), from the page's records as JSON.

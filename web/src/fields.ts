@@ -153,6 +153,9 @@ export const kFields: Record<string, FieldSpec> = {
     kind: { name: "kind", label: "Kind", kind: "select", initial: "bubble-point", choices: kPracticeKinds },
     // Empty until New Problem draws one: the seed makes the problem, so a link gives it again.
     seed: { name: "seed", label: "Seed", kind: "text", initial: "", optional: true, hint: "New Problem draws one" },
+    // With a teacher's exercise set: the student's number or name seeds their problems.
+    student: { name: "student", label: "Student number or name", kind: "text", initial: "", optional: true, hint: "with an exercise set" },
+    problem: { name: "problem", label: "Problem of the set", kind: "number", initial: "1", optional: true, hint: "with an exercise set" },
     component: {
         name: "component",
         label: "Component of x and y",
@@ -202,7 +205,7 @@ export const kViews: ViewSpec[] = [
         // Measured data carry their own pressure: the diagram's is not theirs.
         own: { pressure: { initial: "", hint: "empty: the data's pressure column" } },
     },
-    { name: "practice", title: "Practice", fields: ["system", "kind", "seed", "unit"] },
+    { name: "practice", title: "Practice", fields: ["system", "kind", "seed", "unit", "student", "problem"] },
     { name: "legal", title: "Legal information", fields: [] },
 ];
 

@@ -7,7 +7,7 @@
 import type { Panel, Series } from "./charts";
 import { command_args } from "./commands";
 import { set_practice_hooks, type Computed } from "./compute";
-import { practice_log_csv, practice_pick, practice_view, refusal_text, run_command } from "./core";
+import { practice_check, practice_log_csv, practice_pick, practice_view, put_file, refusal_text, run_command } from "./core";
 import { save_text, save_workbook } from "./downloads";
 import type { Changed, SystemChoice } from "./form";
 import { kColours, type Shown } from "./results";
@@ -84,6 +84,11 @@ const kIdle = "Choose a Kind and a System, Then New Problem";
 const kLogKey = "brevant-practice-log";
 
 const kMarkup = `
+  <div id="practice-set-box">
+    <label class="file">Open Exercise Set…<input type="file" id="practice-open-set" accept=".json,application/json"></label>
+    <button type="button" id="practice-close-set" hidden>Close Exercise Set</button>
+    <p id="practice-set" role="status"></p>
+  </div>
   <div class="buttons">
     <button type="button" id="practice-new">New Problem</button>
     <button type="button" id="practice-surprise">Surprise Me</button>
@@ -116,6 +121,7 @@ let view: View | undefined;
 let predicted = false;
 let steps = 0;
 let solved = false;
+let set_size = 0; // the problems of the open exercise set
 
 function $<T extends HTMLElement>(id: string): T {
     return place.querySelector(`#${id}`) as T;
@@ -164,11 +170,35 @@ function status(text: string, tone = ""): void {
     line.className = tone;
 }
 
+const kNoStudent = "Type your student number or name";
+
+// The options of the problem: --kind, the system, --seed and --unit; or, with an exercise set,
+// --set, --student and --problem (which the practice command does not take: see set_run).
 function practice_args(state: PageState, mixture_path: string | undefined): string[] | Shown {
-    if ((state.options.get("seed") ?? "") === "") {
+    const option = (name: string) => state.options.get(name) ?? "";
+    if (state.set) {
+        if (option("student").trim() === "") {
+            return { panels: [], caption: [], summary: [kNoStudent], warnings: [] };
+        }
+        const path = put_file("practice", "exercise-set.json", state.set);
+        return ["practice", "--set", path, "--student", option("student"), "--problem", option("problem") || "1"];
+    }
+    if (option("seed") === "") {
         return { panels: [], caption: [], summary: [kIdle], warnings: [] };
     }
-    return command_args(state, mixture_path);
+    // The set's own options are not the command's.
+    const args = command_args(state, mixture_path);
+    return args.filter((arg, i) => !["--student", "--problem"].includes(arg) && !["--student", "--problem"].includes(args[i - 1] ?? ""));
+}
+
+// The practice command for a set's problem: the student's whole sheet.
+function set_run(args: string[]): string[] {
+    const at = args.indexOf("--problem");
+    return at < 0 ? args : [...args.slice(0, at), ...args.slice(at + 2)];
+}
+
+function in_set(args: string[]): boolean {
+    return args.includes("--set");
 }
 
 function show_problem(args: string[], next: View): void {
@@ -416,7 +446,7 @@ async function practice_computed(args: string[]): Promise<Computed | undefined> 
     if (args.join("\n") === shown_args && view) {
         return { shown: shown_now() };
     }
-    const outcome = run_command([...args, "--format", "json"]);
+    const outcome = run_command([...set_run(args), "--format", "json"]);
     if (outcome.code !== 0) {
         clear_problem();
         status(refusal_text(outcome), "refusal");
@@ -424,9 +454,18 @@ async function practice_computed(args: string[]): Promise<Computed | undefined> 
     }
     const text = practice_view(args.slice(1));
     if (!text) {
-        return { refusal: "the practice view could not be made", code: 70 };
+        clear_problem();
+        const count = in_set(args) ? (JSON.parse(outcome.out) as { problems: unknown[] }).problems.length : 0;
+        const refusal = count ? `The set gives each student ${count} problems.` : "The problem could not be set.";
+        status(refusal, "refusal");
+        return { refusal, code: 2 };
     }
     show_problem(args, JSON.parse(text) as View);
+    if (in_set(args)) {
+        const sheet = JSON.parse(outcome.out) as { title: string; problems: unknown[] };
+        set_size = sheet.problems.length;
+        $("practice-set").textContent = `${sheet.title}: problem ${args[args.indexOf("--problem") + 1]} of ${set_size}`;
+    }
     return { shown: shown_now() };
 }
 
@@ -449,7 +488,9 @@ function check(): void {
     }
     const typed = typed_answers();
     const args = shown_args.split("\n");
-    const outcome = run_command([...args, ...typed.flatMap(([name, value]) => ["--answer", `${name}=${value}`]), "--format", "json"]);
+    const answers = typed.flatMap(([name, value]) => ["--answer", `${name}=${value}`]);
+    // A set's problem is checked by the core here; any other by the practice command.
+    const outcome = in_set(args) ? checked_in_set(args, answers) : run_command([...args, ...answers, "--format", "json"]);
     for (const verdict of $("practice-answers").querySelectorAll<HTMLElement>(".verdict")) {
         verdict.textContent = "";
         verdict.className = "verdict";
@@ -473,6 +514,12 @@ function check(): void {
     record.tries += 1;
     write_log(records);
     status(result.all_right ? "Every Answer Is Right!" : "Not Yet: See Beside Each Answer.", result.all_right ? "right" : "wrong");
+}
+
+function checked_in_set(args: string[], answers: string[]): { code: number; out: string; err: string } {
+    const out = practice_check([...args.slice(1), ...answers]);
+    const refusal = (JSON.parse(out || "{}") as { refusal?: string }).refusal;
+    return refusal === undefined ? { code: 0, out, err: "" } : { code: 2, out: "", err: `brevant-cli: ${refusal}\n` };
 }
 
 function show_hints(count: number): void {
@@ -569,8 +616,29 @@ function csv_rows(csv: string): string[][] {
 
 function wire(): void {
     $("practice-new").addEventListener("click", () => {
-        host.change("seed", String(new_seed()));
+        // With a set, the set's next problem.
+        const state = host.current();
+        if (state.set) {
+            const next = Number(state.options.get("problem") || "1") + 1;
+            host.change("problem", String(next > set_size ? 1 : next));
+        } else {
+            host.change("seed", String(new_seed()));
+        }
         host.show_form();
+    });
+    $<HTMLInputElement>("practice-open-set").addEventListener("change", async (event) => {
+        const file = (event.target as HTMLInputElement).files?.[0];
+        if (file) {
+            host.current().set = new Uint8Array(await file.arrayBuffer());
+            show_set();
+            host.change("problem", "1");
+            host.show_form();
+        }
+    });
+    $("practice-close-set").addEventListener("click", () => {
+        host.current().set = undefined;
+        show_set();
+        host.change("problem", "1");
     });
     $("practice-surprise").addEventListener("click", surprise);
     $("practice-check").addEventListener("click", check);
@@ -597,17 +665,36 @@ function wire(): void {
     $("practice-log-clear").addEventListener("click", () => write_log([]));
 }
 
+function show_set(): void {
+    if (!place.childElementCount) {
+        return;
+    }
+    const open = host.current().set !== undefined;
+    $("practice-close-set").hidden = !open;
+    $("practice-surprise").hidden = open;
+    if (!open) {
+        $("practice-set").textContent = "";
+    }
+}
+
 export function open_practice(container: HTMLElement, given: PracticeHost): void {
     host = given;
     place = container;
     set_practice_hooks({
         args: practice_args,
         computed: (args) => practice_computed(args),
+        // The problem with its solution: once the solution is on show.
         csv: async (args) => {
-            const outcome = run_command([...args, "--format", "csv"]);
+            // A set's sheet holds the student's other answers too: the log is what is handed in.
+            if (!solved || in_set(args)) {
+                status(in_set(args) ? "Download the Log to Hand In." : "Show the Solution First.");
+                return undefined;
+            }
+            const outcome = run_command([...set_run(args), "--format", "csv"]);
             return outcome.code === 0 ? outcome.out : undefined;
         },
     });
+    show_set();
     if (container.childElementCount === 0) {
         container.innerHTML = kMarkup;
         wire();

@@ -4,9 +4,11 @@
 // core judges the typed answers; the log outlives a reload; the address sets the problem again.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
+import { readFileSync } from "node:fs";
 import { readFile } from "node:fs/promises";
+import { join } from "node:path";
 import { after, before, test } from "node:test";
-import { cli, drawn_canvases, kViewports, read_back, start } from "./harness.mjs";
+import { cli, drawn_canvases, kViewports, read_back, repo, start } from "./harness.mjs";
 
 // [kind, system, seed]: a point read off a T-x-y, a flash, a column, a P-x-y and a yes/no answer.
 const kProblems = [
@@ -50,8 +52,6 @@ test("the page sets brevant-cli's problem and shows its solution", async () => {
     const page = await open_problem(address(kind, system, seed));
     const where = `${kind} ${system} ${seed}`;
     assert.equal(await page.locator("#practice-statement").textContent(), expected.statement, where);
-    // The given values and the answers, as the core in the page prints them.
-    assert.equal((await download(page, "Download CSV")).toString(), native(kind, system, seed, "--format", "csv"), where);
     // No figure until the question is answered; then the whole construction and every value.
     assert.equal(await page.locator("#figure canvas").count(), 0, where);
     await page.locator("#practice-question button").first().click();
@@ -63,6 +63,8 @@ test("the page sets brevant-cli's problem and shows its solution", async () => {
       assert.equal(typeof value === "boolean" ? shown === "yes" : Number(shown), value, `${where}: ${lines[i]}`);
     });
     assert.equal(await page.locator("#practice-hints li").count() > 0, true, where);
+    // The given values and the answers, as the core in the page prints them.
+    assert.equal((await download(page, "Download CSV")).toString(), native(kind, system, seed, "--format", "csv"), where);
     assert.ok((await page.locator("#figure canvas").count()) >= 1, where);
     await page.context().close();
   }
@@ -146,5 +148,27 @@ test("on a phone the inputs, the answer boxes and the figure fit without horizon
   const ink = await drawn_canvases(page);
   assert.equal(ink.length, 1);
   assert.ok(ink[0] > 2000, `a figure with only ${ink[0]} drawn pixels`);
+  await page.context().close();
+});
+
+test("an exercise set travels in the link, and the student's number seeds their problems as brevant-cli's", async () => {
+  const file = join(repo, "examples", "exercise-set-week5.json");
+  const set = readFileSync(file).toString("base64url");
+  const sheet = JSON.parse(execFileSync(cli, ["practice", "--set", file, "--student", "s1001", "--format", "json"], { encoding: "utf8" }));
+  const expected = sheet.problems[1];
+  const page = await open_problem(`#view=practice&set=${set}&student=s1001&problem=2`);
+  assert.equal(await page.locator("#practice-statement").textContent(), expected.statement);
+  assert.equal(await page.locator("#practice-set").textContent(), `${sheet.title}: problem 2 of ${sheet.problems.length}`);
+  // The set's own tolerances and numbers judge the answers.
+  for (const [name, { value }] of Object.entries(expected.answers)) {
+    await page.locator(`#practice-answer-${name}`).fill(String(value));
+  }
+  await page.getByRole("button", { name: "Check", exact: true }).click();
+  assert.equal(await page.locator("#practice-status").textContent(), "Every Answer Is Right!");
+  // Another student, other numbers.
+  await page.locator("#field-student").fill("s1002");
+  await page.waitForFunction((before) => document.querySelector("#practice-statement")?.textContent !== before, expected.statement);
+  const other = JSON.parse(execFileSync(cli, ["practice", "--set", file, "--student", "s1002", "--format", "json"], { encoding: "utf8" })).problems[1];
+  assert.equal(await page.locator("#practice-statement").textContent(), other.statement);
   await page.context().close();
 });
