@@ -122,6 +122,8 @@ let predicted = false;
 let steps = 0;
 let solved = false;
 let set_size = 0; // the problems of the open exercise set
+// Its file's name, which the core's sentences about it start with; a set from a link has none.
+let set_name = "exercise-set.json";
 
 function $<T extends HTMLElement>(id: string): T {
     return place.querySelector(`#${id}`) as T;
@@ -180,7 +182,7 @@ function practice_args(state: PageState, mixture_path: string | undefined): stri
         if (option("student").trim() === "") {
             return { panels: [], caption: [], summary: [kNoStudent], warnings: [] };
         }
-        const path = put_file("practice", "exercise-set.json", state.set);
+        const path = put_file("practice", set_name, state.set);
         return ["practice", "--set", path, "--student", option("student"), "--problem", option("problem") || "1"];
     }
     if (option("seed") === "") {
@@ -564,19 +566,38 @@ function new_seed(): number {
     return crypto.getRandomValues(new Uint32Array(1))[0] as number;
 }
 
+// A pick on a built-in pair that cannot serve its kind (a column on Cyclohexane-Ethanol) is
+// drawn again, a few times, so that Surprise Me sets a problem.
+const kSurpriseDraws = 8;
+
 function surprise(): void {
     const systems = host.systems();
-    const picked = practice_pick(new_seed(), systems.length);
-    if (!picked) {
+    const unit = host.current().options.get("unit") ?? "mmHg";
+    let pick: { kind: string; system: number; seed: number } | undefined;
+    for (let draw = 0; draw < kSurpriseDraws; ++draw) {
+        const picked = practice_pick(new_seed(), systems.length);
+        pick = picked ? (JSON.parse(picked) as typeof pick) : undefined;
+        const key = pick && systems[pick.system]?.key;
+        if (!pick || !key || key.startsWith("mixture:")) {
+            break;
+        }
+        if (run_command(["practice", "--kind", pick.kind, "--system", key, "--seed", String(pick.seed), "--unit", unit, "--format", "json"]).code === 0) {
+            break;
+        }
+    }
+    if (!pick) {
         return;
     }
-    const pick = JSON.parse(picked) as { kind: string; system: number; seed: number };
     const system = systems[pick.system];
+    // The kind and seed first, so that the one change that sets the problem sets the picked one.
+    const options = host.current().options;
+    options.set("kind", pick.kind);
     if (system && system.key !== "mixture:current") {
+        options.set("seed", String(pick.seed));
         host.change("system", system.key);
+    } else {
+        host.change("seed", String(pick.seed));
     }
-    host.change("kind", pick.kind);
-    host.change("seed", String(pick.seed));
     host.show_form();
 }
 
@@ -629,6 +650,7 @@ function wire(): void {
     $<HTMLInputElement>("practice-open-set").addEventListener("change", async (event) => {
         const file = (event.target as HTMLInputElement).files?.[0];
         if (file) {
+            set_name = file.name;
             host.current().set = new Uint8Array(await file.arrayBuffer());
             show_set();
             host.change("problem", "1");

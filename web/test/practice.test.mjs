@@ -55,7 +55,22 @@ test("the page sets brevant-cli's problem and shows its solution", async () => {
     // No figure until the question is answered; then the whole construction and every value.
     assert.equal(await page.locator("#figure canvas").count(), 0, where);
     await page.locator("#practice-question button").first().click();
+    // One more step at each Hint, until every step is shown.
+    let steps = 0;
+    for (;;) {
+      await page.getByRole("button", { name: "Hint", exact: true }).click();
+      const now = await page.locator("#practice-hints li").count();
+      if (now === steps) {
+        assert.equal(await page.locator("#practice-status").textContent(), "Every Step Is Shown.", where);
+        break;
+      }
+      assert.equal(now, steps + 1, where);
+      steps = now;
+      assert.ok(steps <= 10, `${where}: hints never end`);
+    }
+    assert.ok(steps > 0, where);
     await page.getByRole("button", { name: "Show Solution" }).click();
+    assert.equal(await page.locator("#practice-hints li").count(), steps, where);
     const lines = (await page.locator("#practice-solution-text").innerText()).split("\n");
     assert.equal(lines.length, Object.keys(expected.answers).length, where);
     Object.values(expected.answers).forEach(({ value }, i) => {
@@ -133,6 +148,14 @@ test("New Problem writes its seed into the address, which sets the same problem 
   assert.equal(statement, JSON.parse(native("dew-point", "Ethanol-Water", seed, "--format", "json")).statement);
   const again = await open_problem(new URL(page.url()).hash);
   assert.equal(await again.locator("#practice-statement").textContent(), statement);
+  // Surprise Me: the kind, system and seed the core picks, in the address, are brevant-cli's problem.
+  await again.getByRole("button", { name: "Surprise Me" }).click();
+  await again.waitForFunction((before) => document.querySelector("#practice-statement")?.textContent !== before, statement);
+  const picked = new URLSearchParams(new URL(again.url()).hash.slice(1));
+  assert.equal(
+    await again.locator("#practice-statement").textContent(),
+    JSON.parse(native(picked.get("kind"), picked.get("system"), picked.get("seed"), "--format", "json")).statement,
+  );
   await page.context().close();
   await again.context().close();
 });
@@ -170,5 +193,12 @@ test("an exercise set travels in the link, and the student's number seeds their 
   await page.waitForFunction((before) => document.querySelector("#practice-statement")?.textContent !== before, expected.statement);
   const other = JSON.parse(execFileSync(cli, ["practice", "--set", file, "--student", "s1002", "--format", "json"], { encoding: "utf8" })).problems[1];
   assert.equal(await page.locator("#practice-statement").textContent(), other.statement);
+  // A set with a bad field, opened by the teacher: the core's sentence names the file and field.
+  const bad = JSON.parse(readFileSync(file, "utf8"));
+  bad.ranges.pressure = [110, 90];
+  await page.getByLabel("Open Exercise Set…").setInputFiles({ name: "week5-bad.json", mimeType: "application/json", buffer: Buffer.from(JSON.stringify(bad)) });
+  await page.waitForFunction(() => document.querySelector("#practice-status")?.textContent?.includes("week5-bad.json"));
+  assert.equal(await page.locator("#practice-status").textContent(), "week5-bad.json: ranges.pressure: the lowest value comes first, found [110,90].");
+  assert.equal(await page.locator("#practice-statement").textContent(), "");
   await page.context().close();
 });
