@@ -4,72 +4,20 @@
 // the address, its question before the figure, one answer box per quantity, the core's verdicts,
 // hints drawn one step at a time, the solution, and the log of problems kept on this device.
 
-import type { Panel, Series } from "./charts";
 import { command_args } from "./commands";
 import { set_practice_hooks, type Computed } from "./compute";
 import { practice_check, practice_log_csv, practice_pick, practice_view, put_file, refusal_text, run_command } from "./core";
 import { save_text, save_workbook } from "./downloads";
 import type { Changed, SystemChoice } from "./form";
-import { kColours, type Shown } from "./results";
+import type { Shown } from "./results";
+import { panels_of, type PracticeView } from "./practice_figure";
+import { csv_rows, read_log, record_of, store_log, type LogRecord } from "./practice_log";
 import type { PageState } from "./state";
-
-interface Box {
-    name: string;
-    label: string;
-    beside: string;
-    yes_no: boolean;
-}
-
-interface ProblemJson {
-    kind: string;
-    system: string;
-    seed: number;
-    statement: string;
-    given: Record<string, number | string>;
-    answers: Record<string, { value: number | boolean; tolerance: number }>;
-}
-
-interface View {
-    problem: ProblemJson;
-    given: [string, number][];
-    heading: string;
-    MVC: string;
-    unit: string;
-    question: string;
-    choices: string[];
-    predicted: string[];
-    boxes: Box[];
-    hints: string[];
-    solution: string[];
-    construction: {
-        T: number;
-        x: number;
-        y: number;
-        P: number;
-        column?: { Rmin: number; xD: number; xB: number; x_i: number; y_i: number; feed_stage: number; stages: { x: number; y: number }[] };
-    };
-    curve: { x: number[]; y: number[]; level: number[] };
-    pressure_text: string;
-    temperature_text: string;
-}
 
 interface Check {
     answer: string;
     right: boolean;
     sentence: string;
-}
-
-// One problem of the log, as the core's log record has it.
-interface LogRecord {
-    kind: string;
-    system: string;
-    seed: number;
-    unit: string;
-    given: [string, number][];
-    answers: [string, number][];
-    right: boolean;
-    tries: number;
-    solution_shown: boolean;
 }
 
 export interface PracticeHost {
@@ -81,7 +29,6 @@ export interface PracticeHost {
 }
 
 const kIdle = "Choose a Kind and a System, Then New Problem";
-const kLogKey = "brevant-practice-log";
 
 const kMarkup = `
   <div id="practice-set-box">
@@ -117,7 +64,7 @@ let host: PracticeHost;
 let place: HTMLElement;
 // The problem on show, under the command line that set it, and how far the student has got.
 let shown_args = "";
-let view: View | undefined;
+let view: PracticeView | undefined;
 let predicted = false;
 let steps = 0;
 let solved = false;
@@ -129,21 +76,8 @@ function $<T extends HTMLElement>(id: string): T {
     return place.querySelector(`#${id}`) as T;
 }
 
-function read_log(): LogRecord[] {
-    try {
-        const records = JSON.parse(localStorage.getItem(kLogKey) ?? "[]") as unknown;
-        return Array.isArray(records) ? (records as LogRecord[]) : [];
-    } catch {
-        return [];
-    }
-}
-
 function write_log(records: LogRecord[]): void {
-    try {
-        localStorage.setItem(kLogKey, JSON.stringify(records));
-    } catch {
-        // Storage full or refused: the log stays as it was.
-    }
+    store_log(records);
     show_log_count(records);
 }
 
@@ -152,18 +86,6 @@ function show_log_count(records: LogRecord[] = read_log()): void {
     for (const id of ["practice-log-csv", "practice-log-workbook", "practice-log-clear"]) {
         $<HTMLButtonElement>(id).disabled = records.length === 0;
     }
-}
-
-// The record of the problem on show: the last one, when it is this problem (a reload keeps it).
-function record_of(records: LogRecord[], v: View): LogRecord {
-    const { problem, unit, given } = v;
-    const last = records[records.length - 1];
-    if (last && last.kind === problem.kind && last.system === problem.system && last.seed === problem.seed && last.unit === unit) {
-        return last;
-    }
-    const record: LogRecord = { kind: problem.kind, system: problem.system, seed: problem.seed, unit, given, answers: [], right: false, tries: 0, solution_shown: false };
-    records.push(record);
-    return record;
 }
 
 function status(text: string, tone = ""): void {
@@ -203,7 +125,7 @@ function in_set(args: string[]): boolean {
     return args.includes("--set");
 }
 
-function show_problem(args: string[], next: View): void {
+function show_problem(args: string[], next: PracticeView): void {
     shown_args = args.join("\n");
     view = next;
     predicted = false;
@@ -289,150 +211,6 @@ function clear_problem(): void {
     enable(false);
 }
 
-// The figure as far as the student has got: the diagram, and the construction's steps shown.
-function panels_of(v: View, shown_steps: number): Panel[] {
-    const c = v.construction;
-    const curve = v.curve;
-    const pairs = (xs: number[], ys: number[]) => xs.map((x, i) => ({ x, y: ys[i] as number }));
-    // One legend entry for the whole construction: a series without a label continues the one
-    // before it.
-    const construction: Series[] = [];
-    const label_of = (into: Series[]) => (into.some((series) => series.label === "Construction") ? "" : "Construction");
-    const line = (points: { x: number; y: number }[]) => construction.push({ label: label_of(construction), points, colour: kColours.stages, line: true, dashed: true });
-    const xy_marks: Series[] = [];
-    const mark = (into: Series[], x: number, y: number) => into.push({ label: label_of(into), points: [{ x, y }], colour: kColours.stages, line: false, radius: 5 });
-    const diagonal: Series = { label: "y = x", points: [{ x: 0, y: 0 }, { x: 1, y: 1 }], colour: kColours.diagonal, line: true, dashed: true };
-    const equilibrium: Series = { label: "Equilibrium", points: pairs(curve.x, curve.y), colour: kColours.bubble, line: true };
-    const floor = Math.min(...curve.level);
-    // Up from the composition axis at `from`, across at `level` to `to`, and down again.
-    const read_across = (from: number, level: number, to: number, n: number) => {
-        if (n >= 1) {
-            line([{ x: from, y: floor }, { x: from, y: level }]);
-            mark(construction, from, level);
-        }
-        if (n >= 2) {
-            line([{ x: from, y: level }, { x: to, y: level }, { x: to, y: floor }]);
-            mark(construction, to, level);
-        }
-    };
-    const xy = (condition: string, extra: Series[]): Panel => ({
-        title: `X-Y Diagram for ${v.problem.system} at ${condition}`,
-        x_label: `x (${v.MVC})`,
-        y_label: `y (${v.MVC})`,
-        x_range: [0, 1],
-        y_range: [0, 1],
-        series: [equilibrium, diagonal, ...extra],
-    });
-    const pressure = `${v.pressure_text} ${v.unit}`;
-    if (c.column) {
-        const k = c.column;
-        const zF = Number(v.problem.given.feed);
-        const meet = { x: k.x_i, y: k.y_i };
-        const extra: Series[] = [];
-        if (shown_steps >= 1) {
-            extra.push({ label: "q-Line", points: [{ x: zF, y: zF }, meet], colour: "#e67e22", line: true, dashed: true });
-        }
-        if (shown_steps >= 2) {
-            line([{ x: k.xD, y: k.xD }, { x: 0, y: k.xD / (k.Rmin + 1) }]);
-        }
-        if (shown_steps >= 3) {
-            extra.push({ label: "Rectifying Line", points: [{ x: k.xD, y: k.xD }, meet], colour: kColours.operating, line: true });
-        }
-        if (shown_steps >= 4) {
-            extra.push({ label: "Stripping Line", points: [meet, { x: k.xB, y: k.xB }], colour: kColours.operating, line: true });
-        }
-        const first = k.stages[0];
-        if (shown_steps === 5 && first) {
-            const below = k.stages[1]?.y ?? first.x;
-            line([{ x: k.xD, y: k.xD }, { x: first.x, y: first.y }, { x: first.x, y: below }]);
-        }
-        if (shown_steps >= 6) {
-            extra.push({ label: "Theoretical Stages", points: staircase(k.xD, k.stages), colour: kColours.stages, line: true, radius: 0 });
-            extra.push({ label: "Feed Stage", points: k.stages.slice(k.feed_stage - 1, k.feed_stage), colour: "#e67e22", line: false, radius: 7 });
-            extra.push({ label: "Reboiler", points: k.stages.slice(-1), colour: kColours.marker, line: false, radius: 7 });
-        }
-        return [xy(pressure, [...extra, ...construction])];
-    }
-    if (v.problem.kind === "pxy") {
-        const temperature = `${v.temperature_text} °C`;
-        read_across(c.x, c.P, c.y, shown_steps);
-        if (shown_steps >= 2) {
-            mark(xy_marks, c.x, c.y);
-        }
-        const pxy: Panel = {
-            title: `P-X-Y Diagram for ${v.problem.system} at ${temperature}`,
-            x_label: `x, y (${v.MVC})`,
-            y_label: `P (${v.unit})`,
-            x_range: [0, 1],
-            series: [
-                { label: "Bubble line (x)", points: pairs(curve.x, curve.level), colour: kColours.bubble, line: true },
-                { label: "Dew line (y)", points: pairs(curve.y, curve.level), colour: kColours.dew, line: true },
-                ...construction,
-            ],
-        };
-        return [xy(temperature, xy_marks), pxy];
-    }
-    switch (v.problem.kind) {
-        case "dew-point":
-            read_across(c.y, c.T, c.x, shown_steps);
-            break;
-        case "flash": {
-            const z = Number(v.problem.given.feed);
-            if (shown_steps >= 1) {
-                line([{ x: c.x, y: c.T }, { x: c.y, y: c.T }]);
-                line([{ x: z, y: floor }, { x: z, y: c.T }]);
-            }
-            if (shown_steps >= 2) {
-                line([{ x: c.x, y: c.T }, { x: c.x, y: floor }]);
-                line([{ x: c.y, y: c.T }, { x: c.y, y: floor }]);
-                mark(construction, c.x, c.T);
-                mark(construction, c.y, c.T);
-            }
-            break;
-        }
-        case "azeotrope":
-            if (v.problem.answers.azeotrope?.value === true) {
-                if (shown_steps >= 1) {
-                    mark(xy_marks, c.x, c.x);
-                }
-                if (shown_steps >= 2) {
-                    mark(construction, c.x, c.T);
-                }
-            }
-            break;
-        case "volatility":
-            read_across(c.x, c.T, c.y, shown_steps >= 1 ? 2 : 0);
-            break;
-        default:
-            read_across(c.x, c.T, c.y, shown_steps);
-    }
-    if (v.problem.kind !== "azeotrope" && shown_steps >= 2) {
-        mark(xy_marks, c.x, c.y);
-    }
-    const txy: Panel = {
-        title: `T-X-Y Diagram for ${v.problem.system} at ${pressure}`,
-        x_label: `x, y (${v.MVC})`,
-        y_label: "T (°C)",
-        x_range: [0, 1],
-        series: [
-            { label: "Bubble line (x)", points: pairs(curve.x, curve.level), colour: kColours.bubble, line: true },
-            { label: "Dew line (y)", points: pairs(curve.y, curve.level), colour: kColours.dew, line: true },
-            ...construction,
-        ],
-    };
-    return [xy(pressure, xy_marks), txy];
-}
-
-// From xD across to each stage's liquid and down to the next stage's vapour, as the McCabe-Thiele
-// view draws them.
-function staircase(xD: number, stages: { x: number; y: number }[]): { x: number; y: number }[] {
-    const points = [{ x: xD, y: xD }];
-    stages.forEach((stage, i) => {
-        points.push({ x: stage.x, y: stage.y }, { x: stage.x, y: stages[i + 1]?.y ?? stage.x });
-    });
-    return points;
-}
-
 function shown_now(): Shown {
     if (!view) {
         return { panels: [], caption: [], summary: [kIdle], warnings: [] };
@@ -462,7 +240,7 @@ async function practice_computed(args: string[]): Promise<Computed | undefined> 
         status(refusal, "refusal");
         return { refusal, code: 2 };
     }
-    show_problem(args, JSON.parse(text) as View);
+    show_problem(args, JSON.parse(text) as PracticeView);
     if (in_set(args)) {
         const sheet = JSON.parse(outcome.out) as { title: string; problems: unknown[] };
         set_size = sheet.problems.length;
@@ -599,40 +377,6 @@ function surprise(): void {
         host.change("seed", String(pick.seed));
     }
     host.show_form();
-}
-
-// The log's CSV rows as cells of one sheet, as the CSV has them.
-function csv_rows(csv: string): string[][] {
-    const rows: string[][] = [];
-    let row: string[] = [];
-    let cell = "";
-    let quoted = false;
-    for (let i = 0; i < csv.length; ++i) {
-        const ch = csv[i] as string;
-        if (quoted) {
-            if (ch === '"' && csv[i + 1] === '"') {
-                cell += '"';
-                ++i;
-            } else if (ch === '"') {
-                quoted = false;
-            } else {
-                cell += ch;
-            }
-        } else if (ch === '"') {
-            quoted = true;
-        } else if (ch === ",") {
-            row.push(cell);
-            cell = "";
-        } else if (ch === "\n") {
-            row.push(cell);
-            rows.push(row);
-            row = [];
-            cell = "";
-        } else if (ch !== "\r") {
-            cell += ch;
-        }
-    }
-    return rows;
 }
 
 function wire(): void {
