@@ -153,9 +153,10 @@ export const kFields: Record<string, FieldSpec> = {
     kind: { name: "kind", label: "Kind", kind: "select", initial: "bubble-point", choices: kPracticeKinds },
     // Empty until New Problem draws one: the seed makes the problem, so a link gives it again.
     seed: { name: "seed", label: "Seed", kind: "text", initial: "", optional: true, hint: "New Problem draws one" },
-    // With a teacher's exercise set: the student's number or name seeds their problems.
-    student: { name: "student", label: "Student number or name", kind: "text", initial: "", optional: true, hint: "with an exercise set" },
-    problem: { name: "problem", label: "Problem of the set", kind: "number", initial: "1", optional: true, hint: "with an exercise set" },
+    // With a teacher's exercise set (and then alone on the Practice view): the student's number
+    // or name seeds their problems.
+    student: { name: "student", label: "Student number or name", kind: "text", initial: "", optional: true },
+    problem: { name: "problem", label: "Problem of the set", kind: "number", initial: "1", optional: true },
     component: {
         name: "component",
         label: "Component of x and y",

@@ -25,7 +25,13 @@ let computed: Computed | undefined;
 let figure: Figure;
 
 function spec(): ViewSpec {
-    return view_spec(state.view) as ViewSpec;
+    const view = view_spec(state.view) as ViewSpec;
+    if (view.name !== "practice") {
+        return view;
+    }
+    // An exercise set names its kinds, systems and unit; the student gives their number.
+    const with_set = ["student", "problem"];
+    return { ...view, fields: view.fields.filter((field) => with_set.includes(field) === (state.set !== undefined)) };
 }
 
 // The browser takes a few milliseconds to replace the address and throttles a page that does

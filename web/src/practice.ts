@@ -405,6 +405,7 @@ function wire(): void {
         host.current().set = undefined;
         show_set();
         host.change("problem", "1");
+        host.show_form();
     });
     $("practice-surprise").addEventListener("click", surprise);
     $("practice-check").addEventListener("click", check);

@@ -139,6 +139,7 @@ test("New Problem writes its seed into the address, which sets the same problem 
   const page = await browser.page("#view=practice&system=Ethanol-Water&kind=dew-point");
   await page.waitForSelector("#practice-new");
   assert.equal(await page.locator("#practice-statement").textContent(), "");
+  assert.equal(await page.locator("#field-student").count(), 0, "no student's fields without a set");
   await page.getByRole("button", { name: "New Problem" }).click();
   await page.waitForSelector("#practice-heading:not(:empty)");
   const seed = await page.locator("#field-seed").inputValue();
@@ -182,6 +183,8 @@ test("an exercise set travels in the link, and the student's number seeds their 
   const page = await open_problem(`#view=practice&set=${set}&student=s1001&problem=2`);
   assert.equal(await page.locator("#practice-statement").textContent(), expected.statement);
   assert.equal(await page.locator("#practice-set").textContent(), `${sheet.title}: problem 2 of ${sheet.problems.length}`);
+  // The set names the kinds and systems: only the student's fields are asked for.
+  assert.deepEqual(await page.locator("#form input, #form select").evaluateAll((fields) => fields.map((field) => field.id)), ["field-student", "field-problem"]);
   // The set's own tolerances and numbers judge the answers.
   for (const [name, { value }] of Object.entries(expected.answers)) {
     await page.locator(`#practice-answer-${name}`).fill(String(value));
