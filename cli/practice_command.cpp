@@ -18,11 +18,6 @@ namespace cli {
 
 namespace {
 
-struct GivenAnswer {
-    std::string name;
-    std::string text;
-};
-
 // Every "--answer NAME=VALUE" taken out of the arguments (the one option that may repeat).
 std::vector<GivenAnswer> take_answers(std::vector<std::string>& args) {
     std::vector<GivenAnswer> answers;
@@ -78,9 +73,10 @@ std::optional<double> yes_no(const std::string& text) {
     return std::nullopt;
 }
 
-// The checks of the given answers, then a wrong line for each asked answer left out.
-std::vector<thermo::AnswerCheck> checked(const thermo::PracticeProblem& problem,
-                                         const std::vector<GivenAnswer>& answers) {
+} // namespace
+
+std::vector<thermo::AnswerCheck> checked_answers(const thermo::PracticeProblem& problem,
+                                                 const std::vector<GivenAnswer>& answers) {
     const std::vector<std::string> names = practice_answer_names(problem.kind);
     std::set<std::string> seen;
     std::vector<thermo::AnswerCheck> checks;
@@ -116,6 +112,8 @@ std::vector<thermo::AnswerCheck> checked(const thermo::PracticeProblem& problem,
     }
     return checks;
 }
+
+namespace {
 
 // --set FILE with --student ID or --students FILE: the set's problems with their solutions.
 int exercise_set(const std::map<std::string, std::string>& options, std::ostream& out) {
@@ -192,7 +190,7 @@ int practice_command(std::vector<std::string> args, std::ostream& out, std::ostr
         out << render_practice(format, *build.problem);
         return kExitOk;
     }
-    const std::vector<thermo::AnswerCheck> checks = checked(*build.problem, answers);
+    const std::vector<thermo::AnswerCheck> checks = checked_answers(*build.problem, answers);
     out << render_checks(format, *build.problem, checks);
     for (const thermo::AnswerCheck& check : checks) {
         if (check.judgement != thermo::Judgement::Right) {

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #pragma once
 
+#include "thermo/practice.hpp"
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,5 +14,17 @@ namespace cli {
 // answers checked (--answer NAME=VALUE, repeatable; exit 4 when any is wrong), or an exercise
 // set's problems for one student (--set FILE --student ID) or the class (--students FILE).
 int practice_command(std::vector<std::string> args, std::ostream& out, std::ostream& err);
+
+// One --answer NAME=VALUE as typed.
+struct GivenAnswer {
+    std::string name;
+    std::string text;
+};
+
+// The checks of the given answers, then a wrong line for each asked answer left out; throws
+// BadInput for an answer given twice, a value that is not a number (or, for the azeotrope, true
+// or false) and a name the kind never asks for.
+std::vector<thermo::AnswerCheck> checked_answers(const thermo::PracticeProblem& problem,
+                                                 const std::vector<GivenAnswer>& answers);
 
 } // namespace cli

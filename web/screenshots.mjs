@@ -36,4 +36,19 @@ for (const [name, viewport] of [["web-lab", "laptop"], ["web-lab-phone", "phone"
   await page.screenshot({ path: join(repo, "docs", `${name}.png`), fullPage: true });
   await page.context().close();
 }
+// The Practice view with a McCabe-Thiele problem: the question answered, two hints drawn and
+// the answers checked.
+{
+  const page = await browser.page("#view=practice&system=Ethanol-Water&kind=mccabe-thiele&seed=21&unit=mmHg", { viewport: kViewports.laptop });
+  await page.waitForSelector("#practice-heading:not(:empty)");
+  await page.locator("#practice-question button").first().click();
+  for (let i = 0; i < 3; ++i) {
+    await page.getByRole("button", { name: "Hint", exact: true }).click();
+  }
+  await page.locator("#practice-answer-rmin").fill("1.2");
+  await page.locator("#practice-answer-stages").fill("9");
+  await page.getByRole("button", { name: "Check", exact: true }).click();
+  await page.screenshot({ path: join(repo, "docs", "web-practice.png"), fullPage: true });
+  await page.context().close();
+}
 await browser.stop();

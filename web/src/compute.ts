@@ -33,12 +33,24 @@ export function set_lab_hooks(hooks: LabHooks): void {
     lab = hooks;
 }
 
+// The Practice view registers the same three once its code has loaded.
+let practice: LabHooks | undefined;
+export function set_practice_hooks(hooks: LabHooks): void {
+    practice = hooks;
+}
+
+const kNothingShown: Shown = { panels: [], caption: [], summary: [], warnings: [] };
+
+function hooks_of(view: string): LabHooks | undefined {
+    return view === "lab" ? lab : practice;
+}
+
 function args_of(state: PageState): string[] | Shown {
     const mixture = mixture_of(state)?.path;
-    if (state.view !== "lab") {
+    if (state.view !== "lab" && state.view !== "practice") {
         return command_args(state, mixture);
     }
-    return lab ? lab.args(state, mixture) : { panels: [], caption: [], summary: [], warnings: [] };
+    return hooks_of(state.view)?.args(state, mixture) ?? kNothingShown;
 }
 
 function dew_of(args: string[]): DewLine | undefined {
@@ -86,8 +98,8 @@ export function compute_view(state: PageState): Computed | Promise<Computed | un
     if (!Array.isArray(args)) {
         return { shown: args, idle: true };
     }
-    if (state.view === "lab") {
-        return lab ? lab.computed(args, state) : { refusal: "the lab code is not loaded", code: 2 };
+    if (state.view === "lab" || state.view === "practice") {
+        return hooks_of(state.view)?.computed(args, state) ?? { refusal: `the ${state.view} code is not loaded`, code: 2 };
     }
     const start = performance.now();
     if (long_sweep(state, args)) {
@@ -132,8 +144,8 @@ export async function csv_of(state: PageState): Promise<string | undefined> {
     if (!Array.isArray(args)) {
         return undefined;
     }
-    if (state.view === "lab") {
-        return lab?.csv(args, state);
+    if (state.view === "lab" || state.view === "practice") {
+        return hooks_of(state.view)?.csv(args, state);
     }
     const outcome = run_command([...args, "--format", "csv"]);
     return outcome.code === 0 ? outcome.out : undefined;

@@ -47,6 +47,10 @@ export interface CoreModule {
     labProvenance?(request: string): string;
     labPasteReplaces?(text: string): boolean;
     labFileSizeRefusal(bytes: number): string;
+    practiceView?(args: StringList): string;
+    practiceLogCsv?(records: string): string;
+    practiceCheck?(args: StringList): string;
+    practicePick?(seed: number, systems: number): string;
     // The full module's only: the first module reads no files, and leaving its file system out
     // makes the first diagram lighter.
     FS?: FileSystem;
@@ -84,7 +88,7 @@ export async function load_core(): Promise<void> {
 // The views that need more than the commands on the built-in systems: the lab view, and the
 // Explore views (their saved blocks, Raoult overlay and proposed settings).
 export function needs_full_core(view: string): boolean {
-    return ["lab", "mccabe-thiele", "pxy", "azeotrope"].includes(view);
+    return ["lab", "mccabe-thiele", "pxy", "azeotrope", "practice"].includes(view);
 }
 
 // Mixture files, lab data and the Explore views' extras need the full module; it takes over
@@ -165,6 +169,28 @@ export function explore_block(args: string[]): string {
 // "" otherwise.
 export function lab_view(args: string[]): string {
     return with_list(args, (list) => loaded().labView?.(list) ?? "");
+}
+
+// The Practice view's problem as the desktop shows it (JSON, web/core/practice_bindings.cpp), for
+// options `practice` accepts; "" otherwise.
+export function practice_view(args: string[]): string {
+    return with_list(args, (list) => loaded().practiceView?.(list) ?? "");
+}
+
+// The answers after the options of practice_view checked as `practice --answer` checks them (its
+// JSON), or {"refusal"}.
+export function practice_check(args: string[]): string {
+    return with_list(args, (list) => loaded().practiceCheck?.(list) ?? "");
+}
+
+// The practice log as the desktop saves it (CSV), from the page's records as JSON.
+export function practice_log_csv(records: string): string {
+    return loaded().practiceLogCsv?.(records) ?? "";
+}
+
+// "Surprise me": {kind, system (index), seed} drawn by the core from `seed`.
+export function practice_pick(seed: number, systems: number): string {
+    return loaded().practicePick?.(seed, systems) ?? "";
 }
 
 // Where the lab table's rows came from (the core's rule): the data's name and citation, how many

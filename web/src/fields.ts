@@ -3,7 +3,7 @@
 // The inputs of every view, under brevant-cli's option names: one table the form, the address
 // and the command lines are all built from.
 
-export type ViewName = "diagram" | "point" | "dew" | "mccabe-thiele" | "pxy" | "azeotrope" | "lab" | "legal";
+export type ViewName = "diagram" | "point" | "dew" | "mccabe-thiele" | "pxy" | "azeotrope" | "lab" | "practice" | "legal";
 
 export interface FieldSpec {
     name: string; // the option's name on the command line and in the address
@@ -20,6 +20,7 @@ export interface FieldSpec {
 export const kUnits = ["mmHg", "bar", "mbar", "kPa", "atm", "psi"] as const;
 export const kCompositionTypes = ["volume fraction", "mass fraction", "mole fraction"] as const;
 export const kRefluxWays = ["multiple of Rmin", "R"] as const;
+export const kPracticeKinds = ["bubble-point", "dew-point", "flash", "azeotrope", "volatility", "mccabe-thiele", "pxy"] as const;
 
 // A pressure slider spans about 0.1 to 2 atmospheres in the chosen unit.
 export const kPressureSliders: Record<string, { min: number; max: number; step: number }> = {
@@ -149,6 +150,13 @@ export const kFields: Record<string, FieldSpec> = {
     // Ticked, it holds each panel's value range ("low:high,..."), so a slider moves the curves
     // and not the axes.
     axes: { name: "axes", label: "Hold the axes", kind: "check", initial: "", optional: true, page_only: true },
+    kind: { name: "kind", label: "Kind", kind: "select", initial: "bubble-point", choices: kPracticeKinds },
+    // Empty until New Problem draws one: the seed makes the problem, so a link gives it again.
+    seed: { name: "seed", label: "Seed", kind: "text", initial: "", optional: true, hint: "New Problem draws one" },
+    // With a teacher's exercise set (and then alone on the Practice view): the student's number
+    // or name seeds their problems.
+    student: { name: "student", label: "Student number or name", kind: "text", initial: "", optional: true },
+    problem: { name: "problem", label: "Problem of the set", kind: "number", initial: "1", optional: true },
     component: {
         name: "component",
         label: "Component of x and y",
@@ -198,6 +206,7 @@ export const kViews: ViewSpec[] = [
         // Measured data carry their own pressure: the diagram's is not theirs.
         own: { pressure: { initial: "", hint: "empty: the data's pressure column" } },
     },
+    { name: "practice", title: "Practice", fields: ["system", "kind", "seed", "unit", "student", "problem"] },
     { name: "legal", title: "Legal information", fields: [] },
 ];
 

@@ -25,7 +25,13 @@ let computed: Computed | undefined;
 let figure: Figure;
 
 function spec(): ViewSpec {
-    return view_spec(state.view) as ViewSpec;
+    const view = view_spec(state.view) as ViewSpec;
+    if (view.name !== "practice") {
+        return view;
+    }
+    // An exercise set names its kinds, systems and unit; the student gives their number.
+    const with_set = ["student", "problem"];
+    return { ...view, fields: view.fields.filter((field) => with_set.includes(field) === (state.set !== undefined)) };
 }
 
 // The browser takes a few milliseconds to replace the address and throttles a page that does
@@ -75,6 +81,7 @@ function show_view(): void {
     $("legal").hidden = !legal;
     $("work").hidden = legal;
     $("lab-input").hidden = state.view !== "lab";
+    $("practice-input").hidden = state.view !== "practice";
     document.title = `Brevant – ${spec().title}`;
     if (!legal) {
         build_form($("form"), spec(), state, system_choices(state), current_second(state), changed);
@@ -212,6 +219,9 @@ async function switch_view(view: string): Promise<void> {
     if (state.view === "lab") {
         void open_lab();
     }
+    if (state.view === "practice") {
+        void open_practice();
+    }
 }
 
 // The lab view's code and the full core arrive on first use.
@@ -221,6 +231,21 @@ async function open_lab(): Promise<void> {
         return import("./lab");
     });
     lab?.open_lab($("lab-input"), () => state, () => compute());
+}
+
+// So is the Practice view's.
+async function open_practice(): Promise<void> {
+    const practice = await load_part("The Practice view", async () => {
+        await use_full_core();
+        return import("./practice");
+    });
+    practice?.open_practice($("practice-input"), {
+        current: () => state,
+        systems: () => system_choices(state),
+        change: changed,
+        show_form: show_view,
+        recompute: () => compute(),
+    });
 }
 
 async function restore_from_address(): Promise<void> {
@@ -245,6 +270,9 @@ async function restore_from_address(): Promise<void> {
     compute();
     if (state.view === "lab") {
         await open_lab();
+    }
+    if (state.view === "practice") {
+        await open_practice();
     }
     $("address-problems").textContent = problems.length ? `Not used from the address: ${problems.join("; ")}` : "";
     offer_reflux(parsed.both_refluxes);

@@ -9,6 +9,7 @@ export interface PageState {
     view: ViewName;
     options: Map<string, string>; // every option the user has set, across views
     mixture?: Uint8Array; // the own mixture's file, when one is chosen instead of a system
+    set?: Uint8Array; // a teacher's exercise set's file, on the Practice view
 }
 
 export function base64url_encode(bytes: Uint8Array): string {
@@ -126,6 +127,13 @@ export function parse_fragment(fragment: string): ParsedFragment {
             } else {
                 problems.push("the mixture in the address is not base64url");
             }
+        } else if (name === "set") {
+            const bytes = base64url_decode(value);
+            if (bytes) {
+                state.set = bytes;
+            } else {
+                problems.push("the exercise set in the address is not base64url");
+            }
         } else if (kFields[name]?.choices && !kFields[name]?.choices?.includes(value)) {
             // A list's value the list does not have: its first value, and the user told.
             problems.push(`${name} "${value}" is not one of ${kFields[name]?.choices?.join(", ")}`);
@@ -165,6 +173,9 @@ export function fragment_of(state: PageState): string {
     }
     if (state.mixture && spec.fields.includes("system")) {
         params.set("mixture", base64url_encode(state.mixture));
+    }
+    if (state.set && state.view === "practice") {
+        params.set("set", base64url_encode(state.set));
     }
     return "#" + params.toString();
 }

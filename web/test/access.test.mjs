@@ -10,7 +10,7 @@ import { join } from "node:path";
 import { repo, start } from "./harness.mjs";
 
 const axe_source = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
-const kViews = ["diagram", "point", "dew", "mccabe-thiele", "pxy", "azeotrope", "lab", "legal"];
+const kViews = ["diagram", "point", "dew", "mccabe-thiele", "pxy", "azeotrope", "lab", "practice", "legal"];
 const kExample = readFileSync(join(repo, "examples", "ethanol-water-101.3kPa.tsv"), "utf8");
 
 // Each view as first opened, and the lab view once its models, tests and figures are shown.
@@ -27,7 +27,16 @@ async function fitted_lab() {
   await page.waitForFunction(() => document.querySelectorAll("#figure canvas").length === 4);
   return page;
 }
-const kStates = [...kViews.map((view) => [view, () => opened(view)]), ["lab, fitted", fitted_lab]];
+// A practice problem with its answer boxes, verdicts, hints and figure on show.
+async function solved_practice() {
+  const page = await browser.page("#view=practice&system=Ethanol-Water&kind=flash&seed=42");
+  await page.waitForSelector("#practice-heading:not(:empty)");
+  await page.locator("#practice-question button").first().click();
+  await page.getByRole("button", { name: "Check", exact: true }).click();
+  await page.getByRole("button", { name: "Show Solution" }).click();
+  return page;
+}
+const kStates = [...kViews.map((view) => [view, () => opened(view)]), ["lab, fitted", fitted_lab], ["practice, solved", solved_practice]];
 
 let browser;
 before(async () => {

@@ -14,6 +14,8 @@ const kViews = [
   ["#view=mccabe-thiele&system=Hexane-Ethanol", 1],
   ["#view=pxy&system=Ethanol-Water&temperature=70", 2],
   ["#view=azeotrope&system=Ethanol-Water&pressure-range=200:1500:13", 2],
+  // The practice view shows its figure once the question before it is answered.
+  ["#view=practice&system=Ethanol-Water&kind=mccabe-thiele&seed=5", 0],
   ["#view=legal", 0],
 ];
 
