@@ -54,6 +54,8 @@ void connect_practice_page(ui::PracticePage* practice) {
     QObject::connect(practice->solution_button, &QPushButton::clicked,
                      [] { Show_Practice_Solution(); });
     QObject::connect(practice->save_log_button, &QPushButton::clicked, [] { Save_Practice_Log(); });
+    QObject::connect(practice->save_log_workbook_button, &QPushButton::clicked,
+                     [] { Save_Practice_Log_Workbook(); });
     QObject::connect(practice, &ui::PracticePage::prediction_chosen,
                      [](int index) { Answer_Practice_Prediction(index); });
     QObject::connect(practice, &ui::PracticePage::shown, [] { Refresh_Practice_Choices(); });

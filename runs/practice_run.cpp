@@ -15,6 +15,8 @@
 #include "ui/explore_page.hpp"
 #include "ui/opened_mixtures.hpp"
 #include "ui/practice_page.hpp"
+#include "xlsx/sheet_cells_xml.hpp"
+#include "xlsx/workbook_editing.hpp"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QRandomGenerator>
+#include <functional>
 #include <optional>
 #include <qcustomplot.h>
 
@@ -311,24 +314,61 @@ void Show_Practice_Solution() {
     draw_figure();
 }
 
-void Save_Practice_Log() {
+namespace {
+
+// A file the log is saved as: the dialog's words, the file's suffix and its bytes.
+struct LogFile {
+    QString title;
+    QString filter;
+    QString suffix;
+    std::function<QByteArray(const std::vector<thermo::PracticeLogRecord>&)> bytes;
+};
+
+// The log as a workbook of one sheet, "Practice Log": the problem numbers and tries as numbers,
+// the seeds as text (they can exceed the digits a spreadsheet number keeps).
+QByteArray log_workbook(const std::vector<thermo::PracticeLogRecord>& log) {
+    xlsx::Sheet sheet;
+    sheet.name = "Practice Log";
+    const std::vector<std::vector<std::string>> table = thermo::practice_log_table(log);
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        for (std::size_t column = 0; column < table[row].size(); ++column) {
+            const QString cell = QString::fromStdString(table[row][column]);
+            if (cell.isEmpty()) {
+                continue;
+            }
+            const bool number = row > 0 && (column == 0 || column == 8);
+            sheet.set(static_cast<int>(row), static_cast<int>(column),
+                      number ? xlsx::CellValue::of_number(cell.toDouble())
+                             : xlsx::CellValue::of_text(cell, row == 0));
+        }
+    }
+    return xlsx::write_cells_into_package(xlsx::new_package({sheet.name}), sheet);
+}
+
+void save_log(const LogFile& file) {
     ui::PracticePage* page = ui::Practice_Page;
     State& s = state();
     if (s.log.empty()) {
         page->set_status("Nothing to Save Yet!\nPlease Set a Problem First.", "yellow");
         return;
     }
-    const QString filter = "CSV Files (*.csv)";
-    QString path = s.save_dialog ? s.save_dialog("Save Log as CSV", filter)
-                                 : QFileDialog::getSaveFileName(page, "Save Log as CSV",
-                                                                "practice-log.csv", filter);
+    QString path = s.save_dialog
+                       ? s.save_dialog(file.title, file.filter)
+                       : QFileDialog::getSaveFileName(page, file.title,
+                                                      "practice-log." + file.suffix, file.filter);
     if (path.isEmpty()) {
         return;
     }
     if (QFileInfo(path).suffix().isEmpty()) {
-        path += ".csv";
+        path += "." + file.suffix;
     }
-    const QByteArray bytes = QByteArray::fromStdString(thermo::practice_log_csv(s.log));
+    QByteArray bytes;
+    try {
+        bytes = file.bytes(s.log);
+    } catch (const xlsx::WorkbookEditError& error) {
+        page->set_status("Log Not Saved!\n" + QString::fromUtf8(error.what()), "yellow");
+        return;
+    }
     const storage::FileWriteResult written = storage::write_file_atomically(
         path, [&bytes](QIODevice& device) { return device.write(bytes) == bytes.size(); });
     if (!written.written) {
@@ -336,6 +376,18 @@ void Save_Practice_Log() {
         return;
     }
     page->set_status("Log Saved: " + QFileInfo(path).fileName(), "white");
+}
+
+} // namespace
+
+void Save_Practice_Log() {
+    save_log({"Save Log as CSV", "CSV Files (*.csv)", "csv", [](const auto& log) {
+                  return QByteArray::fromStdString(thermo::practice_log_csv(log));
+              }});
+}
+
+void Save_Practice_Log_Workbook() {
+    save_log({"Save Log as Workbook", "Excel Workbooks (*.xlsx)", "xlsx", &log_workbook});
 }
 
 const std::vector<thermo::PracticeLogRecord>& practice_log() {

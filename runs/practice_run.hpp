@@ -28,13 +28,15 @@ void Check_Practice_Answers();
 void Show_Practice_Hint();
 // "Show Solution": the whole construction and every value; logged.
 void Show_Practice_Solution();
-// "Save Log as CSV...": the log of this launch's problems, written whole or not at all.
+// "Save Log as CSV..." and "Save Log as Workbook...": the log of this launch's problems, written
+// whole or not at all.
 void Save_Practice_Log();
+void Save_Practice_Log_Workbook();
 
 // The log of the problems set in this launch, the last one the current problem.
 const std::vector<thermo::PracticeLogRecord>& practice_log();
 
-// Asks for the CSV file to write; empty when the user cancels. Tests replace it.
+// Asks for the file to write; empty when the user cancels. Tests replace it.
 using ChoosePracticeFile = std::function<QString(const QString& title, const QString& filter)>;
 void set_practice_save_dialog(ChoosePracticeFile choose); // empty: the real dialog
 // Where "Surprise Me" draws from next (each pick moves on); random at start.

@@ -73,15 +73,30 @@ void record_attempt(PracticeLogRecord& record, const PracticeProblem& problem,
     record.right = right;
 }
 
-std::string practice_log_csv(const std::vector<PracticeLogRecord>& records) {
-    std::string csv = "Problem,Kind,System,Seed,Unit,Given,Answers,Right,Tries,Solution shown\n";
+std::vector<std::vector<std::string>>
+practice_log_table(const std::vector<PracticeLogRecord>& records) {
+    std::vector<std::vector<std::string>> table{{"Problem", "Kind", "System", "Seed", "Unit",
+                                                 "Given", "Answers", "Right", "Tries",
+                                                 "Solution shown"}};
     for (std::size_t i = 0; i < records.size(); ++i) {
         const PracticeLogRecord& r = records[i];
-        csv += std::to_string(i + 1) + ',' + r.kind + ',' + csv_field(r.system) + ',' +
-               std::to_string(r.seed) + ',' + csv_field(r.unit) + ',' +
-               csv_field(pairs(r.given, r.unit)) + ',' + csv_field(pairs(r.answers, r.unit)) + ',' +
-               (r.right ? "yes" : "no") + ',' + std::to_string(r.tries) + ',' +
-               (r.solution_shown ? "yes" : "no") + '\n';
+        table.push_back({std::to_string(i + 1), r.kind, r.system, std::to_string(r.seed), r.unit,
+                         pairs(r.given, r.unit), pairs(r.answers, r.unit), r.right ? "yes" : "no",
+                         std::to_string(r.tries), r.solution_shown ? "yes" : "no"});
+    }
+    return table;
+}
+
+std::string practice_log_csv(const std::vector<PracticeLogRecord>& records) {
+    std::string csv;
+    for (const std::vector<std::string>& row : practice_log_table(records)) {
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            if (column > 0) {
+                csv += ',';
+            }
+            csv += csv_field(row[column]);
+        }
+        csv += '\n';
     }
     return csv;
 }

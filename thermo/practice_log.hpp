@@ -40,4 +40,9 @@ void record_attempt(PracticeLogRecord& record, const PracticeProblem& problem,
 // would take for a formula (starting with =, +, - or @) is written after an apostrophe.
 std::string practice_log_csv(const std::vector<PracticeLogRecord>& records);
 
+// The same log as a table, the header first, each cell's text as the CSV holds it before quoting
+// (the workbook sheet the student hands in has these cells).
+std::vector<std::vector<std::string>>
+practice_log_table(const std::vector<PracticeLogRecord>& records);
+
 } // namespace thermo

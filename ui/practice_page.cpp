@@ -142,7 +142,8 @@ void PracticePage::build_answers(QWidget* panel) {
     solution = plain_label(panel);
     column->addWidget(solution);
     save_log_button = new RunButton("Save Log as CSV\u2026", 18, panel);
-    column->addWidget(row_of(panel, {save_log_button}));
+    save_log_workbook_button = new RunButton("Save Log as Workbook\u2026", 22, panel);
+    column->addWidget(row_of(panel, {save_log_button, save_log_workbook_button}));
 }
 
 void PracticePage::set_choices(const QStringList& kinds, const QStringList& systems) {

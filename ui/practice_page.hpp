@@ -80,6 +80,7 @@ public:
     QLabel* hints = nullptr;
     QLabel* solution = nullptr;
     RunButton* save_log_button = nullptr;
+    RunButton* save_log_workbook_button = nullptr;
 
 signals:
     // The student answered the question before the figure with choice `index`.

@@ -8,6 +8,7 @@
 #include "ui/explore_page.hpp"
 #include "ui/opened_mixtures.hpp"
 #include "ui/practice_page.hpp"
+#include "xlsx/workbook_reader.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -230,6 +231,32 @@ TEST_F(PracticePage, SavesTheLogAsTheCoresCsv) {
     EXPECT_EQ(runs::practice_log().size(), 2u);
     EXPECT_NE(csv.find("Problem,Kind,System,Seed"), std::string::npos);
     EXPECT_NE(csv.find("bubble-point,Ethanol-Water,42"), std::string::npos);
+
+    // The same table as a workbook sheet to hand in: numbers where the log counts, text else.
+    const QString book_path = root.filePath("log.xlsx");
+    runs::set_practice_save_dialog(
+        [&book_path](const QString&, const QString&) { return book_path; });
+    click(page->save_log_workbook_button);
+    const xlsx::Workbook book = xlsx::read_workbook(book_path);
+    const xlsx::Sheet* sheet = book.find("Practice Log");
+    ASSERT_NE(sheet, nullptr);
+    const auto table = thermo::practice_log_table(runs::practice_log());
+    ASSERT_EQ(table.size(), 3u);
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        for (std::size_t column = 0; column < table[row].size(); ++column) {
+            const xlsx::CellValue* cell =
+                sheet->find(static_cast<int>(row), static_cast<int>(column));
+            if (table[row][column].empty()) { // no answers checked yet: an empty cell
+                EXPECT_EQ(cell, nullptr) << row << "," << column;
+                continue;
+            }
+            ASSERT_NE(cell, nullptr) << row << "," << column;
+            const bool number = row > 0 && (column == 0 || column == 8);
+            EXPECT_EQ(cell->kind, number ? xlsx::CellValue::Number : xlsx::CellValue::Text);
+            EXPECT_EQ(number ? thermo::shortest_text(cell->number) : cell->text.toStdString(),
+                      table[row][column]);
+        }
+    }
 
     ASSERT_TRUE(QDir(root.path()).mkdir("taken.csv"));
     runs::set_practice_save_dialog(
