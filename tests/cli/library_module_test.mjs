@@ -54,4 +54,14 @@ try {
   native_err = failed.stderr;
 }
 assert.equal(refused.err, native_err);
+
+// What the picker shows for a pair: the models the library has for it and the source, or the
+// core's refusal.
+const pair = JSON.parse(core.libraryPair('benzene', 'Cyclohexane', 'dortmund'));
+assert.deepEqual(pair.models.map((m) => m.key), ['unifac', 'dortmund']);
+assert.equal(pair.model, 'dortmund');
+assert.equal(pair.source, 'modified UNIFAC (Dortmund 2016), ChemSep 8.32');
+const twice = JSON.parse(core.libraryPair('Benzene', '71-43-2', ''));
+assert.deepEqual(twice.models, []);
+assert.equal(twice.problem, 'the two compounds must differ; both are Benzene');
 console.log('brevant-page-core module: the compound table handed in, answers as brevant-cli');
