@@ -75,7 +75,9 @@ export function system_choices(state: PageState): SystemChoice[] {
     const choices: SystemChoice[] = systems().map((s) => ({ type: s.type, key: s.key, label: s.key }));
     const current = mixture_of(state);
     opened.forEach((mixture, i) => {
-        choices.push({ type: "Own Mixture", key: mixture === current ? "mixture:current" : `mixture:${i}`, label: mixture.name });
+        // A pair picked with two models makes two mixtures of one name: the model tells them apart.
+        const label = mixture.library ? `${mixture.name} · ${mixture.library.model}` : mixture.name;
+        choices.push({ type: "Own Mixture", key: mixture === current ? "mixture:current" : `mixture:${i}`, label });
     });
     return choices;
 }

@@ -78,3 +78,24 @@ test("the first diagram does not fetch the compound table; the picker's first us
   assert.equal(asked.filter(table).length, 1);
   await context.close();
 });
+
+test("a compound table that cannot be fetched is named in a sentence", async () => {
+  const context = await browser.browser.newContext({ serviceWorkers: "block" });
+  await context.route(/compound-library.*\.tsv$/, (route) => route.fulfill({ status: 404, body: "" }));
+  const page = await context.newPage();
+  await page.goto(browser.base + "#view=diagram");
+  await page.waitForSelector("body[data-ready=true]", { state: "attached" });
+  await page.getByRole("button", { name: "Compounds…" }).click();
+  await page.waitForSelector("#load-problem");
+  assert.match(await page.textContent("#load-problem"), /^The compound library could not be loaded \(compound-library-[0-9a-f]+\.tsv: HTTP 404\)/);
+  assert.equal(await page.isHidden("#compound-picker"), true);
+  await context.close();
+});
+
+test("the legal view credits the compound data and links its licence text", async () => {
+  const page = await browser.page("#view=legal");
+  const credit = page.locator("#legal li", { hasText: "ChemSep 8.32" });
+  assert.match(await credit.textContent(), /Copyright \(c\) Harry Kooijman and Ross Taylor \(2021\), Artistic License 2\.0/);
+  const licence = await page.request.get(new URL(await credit.locator("a").getAttribute("href"), page.url()).href);
+  assert.equal(await licence.text(), readFileSync(new URL("../../thermo/data/ChemSep-LICENSE.txt", import.meta.url), "utf8"));
+});
