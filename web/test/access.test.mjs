@@ -27,7 +27,17 @@ async function fitted_lab() {
   await page.waitForFunction(() => document.querySelectorAll("#figure canvas").length === 4);
   return page;
 }
-const kStates = [...kViews.map((view) => [view, () => opened(view)]), ["lab, fitted", fitted_lab]];
+// The diagram view with the compound picker open and a pair picked.
+async function picker_open() {
+  const page = await opened("diagram");
+  await page.getByRole("button", { name: "Compounds…" }).click();
+  for (const name of ["Benzene", "Cyclohexane"]) {
+    await page.locator("#compound-search").fill(name);
+    await page.locator("#compound-search").press("Enter");
+  }
+  return page;
+}
+const kStates = [...kViews.map((view) => [view, () => opened(view)]), ["lab, fitted", fitted_lab], ["compound picker", picker_open]];
 
 let browser;
 before(async () => {
