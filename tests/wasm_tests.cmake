@@ -14,3 +14,10 @@ add_test(NAME wasm_core_module
          COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} ${CMAKE_CURRENT_SOURCE_DIR}/cli/core_module_test.mjs
                  $<TARGET_FILE_DIR:brevant-page-core-lite>)
 set_tests_properties(wasm_core_module PROPERTIES REQUIRED_FILES $<TARGET_FILE:brevant-page-core-lite>)
+
+# The full module, once handed the compound table, answers library commands as brevant-cli does.
+add_test(NAME wasm_library_module
+         COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} ${CMAKE_CURRENT_SOURCE_DIR}/cli/library_module_test.mjs
+                 $<TARGET_FILE_DIR:brevant-page-core> ${BREVANT_NATIVE_CLI}
+                 ${PROJECT_SOURCE_DIR}/thermo/data/compound-library.tsv)
+set_tests_properties(wasm_library_module PROPERTIES REQUIRED_FILES $<TARGET_FILE:brevant-page-core>)

@@ -54,10 +54,14 @@ function copy_named(from, name) {
 }
 const still = copy_named(join(here, "..", "Assets", "src", "vle-still.svg"), "vle-still.svg");
 const style = copy_named(join(here, "static", "style.css"), "style.css");
+// The compound library's table and its licence, fetched when the compound picker is first used.
+const compound_table = copy_named(join(here, "..", "thermo", "data", "compound-library.tsv"), "compound-library.tsv");
+const compound_licence = copy_named(join(here, "..", "thermo", "data", "ChemSep-LICENSE.txt"), "ChemSep-LICENSE.txt");
 const defines = {
   BREVANT_CORE_FULL: JSON.stringify(cores["brevant-page-core"]),
   BREVANT_CORE_LITE: JSON.stringify(cores["brevant-page-core-lite"]),
   BREVANT_STILL_PICTURE: JSON.stringify(still),
+  BREVANT_COMPOUND_TABLE: JSON.stringify(compound_table),
 };
 // The core's worker, a script of its own, named by its content.
 const worker = await build({
@@ -91,10 +95,13 @@ const page = await build({
 });
 const app = Object.entries(page.metafile.outputs).find(([, output]) => output.entryPoint)[0].split("/").pop();
 const index = readFileSync(join(here, "static", "index.html"), "utf8");
-if (!index.includes('href="style.css"') || !index.includes('src="app.js"')) {
-  throw new Error("index.html does not name style.css and app.js");
+if (!index.includes('href="style.css"') || !index.includes('src="app.js"') || !index.includes('href="ChemSep-LICENSE.txt"')) {
+  throw new Error("index.html does not name style.css, app.js and ChemSep-LICENSE.txt");
 }
-writeFileSync(join(out, "index.html"), index.replace('href="style.css"', `href="${style}"`).replace('src="app.js"', `src="${app}"`));
+writeFileSync(
+  join(out, "index.html"),
+  index.replace('href="style.css"', `href="${style}"`).replace('src="app.js"', `src="${app}"`).replace('href="ChemSep-LICENSE.txt"', `href="${compound_licence}"`),
+);
 copyFileSync(join(here, "static", "manifest.webmanifest"), join(out, "manifest.webmanifest"));
 copyFileSync(join(here, "..", "Assets", "src", "hvicon.svg"), join(out, "icon.svg"));
 

@@ -51,6 +51,10 @@ export interface CoreModule {
     practiceLogCsv?(records: string): string;
     practiceCheck?(args: StringList): string;
     practicePick?(seed: number, systems: number): string;
+    // The full module's only: the compound table, handed in once fetched, and what the picker
+    // shows for a pair (web/core/library_bindings.cpp).
+    loadCompoundLibrary?(text: string): string;
+    libraryPair?(first: string, second: string, model: string): string;
     // The full module's only: the first module reads no files, and leaving its file system out
     // makes the first diagram lighter.
     FS?: FileSystem;
@@ -264,6 +268,24 @@ export function remove_file(path: string): void {
 // The core's sentence for a lab data file it refuses by its size alone, or "".
 export function lab_file_size_refusal(bytes: number): string {
     return loaded().labFileSizeRefusal(bytes);
+}
+
+// Hands the compound table's text to the core: "" when loaded, else why it is not the table.
+export function load_compound_library(text: string): string {
+    return loaded().loadCompoundLibrary?.(text) ?? "this calculation core has no compound library";
+}
+
+// What the library has for two compounds: the models on offer for the pair ({key, name}), the
+// one used, and the source the mixture names or the core's refusal.
+export interface LibraryPair {
+    models: { key: string; name: string }[];
+    model: string;
+    source?: string;
+    problem?: string;
+}
+export function library_pair(first: string, second: string, model: string): LibraryPair | undefined {
+    const answer = loaded().libraryPair?.(first, second, model) ?? "";
+    return answer ? (JSON.parse(answer) as LibraryPair) : undefined;
 }
 
 // The sentence of a refusal without the program's name in front.

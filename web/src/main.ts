@@ -16,7 +16,8 @@ import { explain, present } from "./present";
 import { keep_settings, propose_settings } from "./proposal";
 import { figure_png, still_png } from "./png";
 import { keep_offline, load_part } from "./release";
-import { carry_pressures, enter_view, fragment_of, parse_fragment, type PageState } from "./state";
+import { compound_picker, toggle_picker } from "./compound_control";
+import { carry_pressures, enter_view, fragment_of, parse_fragment, type LibraryPick, type PageState } from "./state";
 
 const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
 
@@ -184,9 +185,14 @@ function changed(name: string, given: string, typed = false): void {
     const value = name === "axes" && given !== "" ? figure.value_ranges() : given;
     if (name === "system") {
         if (value.startsWith("mixture:")) {
-            state.mixture = opened_mixtures()[Number(value.slice(8))]?.bytes ?? state.mixture;
+            const mixture = opened_mixtures()[Number(value.slice(8))];
+            if (mixture) {
+                state.mixture = mixture.bytes;
+                state.library = mixture.library;
+            }
         } else {
             state.mixture = undefined;
+            state.library = undefined;
             state.options.set("system", value);
         }
     } else {
@@ -257,6 +263,20 @@ async function restore_from_address(): Promise<void> {
     if (state.mixture || needs_full_core(state.view)) {
         await use_full_core();
     }
+    if (state.library) {
+        // A library pair in the address: its mixture file made again, as the picker makes it.
+        const pick = state.library;
+        const made = await load_part("The compound library", async () => (await compound_picker()).open_pick(pick));
+        if (made && "bytes" in made) {
+            state.mixture = made.bytes;
+        } else {
+            if (made) {
+                problems.push(made.refusal);
+            }
+            state.library = undefined;
+            state.options.set("system", kFields.system?.initial ?? "");
+        }
+    }
     if (state.mixture) {
         const refusal = open_mixture_bytes("mixture-in-the-address.json", state.mixture);
         if (refusal) {
@@ -311,6 +331,16 @@ async function open_file(file: File): Promise<void> {
     }
     $("mixture-status").textContent = `Opened ${file.name}`;
     state.mixture = bytes;
+    state.library = undefined;
+    write_address(false);
+    show_view();
+    compute();
+}
+
+// The picked pair's mixture becomes the one every view uses.
+function use_pick(pick: LibraryPick, bytes: Uint8Array): void {
+    state.mixture = bytes;
+    state.library = pick;
     write_address(false);
     show_view();
     compute();
@@ -366,6 +396,7 @@ function wire_inputs(): void {
             void open_file(file);
         }
     });
+    $("compounds-open").addEventListener("click", () => void toggle_picker(use_pick));
     document.addEventListener("dragover", (event) => event.preventDefault());
     document.addEventListener("drop", (event) => {
         event.preventDefault();

@@ -5,7 +5,7 @@
 
 import { put_file, refusal_text, remove_file, run_command } from "./core";
 import type { SystemChoice } from "./form";
-import type { PageState } from "./state";
+import type { LibraryPick, PageState } from "./state";
 
 export interface Opened {
     name: string; // the mixture's own name, from its file
@@ -13,6 +13,7 @@ export interface Opened {
     path: string; // the file in the core's memory
     mvc: string;
     lvc: string;
+    library?: LibraryPick; // the library pair it was made from, for the address's short form
 }
 
 interface BuiltIn {
@@ -46,9 +47,12 @@ function systems(): BuiltIn[] {
     return built_ins;
 }
 
-// Opens a mixture file; the core's sentence when it refuses it.
-export function open_mixture_bytes(file_name: string, bytes: Uint8Array): string | undefined {
-    if (opened.some((mixture) => same_bytes(mixture.bytes, bytes))) {
+// Opens a mixture file (made from `library`, when the picker made it); the core's sentence when
+// it refuses it.
+export function open_mixture_bytes(file_name: string, bytes: Uint8Array, library?: LibraryPick): string | undefined {
+    const known = opened.find((mixture) => same_bytes(mixture.bytes, bytes));
+    if (known) {
+        known.library = library ?? known.library;
         return undefined;
     }
     const path = put_file(`mixture-${opened.length + 1}`, file_name, bytes);
@@ -58,7 +62,7 @@ export function open_mixture_bytes(file_name: string, bytes: Uint8Array): string
         return refusal_text(outcome);
     }
     const [, name = file_name, mvc = "", lvc = ""] = outcome.out.trim().split("\t");
-    opened.push({ name, bytes, path, mvc, lvc });
+    opened.push({ name, bytes, path, mvc, lvc, library });
     return undefined;
 }
 
@@ -71,7 +75,9 @@ export function system_choices(state: PageState): SystemChoice[] {
     const choices: SystemChoice[] = systems().map((s) => ({ type: s.type, key: s.key, label: s.key }));
     const current = mixture_of(state);
     opened.forEach((mixture, i) => {
-        choices.push({ type: "Own Mixture", key: mixture === current ? "mixture:current" : `mixture:${i}`, label: mixture.name });
+        // A pair picked with two models makes two mixtures of one name: the model tells them apart.
+        const label = mixture.library ? `${mixture.name} · ${mixture.library.model}` : mixture.name;
+        choices.push({ type: "Own Mixture", key: mixture === current ? "mixture:current" : `mixture:${i}`, label });
     });
     return choices;
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 // The page's state is its address's fragment: the view and its options under brevant-cli's
-// names, and an own mixture's file as base64url bytes.
+// names, and an own mixture's file as base64url bytes, or the library pair it was made from
+// (compound=A&compound=B&model=M).
 
 import { kFields, view_spec, type ViewName, type ViewSpec } from "./fields";
 
@@ -10,6 +11,14 @@ export interface PageState {
     options: Map<string, string>; // every option the user has set, across views
     mixture?: Uint8Array; // the own mixture's file, when one is chosen instead of a system
     set?: Uint8Array; // a teacher's exercise set's file, on the Practice view
+    library?: LibraryPick; // the library pair that mixture was made from (the picker's)
+}
+
+// Two compounds of the library (names or CAS numbers) and a model key, as brevant-cli's
+// --compound and --model take them.
+export interface LibraryPick {
+    compounds: string[];
+    model: string;
 }
 
 export function base64url_encode(bytes: Uint8Array): string {
@@ -112,7 +121,9 @@ export function parse_fragment(fragment: string): ParsedFragment {
     const problems: string[] = [];
     const params = new URLSearchParams(fragment.replace(/^#/, ""));
     for (const [name, value] of params) {
-        if (name === "view") {
+        if (name === "compound" || name === "model") {
+            continue; // a library pair, below
+        } else if (name === "view") {
             const spec = view_spec(value);
             if (spec) {
                 state.view = spec.name;
@@ -143,6 +154,13 @@ export function parse_fragment(fragment: string): ParsedFragment {
             problems.push(`unknown option "${name}"`);
         }
     }
+    // A library pair is made into its mixture file when the page restores the address; the
+    // core refuses what is missing or unknown.
+    if (params.has("compound") || params.has("model")) {
+        state.library = { compounds: params.getAll("compound"), model: params.get("model") ?? "" };
+        state.mixture = undefined;
+        state.options.delete("system");
+    }
     // An address restores what it names; a field the view keeps apart starts afresh otherwise.
     kept.clear();
     for (const [field, own] of Object.entries(view_spec(state.view)?.own ?? {})) {
@@ -171,7 +189,13 @@ export function fragment_of(state: PageState): string {
             params.set(name, value);
         }
     }
-    if (state.mixture && spec.fields.includes("system")) {
+    if (state.mixture && state.library && spec.fields.includes("system")) {
+        // The short form: the page makes the same file again from the library.
+        for (const compound of state.library.compounds) {
+            params.append("compound", compound);
+        }
+        params.set("model", state.library.model);
+    } else if (state.mixture && spec.fields.includes("system")) {
         params.set("mixture", base64url_encode(state.mixture));
     }
     if (state.set && state.view === "practice") {

@@ -36,7 +36,17 @@ async function solved_practice() {
   await page.getByRole("button", { name: "Show Solution" }).click();
   return page;
 }
-const kStates = [...kViews.map((view) => [view, () => opened(view)]), ["lab, fitted", fitted_lab], ["practice, solved", solved_practice]];
+// The diagram view with the compound picker open and a pair picked.
+async function picker_open() {
+  const page = await opened("diagram");
+  await page.getByRole("button", { name: "Compounds…" }).click();
+  for (const name of ["Benzene", "Cyclohexane"]) {
+    await page.locator("#compound-search").fill(name);
+    await page.locator("#compound-search").press("Enter");
+  }
+  return page;
+}
+const kStates = [...kViews.map((view) => [view, () => opened(view)]), ["lab, fitted", fitted_lab], ["practice, solved", solved_practice], ["compound picker", picker_open]];
 
 let browser;
 before(async () => {
