@@ -45,15 +45,17 @@ for (const module of ["brevant-page-core", "brevant-page-core-lite"]) {
   writeFileSync(join(out, `${name}.mjs`), glue.code);
   cores[module] = `${name}.mjs`;
 }
-// A static file copied under a name carrying its content's hash; returns that name.
-function copy_named(from, name) {
-  const bytes = readFileSync(from);
+// A static file (or `bytes` made from it) copied under a name carrying its content's hash;
+// returns that name.
+function copy_named(from, name, bytes = readFileSync(from)) {
   const named = name.replace(/(\.[a-z]+)$/, `-${content_hash(bytes)}$1`);
   writeFileSync(join(out, named), bytes);
   return named;
 }
 const still = copy_named(join(here, "..", "Assets", "src", "vle-still.svg"), "vle-still.svg");
-const style = copy_named(join(here, "static", "style.css"), "style.css");
+// The stylesheet minified: the first diagram loads it.
+const css = await transform(readFileSync(join(here, "static", "style.css"), "utf8"), { loader: "css", minify: true, logLevel: "error" });
+const style = copy_named(null, "style.css", Buffer.from(css.code));
 // The compound library's table and its licence, fetched when the compound picker is first used.
 const compound_table = copy_named(join(here, "..", "thermo", "data", "compound-library.tsv"), "compound-library.tsv");
 const compound_licence = copy_named(join(here, "..", "thermo", "data", "ChemSep-LICENSE.txt"), "ChemSep-LICENSE.txt");

@@ -14,7 +14,6 @@ import { on_busy } from "./core_thread";
 import { current_second, open_mixture_bytes, opened_mixtures, system_choices } from "./mixtures";
 import { explain, present } from "./present";
 import { keep_settings, propose_settings } from "./proposal";
-import { figure_png, still_png } from "./png";
 import { keep_offline, load_part } from "./release";
 import { compound_picker, toggle_picker } from "./compound_control";
 import { carry_pressures, enter_view, fragment_of, parse_fragment, type LibraryPick, type PageState } from "./state";
@@ -356,7 +355,10 @@ function wire_downloads(): void {
     $("download-png").addEventListener("click", async () => {
         if (computed && !("refusal" in computed)) {
             const { still, caption } = computed.shown;
-            const png = still ? still_png(still, caption) : figure_png(figure.shown(), caption);
+            const shown = figure.shown(); // the figure of this moment, before the code arrives
+            // The print-size drawing is loaded the first time a PNG is asked for.
+            const { figure_png, still_png } = await import("./png");
+            const png = still ? still_png(still, caption) : figure_png(shown, caption);
             save_blob(await png, `brevant-${state.view}.png`);
         }
     });
