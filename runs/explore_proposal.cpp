@@ -11,8 +11,6 @@
 #include "ui/explore_page.hpp"
 #include "ui/selected_system.hpp"
 
-#include <stdexcept>
-
 namespace runs {
 
 namespace {
@@ -31,14 +29,12 @@ void Propose_Column() {
         return;
     }
     const double SysP = thermo::round_decimal(*context.pressure, 3);
-    thermo::ColumnProposal proposal;
-    try {
-        proposal = thermo::propose_column(
-            ui::selected_mixture(), thermo::det_sys_pressure(SysP, context.unit.toStdString()),
-            *entered);
-    } catch (const std::out_of_range&) {
+    const thermo::Mixture* mixture = ui::find_selected_mixture();
+    if (mixture == nullptr) {
         return; // the selectors name no system while the simulator page changes them
     }
+    const thermo::ColumnProposal proposal = thermo::propose_column(
+        *mixture, thermo::det_sys_pressure(SysP, context.unit.toStdString()), *entered);
     if (!proposal.changed) {
         return;
     }

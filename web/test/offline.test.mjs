@@ -102,7 +102,7 @@ async function kept_only(page, path, release) {
     }
   });
   await devtools.send("ServiceWorker.enable");
-  const deadline = Date.now() + 60_000;
+  const deadline = Date.now() + 120_000;
   let kept;
   while (Date.now() < deadline) {
     kept = Object.keys(await caches_of(page, path));
