@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "inputs/library_mixture_file.hpp"
 
+#include "inputs/json_writing.hpp"
 #include "inputs/mixture_fields.hpp"
 #include "inputs/utf8_text.hpp"
 #include "thermo/library_mixture.hpp"
@@ -17,18 +18,6 @@ namespace {
 // Library names run longer than hand-written ones ("Trans-1,4-dimethylcyclohexane (ChemSep)").
 constexpr std::size_t kMaxName = 80;
 
-std::string text(std::string_view value) {
-    return '"' + utf8::json_escaped(value) + '"';
-}
-
-std::string number(double v) {
-    return thermo::shortest_text(v);
-}
-
-std::string member(std::string_view key, const std::string& value) {
-    return '"' + std::string(key) + "\": " + value;
-}
-
 std::string groups_json(const thermo::GroupCounts& groups) {
     std::string out = "[";
     for (const auto& [id, count] : groups) {
@@ -41,64 +30,70 @@ std::string groups_json(const thermo::GroupCounts& groups) {
 std::string component_json(const thermo::Component& comp, const thermo::VaryingModelData& data,
                            std::size_t i, bool uniquac) {
     const thermo::VapourCorrelation& c = *comp.correlation;
-    std::string out = "    { " + member("name", text(comp.name)) + ",\n      " +
-                      member("vapour_pressure",
-                             "{ " + member("equation", std::to_string(c.equation)) + ", " +
-                                 member("A", number(c.A)) + ", " + member("B", number(c.B)) + ", " +
-                                 member("C", number(c.C)) + ", " + member("D", number(c.D)) + ", " +
-                                 member("E", number(c.E)) + ", " + member("Tmin", number(c.Tmin)) +
-                                 ", " + member("Tmax", number(c.Tmax)) + " }") +
-                      ",\n      " + member("molar_mass", number(comp.MW)) + ", " +
-                      member("density_25C", number(comp.density_25)) + ",\n      " +
-                      member("critical_temperature", number(comp.Tc)) + ", " +
-                      member("normal_boiling_point", number(comp.Tb));
+    std::string out =
+        "    { " + json_member("name", json_text(comp.name)) + ",\n      " +
+        json_member("vapour_pressure", "{ " + json_member("equation", std::to_string(c.equation)) +
+                                           ", " + json_member("A", json_number(c.A)) + ", " +
+                                           json_member("B", json_number(c.B)) + ", " +
+                                           json_member("C", json_number(c.C)) + ", " +
+                                           json_member("D", json_number(c.D)) + ", " +
+                                           json_member("E", json_number(c.E)) + ", " +
+                                           json_member("Tmin", json_number(c.Tmin)) + ", " +
+                                           json_member("Tmax", json_number(c.Tmax)) + " }") +
+        ",\n      " + json_member("molar_mass", json_number(comp.MW)) + ", " +
+        json_member("density_25C", json_number(comp.density_25)) + ",\n      " +
+        json_member("critical_temperature", json_number(comp.Tc)) + ", " +
+        json_member("normal_boiling_point", json_number(comp.Tb));
     if (comp.Tm) {
-        out += ", " + member("melting_point", number(*comp.Tm));
+        out += ", " + json_member("melting_point", json_number(*comp.Tm));
     }
     if (data.unifac) {
-        out += ",\n      " + member("groups", groups_json(data.groups[i]));
+        out += ",\n      " + json_member("groups", groups_json(data.groups[i]));
     }
     if (uniquac) {
-        out += ",\n      " + member("r", number(i == 0 ? data.r1 : data.r2)) + ", " +
-               member("q", number(i == 0 ? data.q1 : data.q2));
+        out += ",\n      " + json_member("r", json_number(i == 0 ? data.r1 : data.r2)) + ", " +
+               json_member("q", json_number(i == 0 ? data.q1 : data.q2));
     }
     return out + " }";
 }
 
 std::string model_json(const thermo::VaryingModel& model, const thermo::VaryingModelData& d) {
-    std::string out =
-        "{ " + member("name", text(model.key)) + ", " + member("title", text(model.title));
+    std::string out = "{ " + json_member("name", json_text(model.key)) + ", " +
+                      json_member("title", json_text(model.title));
     if (d.unifac) {
-        out += ",\n    " + member("subgroups", "[");
+        out += ",\n    " + json_member("subgroups", "[");
         bool first = true;
         for (const auto& [id, s] : d.table.subgroups) {
             out += std::string(first ? "\n      [" : ",\n      [") + std::to_string(id) + ", " +
-                   text(s.name) + ", " + std::to_string(s.main_group) + ", " + text(s.main_name) +
-                   ", " + number(s.R) + ", " + number(s.Q) + "]";
+                   json_text(s.name) + ", " + std::to_string(s.main_group) + ", " +
+                   json_text(s.main_name) + ", " + json_number(s.R) + ", " + json_number(s.Q) + "]";
             first = false;
         }
-        out += " ],\n    " + member("interactions", "[");
+        out += " ],\n    " + json_member("interactions", "[");
         first = true;
         for (const auto& [pair, p] : d.table.interactions) {
             out += std::string(first ? "\n      [" : ",\n      [") + std::to_string(pair.first) +
-                   ", " + std::to_string(pair.second) + ", " + number(p.a) + ", " + number(p.b) +
-                   ", " + number(p.c) + "]";
+                   ", " + std::to_string(pair.second) + ", " + json_number(p.a) + ", " +
+                   json_number(p.b) + ", " + json_number(p.c) + "]";
             first = false;
         }
         return out + " ] }";
     }
     switch (d.pair) {
     case thermo::PairModelKind::Wilson:
-        return out + ", " + member("a12", number(d.p12.a)) + ", " + member("b12", number(d.p12.b)) +
-               ", " + member("a21", number(d.p21.a)) + ", " + member("b21", number(d.p21.b)) + " }";
+        return out + ", " + json_member("a12", json_number(d.p12.a)) + ", " +
+               json_member("b12", json_number(d.p12.b)) + ", " +
+               json_member("a21", json_number(d.p21.a)) + ", " +
+               json_member("b21", json_number(d.p21.b)) + " }";
     case thermo::PairModelKind::Nrtl:
-        return out + ", " + member("b12", number(d.p12.b)) + ", " + member("b21", number(d.p21.b)) +
-               ", " + member("alpha", number(d.p12.alpha)) + " }";
+        return out + ", " + json_member("b12", json_number(d.p12.b)) + ", " +
+               json_member("b21", json_number(d.p21.b)) + ", " +
+               json_member("alpha", json_number(d.p12.alpha)) + " }";
     case thermo::PairModelKind::Uniquac:
         break;
     }
-    return out + ", " + member("b12", number(d.p12.b)) + ", " + member("b21", number(d.p21.b)) +
-           " }";
+    return out + ", " + json_member("b12", json_number(d.p12.b)) + ", " +
+           json_member("b21", json_number(d.p21.b)) + " }";
 }
 
 struct ReadComponent {
@@ -266,12 +261,13 @@ std::string write_library_mixture_json(const thermo::Mixture& mixture, const std
     const thermo::VaryingModel& model = *mixture.model.varying;
     const thermo::VaryingModelData data = model.data();
     const bool uniquac = !data.unifac && data.pair == thermo::PairModelKind::Uniquac;
-    return "{ " + member("format", "\"brevant-mixture\"") + ", " + member("version", "2") +
-           ",\n  " + member("name", text(mixture.name)) + ",\n  " + member("components", "[\n") +
+    return "{ " + json_member("format", "\"brevant-mixture\"") + ", " +
+           json_member("version", "2") + ",\n  " + json_member("name", json_text(mixture.name)) +
+           ",\n  " + json_member("components", "[\n") +
            component_json(mixture.mvc, data, 0, uniquac) + ",\n" +
            component_json(mixture.lvc, data, 1, uniquac) + " ],\n  " +
-           member("model", model_json(model, data)) + ",\n  " + member("source", text(source)) +
-           " }\n";
+           json_member("model", model_json(model, data)) + ",\n  " +
+           json_member("source", json_text(source)) + " }\n";
 }
 
 } // namespace inputs
