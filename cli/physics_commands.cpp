@@ -159,6 +159,7 @@ int azeotrope_command(const std::vector<std::string>& args, std::ostream& out, s
                                    ", \"model\": " + model_json(system.mixture.model);
     thermo::ResultTable table = azeotrope_table(unit, MVC);
     std::vector<thermo::RangeCrossing> crossings;
+    std::vector<std::string> sentences; // a sweep's, in words
     double mmHg_per_unit = 1;
     std::ostringstream json;
     double coldest = std::numeric_limits<double>::infinity();
@@ -200,12 +201,16 @@ int azeotrope_command(const std::vector<std::string>& args, std::ostream& out, s
                               ", \"azeotropes\": " + azeotropes_json(azeotropes) + "}");
         }
         crossings = thermo::range_crossings(sweep);
+        sentences =
+            thermo::sweep_sentences(system.name, range.from, range.to, unit, sweep, mmHg_per_unit);
         json << named << ", \"unit\": " << json_string(unit) << components
              << ", \"sweep\": " << json_array(entries, [](const std::string& e) { return e; })
              << ", \"boundaries\": "
-             << json_array(crossings, [&](const thermo::RangeCrossing& crossing) {
-                    return crossing_json(crossing, unit, mmHg_per_unit);
-                });
+             << json_array(crossings,
+                           [&](const thermo::RangeCrossing& crossing) {
+                               return crossing_json(crossing, unit, mmHg_per_unit);
+                           })
+             << ", \"sentences\": " << json_array(sentences, json_string);
     }
     const std::vector<std::string> warnings =
         warnings_of(thermo::melting_warning(system.mixture, coldest, "this azeotrope"));
@@ -220,8 +225,8 @@ int azeotrope_command(const std::vector<std::string>& args, std::ostream& out, s
         return 0;
     }
     out << thermo::render_text(table);
-    for (const thermo::RangeCrossing& crossing : crossings) {
-        out << thermo::crossing_sentence(crossing, unit, mmHg_per_unit) << '\n';
+    for (const std::string& sentence : sentences) {
+        out << sentence << '\n';
     }
     return 0;
 }

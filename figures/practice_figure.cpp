@@ -6,6 +6,7 @@
 #include "figures/explore_figure.hpp"
 #include "figures/figure_style.hpp"
 #include "thermo/numbers.hpp"
+#include "thermo/practice_figure_steps.hpp"
 
 #include <QSet>
 #include <algorithm>
@@ -41,43 +42,41 @@ void mark(QCPAxisRect* rect, double x, double y) {
               kConstructionName);
 }
 
-double floor_of(QCPAxisRect* rect) {
-    return rect->axis(QCPAxis::atLeft)->range().lower;
+// The core's construction strokes shown at `steps`, each on its panel; the column's own curves
+// are drawn by its figure, so only the construction's are drawn here.
+void draw_construction(const thermo::PracticeProblem& p, std::size_t steps, QCPAxisRect* xy,
+                       QCPAxisRect* phases) {
+    for (const thermo::PracticeStroke& stroke : thermo::practice_strokes(p)) {
+        if (stroke.name != thermo::kConstructionStroke || !thermo::shown_at(stroke, steps)) {
+            continue;
+        }
+        QCPAxisRect* rect = stroke.on_xy ? xy : phases;
+        const double floor = rect->axis(QCPAxis::atLeft)->range().lower;
+        QVector<double> xs;
+        QVector<double> ys;
+        for (const thermo::PracticeXY& point : stroke.at) {
+            xs << point.x;
+            ys << (point.y == thermo::kPracticeFloor ? floor : point.y);
+        }
+        if (stroke.points) {
+            for (qsizetype i = 0; i < xs.size(); ++i) {
+                mark(rect, xs[i], ys[i]);
+            }
+        } else {
+            line(rect, xs, ys);
+        }
+    }
 }
 
-// Up from the composition axis at `from` to the level, across to `to`, and down again: a point
-// read off a T-x-y or P-x-y diagram, as far as `steps` go.
-void read_across(QCPAxisRect* rect, double from, double level, double to, std::size_t steps) {
-    const double bottom = floor_of(rect);
-    if (steps >= 1) {
-        line(rect, {from, from}, {bottom, level});
-        mark(rect, from, level);
-    }
-    if (steps >= 2) {
-        line(rect, {from, to, to}, {level, level, bottom});
-        mark(rect, to, level);
-    }
-}
-
-// Shows only the column's curves the student has reached: the q-line first, then the
-// rectifying line, the stripping line, and the stages last.
-void column_steps(QCustomPlot* plot, QCPAxisRect* rect, const thermo::PracticeProblem& p,
-                  std::size_t steps) {
-    const thermo::ColumnResult& column = *p.construction.column;
+// Shows only the column's curves the student has reached, as the core's strokes say.
+void column_steps(QCustomPlot* plot, const thermo::PracticeProblem& p, std::size_t steps) {
     QSet<QString> hidden;
-    if (steps < 1) {
-        hidden << "q-Line";
+    for (const thermo::PracticeStroke& stroke : thermo::practice_strokes(p)) {
+        if (stroke.name != thermo::kConstructionStroke && !thermo::shown_at(stroke, steps)) {
+            hidden << text(stroke.name);
+        }
     }
-    if (steps < 3) {
-        hidden << "Rectifying Line";
-    }
-    if (steps < 4) {
-        hidden << "Stripping Line";
-    }
-    if (steps < 6) {
-        hidden << "Theoretical Stages"
-               << "Feed Stage"
-               << "Reboiler";
+    if (hidden.contains("Theoretical Stages")) {
         for (int i = 0; i < plot->itemCount(); ++i) {
             plot->item(i)->setVisible(false); // the stage numbers
         }
@@ -89,16 +88,7 @@ void column_steps(QCustomPlot* plot, QCPAxisRect* rect, const thermo::PracticePr
             curve->removeFromLegend();
         }
     }
-    const double xD = column.lines.xD;
-    if (steps >= 2) {
-        // The pinch line at Rmin, out to where it meets the y axis at xD / (Rmin + 1).
-        line(rect, {xD, 0}, {xD, xD / (column.Rmin + 1)});
-    }
-    if (steps == 5 && !column.stages.empty()) {
-        const thermo::Stage& first = column.stages.front();
-        const double below = column.stages.size() > 1 ? column.stages[1].y : first.x;
-        line(rect, {xD, first.x, first.x}, {xD, first.y, below});
-    }
+    draw_construction(p, steps, plot->axisRect(0), plot->axisRect(0));
 }
 
 QCustomPlot* column_practice(const PracticeFigureData& data, std::size_t steps) {
@@ -117,7 +107,7 @@ QCustomPlot* column_practice(const PracticeFigureData& data, std::size_t steps) 
                                   column,
                                   result};
     QCustomPlot* plot = column_figure(figure);
-    column_steps(plot, plot->axisRect(0), p, steps);
+    column_steps(plot, p, steps);
     return plot;
 }
 
@@ -127,11 +117,7 @@ QCustomPlot* pxy_practice(const PracticeFigureData& data, std::size_t steps) {
                                       text(thermo::title_text(p.construction.T)) + " °C",
                                       text(p.unit), data.isothermal};
     QCustomPlot* plot = isothermal_figure(figure, false);
-    const thermo::PracticeConstruction& c = p.construction;
-    read_across(plot->axisRect(0), c.x, c.P, c.y, steps);
-    if (steps >= 2) {
-        mark(plot->axisRect(1), c.x, c.y);
-    }
+    draw_construction(p, steps, plot->axisRect(1), plot->axisRect(0));
     return plot;
 }
 
@@ -142,44 +128,7 @@ QCustomPlot* txy_practice(const PracticeFigureData& data, std::size_t steps) {
     QCustomPlot* plot = blank_figure(nullptr);
     QCPAxisRect* xy = draw_xy_panel(plot, figure, {0, 0});
     QCPAxisRect* txy = draw_txy_panel(plot, figure, {2, 0});
-    const thermo::PracticeConstruction& c = p.construction;
-    switch (p.kind) {
-    case thermo::PracticeKind::DewPoint:
-        read_across(txy, c.y, c.T, c.x, steps);
-        break;
-    case thermo::PracticeKind::Flash:
-        if (steps >= 1) {
-            const double z = given(p, "feed");
-            line(txy, {c.x, c.y}, {c.T, c.T});
-            line(txy, {z, z}, {floor_of(txy), c.T});
-        }
-        if (steps >= 2) {
-            line(txy, {c.x, c.x}, {c.T, floor_of(txy)});
-            line(txy, {c.y, c.y}, {c.T, floor_of(txy)});
-            mark(txy, c.x, c.T);
-            mark(txy, c.y, c.T);
-        }
-        break;
-    case thermo::PracticeKind::Azeotrope:
-        if (p.answers.front().value != 0) {
-            if (steps >= 1) {
-                mark(xy, c.x, c.x);
-            }
-            if (steps >= 2) {
-                mark(txy, c.x, c.T);
-            }
-        }
-        break;
-    case thermo::PracticeKind::Volatility:
-        read_across(txy, c.x, c.T, c.y, steps >= 1 ? 2 : 0);
-        break;
-    default:
-        read_across(txy, c.x, c.T, c.y, steps);
-        break;
-    }
-    if (p.kind != thermo::PracticeKind::Azeotrope && steps >= 2) {
-        mark(xy, c.x, c.y);
-    }
+    draw_construction(p, steps, xy, txy);
     return plot;
 }
 

@@ -4,8 +4,7 @@
 
 #include "figures/diagram_figure.hpp"
 #include "results/results_workbook.hpp"
-#include "thermo/model_values.hpp"
-#include "thermo/numbers.hpp"
+#include "thermo/diagram_block.hpp"
 
 namespace results {
 
@@ -35,24 +34,10 @@ figures::FigureData figure_data(const DiagramRecord& record) {
 }
 
 thermo::ResultTable run_info_table(const DiagramRecord& record) {
-    thermo::ResultTable table;
-    table.headers = {"Run & Input Info"};
-    table.row_labels = {"Run #",
-                        "Runtime (s)",
-                        "System Type",
-                        "Binary System",
-                        "MVC",
-                        "LVC",
-                        "Pressure (" + record.PUnit.toStdString() + ")"};
-    table.rows = {{static_cast<double>(record.run_number)},
-                  {thermo::round_scaled(record.time_int, 3)},
-                  {record.Sys_Type.toStdString()},
-                  {record.Binary_Sys.toStdString()},
-                  {record.MVC.toStdString()},
-                  {record.LVC.toStdString()},
-                  {record.SysP}};
-    thermo::add_model_rows(table, record.model);
-    return table;
+    return thermo::diagram_info_table(
+        {record.run_number, record.time_int, record.Sys_Type.toStdString(),
+         record.Binary_Sys.toStdString(), record.MVC.toStdString(), record.LVC.toStdString(),
+         record.SysP, record.PUnit.toStdString(), record.model});
 }
 
 thermo::ResultTable point_table(const DiagramRecord& record) {

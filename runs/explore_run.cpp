@@ -338,19 +338,12 @@ void draw_azeotropes() {
     }
     figures::AzeotropeFigureData data{c.key, c.MVC, c.unit,
                                       from,  to,    curve_points(sweep, *c.mixture, per_unit)};
-    const QString range = number_text(from) + " and " + number_text(to) + " " + c.unit;
-    QString message;
-    if (data.points.empty()) {
-        message = "No Azeotrope of " + c.key + " Between " + range;
-    } else if (!sweep.boundaries.empty()) {
-        QStringList crossings;
-        for (const thermo::RangeCrossing& crossing : thermo::range_crossings(sweep)) {
-            crossings << text(thermo::crossing_sentence(crossing, c.unit.toStdString(), per_unit));
-        }
-        message = "Azeotrope Between " + range + "\n" + crossings.join("\n");
-    } else {
-        message = "Azeotrope at Every Pressure Between " + range;
+    QStringList sentences;
+    for (const std::string& sentence : thermo::sweep_sentences(
+             c.key.toStdString(), from, to, c.unit.toStdString(), sweep, per_unit)) {
+        sentences << text(sentence);
     }
+    QString message = sentences.join("\n");
     page->set_figure(view, on_screen(figures::azeotrope_figure(data, false)));
     double coldest = std::numeric_limits<double>::infinity();
     for (const figures::AzeotropeAtPressure& point : data.points) {

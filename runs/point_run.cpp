@@ -9,6 +9,7 @@
 #include "thermo/component_data.hpp"
 #include "thermo/conversions.hpp"
 #include "thermo/numbers.hpp"
+#include "thermo/still_overlay.hpp"
 #include "ui/diagram_canvas.hpp"
 #include "ui/dropdown.hpp"
 #include "ui/number_input.hpp"
@@ -27,10 +28,6 @@ namespace {
 
 const QColor kBlue(0, 0, 255);
 const QColor kPurple(160, 32, 240);
-
-QString fixed(double value, int decimals) {
-    return QString::fromStdString(thermo::fixed_text(value, decimals));
-}
 
 QString q(const std::string& text) {
     return QString::fromStdString(text);
@@ -135,24 +132,12 @@ void run_point(const PreparedRun& run) {
 } // namespace
 
 std::vector<OverlayItem> overlay_items(const PointRecord& record) {
-    const thermo::PointInputs& in = record.inputs;
-    const QString MVC = q(in.MVC);
-    const QString short_label = q(thermo::fraction_type_dict.at(in.composition_type));
-    return {
-        {54, 40, "Blue: Input", "blue", false, "Inp"},
-        {65, 55, "Purple: Output", "purple", true, "Outp"},
-        {205, 145, "Boil. Point: " + fixed(record.result.Tb, 1) + " °C", "purple", true, "Tb"},
-        {315, 8, "(MVC: " + MVC + ", LVC: " + record.LVC + ")", "purple", false, "VC"},
-        {390, 255, "Initial Comp.", "blue", false, "IntComp"},
-        {390, 270, "(" + q(in.second_component) + ")", "blue", false, "Comp2"},
-        {390, 286, fixed(in.composition, 2) + " " + short_label, "blue", false, "Comp2"},
-        {490, 47, "Pressure:", "blue", false, "P"},
-        {490, 65, fixed(in.pressure, 1) + " (" + q(in.unit) + ")", "blue", false, "P"},
-        {380, 450, "Cond. Mol. Frac: " + fixed(record.result.y, 3) + " (" + MVC + ")", "purple",
-         true, "CondMF"},
-        {270, 580, "Still. Liq. Mol. Frac:", "purple", true, "StillMF"},
-        {270, 595, fixed(record.result.x, 3) + " (" + MVC + ")", "purple", true, "StillMF"},
-    };
+    std::vector<OverlayItem> items;
+    for (const thermo::StillOverlayItem& item :
+         thermo::still_overlay(record.inputs, record.result, record.LVC.toStdString())) {
+        items.push_back({item.x, item.y, q(item.text), q(item.colour), item.italic, q(item.tag)});
+    }
+    return items;
 }
 
 void draw_overlay(const PointRecord& record) {

@@ -70,4 +70,22 @@ std::string crossing_sentence(const RangeCrossing& crossing, const std::string& 
            message_number(crossing.pressure / mmHg_per_unit) + " " + unit;
 }
 
+std::vector<std::string> sweep_sentences(const std::string& system, double from, double to,
+                                         const std::string& unit, const AzeotropeSweep& sweep,
+                                         double mmHg_per_unit) {
+    const std::string range = message_number(from) + " and " + message_number(to) + " " + unit;
+    const auto has_one = [](const std::vector<Azeotrope>& found) { return !found.empty(); };
+    if (std::none_of(sweep.found.begin(), sweep.found.end(), has_one)) {
+        return {"No Azeotrope of " + system + " Between " + range};
+    }
+    if (sweep.boundaries.empty()) {
+        return {"Azeotrope at Every Pressure Between " + range};
+    }
+    std::vector<std::string> sentences{"Azeotrope Between " + range};
+    for (const RangeCrossing& crossing : range_crossings(sweep)) {
+        sentences.push_back(crossing_sentence(crossing, unit, mmHg_per_unit));
+    }
+    return sentences;
+}
+
 } // namespace thermo

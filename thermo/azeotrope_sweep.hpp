@@ -44,4 +44,12 @@ std::string crossing_verb(const RangeCrossing& crossing);
 std::string crossing_sentence(const RangeCrossing& crossing, const std::string& unit,
                               double mmHg_per_unit);
 
+// The sweep in words, the same on every front end: a headline, then each crossing's sentence.
+// "No Azeotrope of KEY Between 20 and 120 kPa" when no pressure has one, "Azeotrope at Every
+// Pressure Between ..." when all have, otherwise "Azeotrope Between ..." and the crossings.
+// `from` and `to` as entered, in `unit`.
+std::vector<std::string> sweep_sentences(const std::string& system, double from, double to,
+                                         const std::string& unit, const AzeotropeSweep& sweep,
+                                         double mmHg_per_unit);
+
 } // namespace thermo

@@ -9,6 +9,7 @@
 #include "cli/physics_commands.hpp"
 #include "cli/system_option.hpp"
 #include "thermo/conversions.hpp"
+#include "thermo/diagram_block.hpp"
 #include "thermo/explore_tables.hpp"
 #include "thermo/model_values.hpp"
 #include "thermo/numbers.hpp"
@@ -85,6 +86,36 @@ std::string block_model_values(const std::vector<std::string>& args) {
         values = nlohmann::json::array();
     }
     return values.dump();
+}
+
+std::string diagram_block(const std::vector<std::string>& args, double runtime_s) {
+    try {
+        const auto options =
+            cli::parse_options(args, {"system", "mixture", "pressure", "unit", "points", "format"});
+        const cli::ChosenSystem system = cli::chosen_system(options);
+        // The pressure as the diagram command takes it: as entered, at 3 decimals.
+        const double SysP =
+            thermo::round_decimal(cli::positive_pressure(cli::require(options, "pressure")), 3);
+        const std::string unit = value_of(options, "unit", "mmHg");
+        const int N = options.contains("points") ? cli::point_count(options.at("points")) : 50;
+        const thermo::DiagramResult result =
+            thermo::compute_diagram(system.mixture, thermo::det_sys_pressure(SysP, unit), N);
+        if (!result.trusted) {
+            return "";
+        }
+        const std::string& MVC = system.mixture.mvc.name;
+        const std::string& LVC = system.mixture.lvc.name;
+        const thermo::ResultTable info = thermo::diagram_info_table(
+            {1, runtime_s, system.type, system.name, MVC, LVC, SysP, unit,
+             system.own ? std::optional(system.mixture.model) : std::nullopt});
+        return nlohmann::json{
+            {"sheet", "VLE_PLot"},
+            {"info", table_json(info)},
+            {"table", table_json(thermo::diagram_point_table(result.points, MVC, LVC))}}
+            .dump();
+    } catch (const std::exception&) {
+        return "";
+    }
 }
 
 std::string explore_block(const std::vector<std::string>& command) {

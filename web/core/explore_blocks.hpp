@@ -11,6 +11,11 @@
 // no block (the azeotrope at one pressure).
 std::string explore_block(const std::vector<std::string>& command);
 
+// The diagram's saved block for the diagram command's options, as the desktop's run saves it
+// (thermo::diagram_info_table, then the points), run 1 taking `runtime_s` seconds: JSON as
+// explore_block's, with the sheet "VLE_PLot"; "" for options the command refuses.
+std::string diagram_block(const std::vector<std::string>& args, double runtime_s);
+
 // What the desktop's diagram and point blocks record of an opened mixture's model, for a view's
 // options (without the command's name): [[label, value], ...] as JSON; [] for a built-in system
 // or options the core refuses.

@@ -15,11 +15,13 @@
 #include "thermo/isothermal.hpp"
 #include "thermo/numbers.hpp"
 #include "thermo/practice.hpp"
+#include "thermo/practice_figure_steps.hpp"
 #include "thermo/practice_log.hpp"
 #include "thermo/vle_tables.hpp"
 
 #include <cmath>
 #include <emscripten/bind.h>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -156,6 +158,26 @@ json construction_of(const thermo::PracticeProblem& p) {
     return out;
 }
 
+// The construction's strokes (thermo::practice_strokes) as the figure draws them at each hint
+// step: "at" as [x, y] pairs, y null for the bottom of the axis; "last_step" null for the end.
+json strokes_of(const thermo::PracticeProblem& p) {
+    json strokes = json::array();
+    for (const thermo::PracticeStroke& stroke : thermo::practice_strokes(p)) {
+        json at = json::array();
+        for (const thermo::PracticeXY& point : stroke.at) {
+            at.push_back({point.x, point.y == thermo::kPracticeFloor ? json() : json(point.y)});
+        }
+        const bool to_the_end = stroke.last_step == std::numeric_limits<std::size_t>::max();
+        strokes.push_back({{"name", stroke.name},
+                           {"on_xy", stroke.on_xy},
+                           {"points", stroke.points},
+                           {"at", at},
+                           {"first_step", stroke.first_step},
+                           {"last_step", to_the_end ? json() : json(stroke.last_step)}});
+    }
+    return strokes;
+}
+
 // What the view shows of a problem, as JSON (`given`: the given values in the core's order, as
 // the log records them); "" when the options are refused (the page runs
 // `practice ... --format json` first, which gives the refusal its sentence).
@@ -198,6 +220,7 @@ std::string practice_view(const std::vector<std::string>& args) {
                      {"hints", p.construction.hints},
                      {"solution", solution},
                      {"construction", construction_of(p)},
+                     {"strokes", strokes_of(p)},
                      {"curve", curve_of(c)},
                      {"pressure_text", thermo::title_text(p.construction.P)},
                      {"temperature_text", thermo::title_text(p.construction.T)}};

@@ -5,7 +5,7 @@
 // each titled in its corner cell) with bold headings and rows labelled by their numbers. The
 // values come from the core.
 
-import { explore_block } from "./core";
+import { diagram_block, explore_block, use_full_core } from "./core";
 import type { WorkbookBlock, WorkbookCell } from "./results";
 
 export interface CoreTable {
@@ -52,10 +52,20 @@ export function block_cells(info: CoreTable, tables: TitledTable[]): WorkbookCel
 // An Explore view's block for the same command line, as the core computes it; none when the
 // core has no block for it (a refusal, the azeotrope at one pressure).
 export function explore_workbook(args: string[]): WorkbookBlock | undefined {
-    const text = explore_block(args);
+    return workbook_of(explore_block(args));
+}
+
+function workbook_of(text: string): WorkbookBlock | undefined {
     if (text === "") {
         return undefined;
     }
     const block = JSON.parse(text) as { sheet: string; info: CoreTable; table: CoreTable };
     return { sheet: block.sheet, cells: block_cells(block.info, [{ ...block.table, title: "" }]) };
+}
+
+// The diagram's block as the desktop's run saves it, computed by the core (its full module,
+// loaded when first asked for) for the diagram command's options and the page's runtime.
+export async function diagram_workbook(args: string[], runtime_s: number): Promise<WorkbookBlock | undefined> {
+    await use_full_core();
+    return workbook_of(diagram_block(args, runtime_s));
 }

@@ -3,19 +3,20 @@
 // A view's command run in the core, and its answer turned into what the view shows: a result,
 // or the core's refusal (then nothing is drawn).
 
-import { explore_workbook } from "./blocks";
+import { diagram_workbook, explore_workbook } from "./blocks";
 import { command_args } from "./commands";
 import { view_spec } from "./fields";
 import { with_comparison, with_held_axes } from "./compare";
-import { block_model_values, dew_line, point_values, refusal_text, run_command, type Outcome } from "./core";
+import { block_model_values, dew_line, point_still, refusal_text, run_command, type Outcome } from "./core";
 import { off_thread } from "./core_thread";
-import { mixture_of, system_type_of } from "./mixtures";
+import { mixture_of } from "./mixtures";
 import { with_raoult } from "./raoult";
-import type { CoreJson, Shown } from "./results";
+import type { CoreJson, Shown, StillView } from "./results";
 import type { PageState } from "./state";
 import { azeotrope_shown, diagram_shown, pxy_shown, type DewLine } from "./view_diagrams";
 import { dew_shown } from "./view_dew";
-import { column_shown, point_shown } from "./view_point_column";
+import { column_shown } from "./view_column";
+import { point_shown } from "./view_point";
 
 // `idle`: what a view shows before it has a command to run (the lab view before Fit).
 export type Computed = { shown: Shown; idle?: boolean } | { refusal: string; code: number };
@@ -61,11 +62,13 @@ function dew_of(args: string[]): DewLine | undefined {
 function shown_of(state: PageState, json: CoreJson, runtime_s: number, args: string[]): Computed {
     switch (state.view) {
         case "diagram":
-            return { shown: diagram_shown(json, runtime_s, system_type_of(state), () => block_model_values(args.slice(1)), dew_of(args)) };
+            return { shown: diagram_shown(json, () => diagram_workbook(args.slice(1), runtime_s), dew_of(args)) };
         case "dew":
             return { shown: dew_shown(json) };
-        case "point":
-            return { shown: point_shown(json, point_values(args.slice(1)), state.options.get("unit") ?? "mmHg", () => block_model_values(args.slice(1))) };
+        case "point": {
+            const still = point_still(args.slice(1));
+            return { shown: point_shown(json, still ? (JSON.parse(still) as StillView) : undefined, () => block_model_values(args.slice(1))) };
+        }
         case "pxy":
             return { shown: pxy_shown(json, dew_of(args)) };
         case "azeotrope":

@@ -9,19 +9,6 @@ export interface Outcome {
     err: string;
 }
 
-export interface PointValues {
-    ok: boolean;
-    Tb: string;
-    x: string;
-    y: string;
-    composition: string;
-    pressure: string;
-    type_label: string;
-    mvc: string;
-    lvc: string;
-    second: string;
-}
-
 // The names of the core's two modules in this release (web/build.mjs).
 declare const BREVANT_CORE_FULL: string;
 declare const BREVANT_CORE_LITE: string;
@@ -35,11 +22,12 @@ interface StringList {
 export interface CoreModule {
     StringList: new () => StringList;
     runCommand(args: StringList): Outcome;
-    pointValues(args: StringList): PointValues;
     mmHgPerUnit(unit: string): number;
     dewLine(args: StringList): string;
     // The full module's only (needs_full_core):
     exploreBlock?(args: StringList): string;
+    pointStill?(args: StringList): string;
+    diagramBlock?(args: StringList, runtime_s: number): string;
     blockModelValues?(args: StringList): string;
     raoultCurves?(args: StringList): string;
     columnProposal?(args: StringList): string;
@@ -89,10 +77,11 @@ export async function load_core(): Promise<void> {
     core = await instantiate(new URL(BREVANT_CORE_LITE, document.baseURI).href);
 }
 
-// The views that need more than the commands on the built-in systems: the lab view, and the
-// Explore views (their saved blocks, Raoult overlay and proposed settings).
+// The views that need more than the commands on the built-in systems: the lab view, the
+// Explore views (their saved blocks, Raoult overlay and proposed settings) and the point view
+// (its still picture).
 export function needs_full_core(view: string): boolean {
-    return ["lab", "mccabe-thiele", "pxy", "azeotrope", "practice"].includes(view);
+    return ["lab", "mccabe-thiele", "pxy", "azeotrope", "practice", "point"].includes(view);
 }
 
 // Mixture files, lab data and the Explore views' extras need the full module; it takes over
@@ -132,8 +121,10 @@ export function run_command(args: string[]): Outcome {
     return with_list(args, (list) => loaded().runCommand(list));
 }
 
-export function point_values(args: string[]): PointValues {
-    return with_list(args, (list) => loaded().pointValues(list));
+// The point's texts on the still picture and its caption, as the core writes them for the
+// desktop (cli/point_still.hpp), or "" when `point` refuses these options.
+export function point_still(args: string[]): string {
+    return with_list(args, (list) => loaded().pointStill?.(list) ?? "");
 }
 
 // The ideal-solution curves for an Explore view's command line as JSON (see
@@ -167,6 +158,11 @@ export function block_model_values(args: string[]): [string, string | number][] 
 // An Explore view's saved block as JSON (see web/core/explore_blocks.hpp), or "".
 export function explore_block(args: string[]): string {
     return with_list(args, (list) => loaded().exploreBlock?.(list) ?? "");
+}
+
+// The diagram's saved block as JSON, as explore_block's (see web/core/explore_blocks.hpp), or "".
+export function diagram_block(args: string[], runtime_s: number): string {
+    return with_list(args, (list) => loaded().diagramBlock?.(list, runtime_s) ?? "");
 }
 
 // The lab view's tables, verdicts and residuals (JSON), for options the lab command accepts;

@@ -364,7 +364,7 @@ function wire_downloads(): void {
     });
     $("download-workbook").addEventListener("click", async () => {
         const workbook = computed && !("refusal" in computed) ? computed.shown.workbook : undefined;
-        const block = typeof workbook === "function" ? workbook() : workbook;
+        const block = typeof workbook === "function" ? await workbook() : workbook;
         if (block) {
             await save_workbook(block, `brevant-${state.view}.xlsx`);
         }

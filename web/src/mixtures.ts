@@ -96,10 +96,3 @@ export function current_second(state: PageState): string {
     }
     return key === `${system.mvc}-${system.lvc}` ? system.lvc : system.mvc;
 }
-
-export function system_type_of(state: PageState): string {
-    if (mixture_of(state)) {
-        return "Own Mixture";
-    }
-    return systems().find((s) => s.key === state.options.get("system"))?.type ?? "";
-}

@@ -13,7 +13,7 @@ export interface Shown {
     table?: { headers: string[]; rows: (string | number)[][]; marked?: number[]; collapsed?: boolean };
     still?: StillTexts; // the point view's texts on the still picture
     warnings: string[];
-    workbook?: WorkbookBlock | (() => WorkbookBlock | undefined); // a function: made when asked for
+    workbook?: WorkbookBlock | (() => WorkbookBlock | undefined | Promise<WorkbookBlock | undefined>); // a function: made when asked for
 }
 
 export interface StillItem {
@@ -24,6 +24,11 @@ export interface StillItem {
     italic: boolean;
 }
 export type StillTexts = StillItem[];
+// The core's still picture of a point (cli/point_still.hpp): its texts and a two-line caption.
+export interface StillView {
+    items: StillItem[];
+    caption: string[];
+}
 
 // One sheet's cells as the desktop writes its block: [row, column] from 0, text or number,
 // header cells bold.
@@ -56,6 +61,7 @@ export interface CoreJson {
     azeotropes?: { x: number; T: number; P?: number; kind: string; sentence?: string }[];
     sweep?: { pressure: number; azeotropes: { x: number; T: number; kind: string }[] }[];
     boundaries?: { pressure: number; azeotrope: string; sentence: string }[];
+    sentences?: string[]; // a sweep's headline and crossings, as brevant-cli prints them
     steps?: { stage: number; x: number; y: number; T: number }[];
     warnings?: string[];
     [key: string]: unknown;

@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 // The diagram, P-x-y and azeotrope views: the core's JSON laid out as panels and tables.
 
-import { block_cells } from "./blocks";
 import type { Panel, Series } from "./charts";
-import { kColours, type CoreJson, type ModelValues, type Shown, type WorkbookCell } from "./results";
+import { kColours, type CoreJson, type Shown, type WorkbookBlock } from "./results";
 
 const diagonal = { label: "y = x", points: [{ x: 0, y: 0 }, { x: 1, y: 1 }], colour: kColours.diagonal, line: true, dashed: true };
 
@@ -57,7 +56,8 @@ function numbers_of(json: CoreJson): Shown["table"] {
     return { headers: json.headers ?? [], rows: json.rows ?? [], collapsed: true };
 }
 
-export function diagram_shown(json: CoreJson, runtime_s: number, system_type: string, model: ModelValues, dew?: DewLine): Shown {
+// `workbook`: the desktop's block of this diagram, from the core when asked for.
+export function diagram_shown(json: CoreJson, workbook: () => Promise<WorkbookBlock | undefined>, dew?: DewLine): Shown {
     const [x, y, T] = [column(json, 0), column(json, 1), column(json, 2)];
     const condition = `${json.pressure} ${json.unit}`;
     const marks = (json.azeotropes ?? []).map((a) => ({ x: a.x, y: a.x }));
@@ -83,27 +83,8 @@ export function diagram_shown(json: CoreJson, runtime_s: number, system_type: st
         summary: [title, ...words],
         warnings: json.warnings ?? [],
         table: numbers_of(json),
-        workbook: () => ({ sheet: "VLE_PLot", cells: diagram_cells(json, runtime_s, system_type, model()) }),
+        workbook,
     };
-}
-
-// The desktop's first diagram block: the run's inputs beside their labels, then the table.
-function diagram_cells(json: CoreJson, runtime_s: number, system_type: string, model: [string, string | number][]): WorkbookCell[] {
-    const info: [string, string | number][] = [
-        ["Run #", 1],
-        ["Runtime (s)", Math.round(runtime_s * 1000) / 1000],
-        ["System Type", system_type],
-        ["Binary System", json.system],
-        ["MVC", json.MVC],
-        ["LVC", json.LVC],
-        [`Pressure (${json.unit})`, json.pressure ?? 0],
-        ...model,
-    ];
-    const rows = json.rows ?? [];
-    return block_cells(
-        { headers: ["Run & Input Info"], labels: info.map(([label]) => label), rows: info.map(([, value]) => [value]) },
-        [{ title: "", headers: json.headers ?? [], labels: rows.map((_, i) => String(i + 1)), rows }],
-    );
 }
 
 export function pxy_shown(json: CoreJson, dew?: DewLine): Shown {
@@ -163,16 +144,13 @@ export function azeotrope_shown(json: CoreJson): Shown {
         y_label,
         series: [{ label: y_label, points: found.map((a) => ({ x: a.P, y: pick(a) })), colour, line: true, radius: 3 }],
     });
-    const first = json.sweep[0]?.pressure;
-    const last = json.sweep[json.sweep.length - 1]?.pressure;
-    // Where the azeotrope enters or leaves the composition range, in the core's words.
-    const boundaries = (json.boundaries ?? []).map((b) => b.sentence);
+    // The sweep in the core's words: its headline, then where the azeotrope enters or leaves the
+    // composition range.
+    const words = json.sentences ?? [];
     if (found.length === 0) {
         // Nothing to draw: empty axes would only look like a fault.
-        const none = [`${json.system} has no azeotrope at any of the ${json.sweep.length} pressures from ${first} to ${last} ${json.unit}.`];
-        return { panels: [], caption: none, summary: none, warnings: json.warnings ?? [], table: azeotrope_table(json) };
+        return { panels: [], caption: words, summary: words, warnings: json.warnings ?? [], table: azeotrope_table(json) };
     }
-    const words = [`${json.system}: azeotrope from ${first} to ${last} ${json.unit}, ${found.length} of ${json.sweep.length} pressures have one`, ...boundaries];
     // A saved picture has no table: it names the rows without an azeotrope under the figure.
     const without = json.sweep.filter((step) => step.azeotropes.length === 0).map((step) => step.pressure);
     const caption = without.length ? [...words, `Without an azeotrope, ${json.headers?.[0] ?? P_label}: ${without.join(", ")}`] : words;

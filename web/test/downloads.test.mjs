@@ -145,6 +145,17 @@ test("an opened mixture's model stands in the diagram's workbook block as on the
   await page.context().close();
 });
 
+test("a built-in system's diagram block is the desktop's, its system type and all", async () => {
+  const page = await browser.page("#view=diagram&system=Hexane-Ethanol&pressure=101.325&unit=kPa&points=6");
+  const { cells } = read_back(await download(page, "Download Workbook"), "VLE_PLot");
+  const expected = desktop_block(["diagram", "--system", "Hexane-Ethanol", "--pressure", "101.325", "--unit", "kPa", "--points", "6"], "VLE_PLot");
+  delete cells["2,1"]; // the runtime, measured where each ran
+  delete expected["2,1"];
+  assert.deepEqual(cells, expected);
+  assert.deepEqual(cells["3,1"], ["Alkane-Alcohol", false]);
+  await page.context().close();
+});
+
 test("the azeotrope at one pressure has no workbook block", async () => {
   const page = await browser.page("#view=azeotrope&system=Ethanol-Water&unit=mmHg&pressure=760");
   const disabled = (name) => page.getByRole("button", { name, exact: true }).isDisabled();

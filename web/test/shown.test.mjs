@@ -5,10 +5,11 @@
 // Herington areas), terms explained, a second condition compared, held axes, print and legends.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { readFileSync } from "node:fs";
+import { readdirSync, readFileSync } from "node:fs";
+import { createRequire } from "node:module";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
-import { cli, kViewports, repo, start } from "./harness.mjs";
+import { cli, kViewports, repo, site, start } from "./harness.mjs";
 
 let browser;
 before(async () => {
@@ -22,6 +23,27 @@ const brevant = (args) => JSON.parse(execFileSync(cli, [...args, "--format", "js
 const lines = (page, selector) => page.$$eval(selector, (all) => all.map((e) => e.textContent));
 const table_rows = (page, selector) => page.$$eval(`${selector} tbody tr`, (rows) => rows.map((row) => [...row.cells].map((cell) => cell.textContent)));
 const text = (values) => values.map(String);
+
+// The page's own full core module, loaded under node: what it answers is what the page drew from.
+let full_core;
+async function core_module() {
+  if (!full_core) {
+    const name = readdirSync(site).find((file) => /^brevant-page-core-[0-9a-f]+\.mjs$/.test(file));
+    globalThis.require = createRequire(import.meta.url);
+    globalThis.__dirname = site;
+    const { default: create } = await import(join(site, name));
+    full_core = await create({ wasmBinary: readFileSync(join(site, name.replace(/mjs$/, "wasm"))) });
+  }
+  return full_core;
+}
+async function point_still(args) {
+  const core = await core_module();
+  const list = new core.StringList();
+  args.forEach((arg) => list.push_back(arg));
+  const json = core.pointStill(list);
+  list.delete();
+  return JSON.parse(json);
+}
 
 // The value axis of each panel as drawn, from the figure's accessible name ("…, 70 to 100 …").
 const value_ranges = (page) =>
@@ -78,6 +100,37 @@ const kBehaviours = [
     async (page) => {
       const figure = await page.locator("#figure canvas").first().evaluate((e) => e.getBoundingClientRect().top);
       assert.ok(figure < kViewports.phone.height - 150, `the figure starts ${figure} px down`);
+    },
+  ],
+  [
+    "the still's texts are the core's, each at its place, in its colour and slant, and the caption's results line beside it",
+    "#view=point&system=Hexane-Ethanol&pressure=101.325&unit=kPa&composition=0.25&type=volume+fraction",
+    {},
+    async (page) => {
+      const core = await point_still(["--system", "Hexane-Ethanol", "--pressure", "101.325", "--unit", "kPa", "--composition", "0.25", "--type", "volume fraction"]);
+      const drawn = await page.$$eval("svg.still text", (all) =>
+        all.map((e) => ({ x: Number(e.getAttribute("x")), y: Number(e.getAttribute("y")), text: e.textContent, italic: e.getAttribute("font-style") === "italic", fill: e.getAttribute("fill") })),
+      );
+      assert.deepEqual(
+        drawn.map(({ x, y, text, italic }) => ({ x, y, text, italic })),
+        core.items.map(({ x, y, text, italic }) => ({ x, y, text, italic })),
+      );
+      assert.ok(drawn.some((item) => item.text === "101.3 (kPa)"));
+      // One fill per colour the core names.
+      const fills = new Map(core.items.map((item, i) => [item.colour, drawn[i].fill]));
+      assert.equal(fills.size, 2);
+      core.items.forEach((item, i) => assert.equal(drawn[i].fill, fills.get(item.colour), item.text));
+      assert.deepEqual(await lines(page, "#results .summary"), core.caption.slice(1));
+    },
+  ],
+  [
+    "the azeotrope sweep's words are the core's, as brevant-cli prints them, headline first",
+    "#view=azeotrope&system=Ethanol-Water&pressure-range=500:760:2",
+    {},
+    async (page) => {
+      const json = brevant(["azeotrope", "--system", "Ethanol-Water", "--pressure-range", "500:760:2"]);
+      assert.deepEqual(json.sentences, ["Azeotrope at Every Pressure Between 500 and 760 mmHg"]);
+      assert.deepEqual(await lines(page, "#results .summary"), json.sentences);
     },
   ],
   [

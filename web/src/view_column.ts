@@ -1,53 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
-// The point view (its texts on the still picture, at the desktop's places and in its colours)
-// and the McCabe-Thiele view (the staircase over the equilibrium curve, and the stage table).
+// The McCabe-Thiele view: the staircase over the equilibrium curve, and the stage table.
 
-import type { PointValues } from "./core";
 import type { Panel } from "./charts";
-import { kColours, type CoreJson, type ModelValues, type Shown, type StillItem } from "./results";
-
-export function still_texts(v: PointValues, unit: string): StillItem[] {
-    const item = (x: number, y: number, text: string, colour: "blue" | "purple", italic: boolean) => ({ x, y, text, colour, italic });
-    return [
-        item(54, 40, "Blue: Input", "blue", false),
-        item(65, 55, "Purple: Output", "purple", true),
-        item(205, 145, `Boil. Point: ${v.Tb} °C`, "purple", true),
-        item(315, 8, `(MVC: ${v.mvc}, LVC: ${v.lvc})`, "purple", false),
-        item(390, 255, "Initial Comp.", "blue", false),
-        item(390, 270, `(${v.second})`, "blue", false),
-        item(390, 286, `${v.composition} ${v.type_label}`, "blue", false),
-        item(490, 47, "Pressure:", "blue", false),
-        item(490, 65, `${v.pressure} (${unit})`, "blue", false),
-        item(380, 450, `Cond. Mol. Frac: ${v.y} (${v.mvc})`, "purple", true),
-        item(270, 580, "Still. Liq. Mol. Frac:", "purple", true),
-        item(270, 595, `${v.x} (${v.mvc})`, "purple", true),
-    ];
-}
-
-export function point_shown(json: CoreJson, values: PointValues, unit: string, model: ModelValues): Shown {
-    const headers = json.headers ?? [];
-    const row = json.values ?? [];
-    return {
-        panels: [],
-        caption: [`${json.system} at ${json.pressure} ${unit}: ${values.composition} ${values.type_label} of ${values.second}`, `Boil. Point: ${values.Tb} °C, x = ${values.x}, y = ${values.y} (${values.mvc})`],
-        summary: [`Boil. Point: ${values.Tb} °C, x = ${values.x}, y = ${values.y} (${values.mvc})`],
-        still: still_texts(values, unit),
-        warnings: json.warnings ?? [],
-        table: { headers, rows: [row] },
-        // An opened mixture's model stands in columns after the point's, as on the desktop.
-        workbook: () => {
-            const own = model();
-            return {
-                sheet: "VLE_Point",
-                cells: [
-                    ...[...headers, ...own.map(([label]) => label)].map((value, column) => ({ row: 0, column, value, bold: true })),
-                    ...[...row, ...own.map(([, value]) => value)].map((value, column) => ({ row: 1, column, value })),
-                ],
-            };
-        },
-    };
-}
+import { kColours, type CoreJson, type Shown } from "./results";
 
 type Step = { stage: number; x: number; y: number };
 

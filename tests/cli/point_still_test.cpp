@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Brevant contributors
+#include "cli/point_still.hpp"
+#include "thermo/conversions.hpp"
+#include "thermo/still_overlay.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+// The page draws the still from this JSON, the desktop from thermo::still_overlay: the same
+// items, texts and caption for the same options.
+TEST(PointStill, JsonHoldsTheCoresOverlayAndCaption) {
+    const std::string text =
+        cli::point_still_json({"--system", "Ethanol-Water", "--pressure", "101.325", "--unit",
+                               "kPa", "--composition", "0.25", "--type", "volume fraction"});
+    ASSERT_FALSE(text.empty());
+    const nlohmann::json json = nlohmann::json::parse(text);
+    const thermo::PointInputs in{1,       "Ethanol-Water", "Water", "Ethanol",
+                                 101.325, "kPa",           0.25,    "volume fraction"};
+    const thermo::PointResult result =
+        thermo::compute_point("Ethanol-Water", "Water", thermo::det_sys_pressure(101.325, "kPa"),
+                              0.25, "volume fraction");
+    const std::vector<thermo::StillOverlayItem> items = thermo::still_overlay(in, result, "Water");
+    ASSERT_EQ(json.at("items").size(), items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const nlohmann::json& item = json.at("items").at(i);
+        EXPECT_EQ(item.at("x"), items[i].x) << i;
+        EXPECT_EQ(item.at("y"), items[i].y) << i;
+        EXPECT_EQ(item.at("text"), items[i].text) << i;
+        EXPECT_EQ(item.at("colour"), items[i].colour) << i;
+        EXPECT_EQ(item.at("italic"), items[i].italic) << i;
+    }
+    EXPECT_EQ(json.at("caption"), nlohmann::json(thermo::still_caption(in, result)));
+}
+
+// Where `point` refuses, there is no still to draw: the page shows the command's sentence.
+TEST(PointStill, NothingForRefusedOptions) {
+    const std::vector<std::vector<std::string>> refused = {
+        {"--system", "Ethanol-Water", "--pressure", "-5", "--composition", "0.3"},
+        {"--system", "Ethanol-Water", "--pressure", "760", "--composition", "1.5"},
+        {"--system", "Ethanol-Water", "--pressure", "760", "--composition", "0.3", "--type",
+         "odd fraction"},
+        {"--system", "No-Such-System", "--pressure", "760", "--composition", "0.3"},
+        {"--system", "Ethanol-Water", "--composition", "0.3"},
+    };
+    for (const auto& args : refused) {
+        EXPECT_EQ(cli::point_still_json(args), "") << args.at(1) << " " << args.at(3);
+    }
+}
