@@ -54,17 +54,17 @@ Chosen chosen_problem(const std::vector<std::string>& args) {
     if (options.contains("set")) {
         inputs::ExerciseSetResult set = inputs::read_exercise_set_file(options.at("set"));
         if (!set.ok()) {
-            throw cli::BadInput(set.error);
+            throw cli::BadInput("set", set.error);
         }
         const std::string id = cli::require(options, "student");
         if (const std::string problem = inputs::student_id_problem(id); !problem.empty()) {
-            throw cli::BadInput("--student: " + problem);
+            throw cli::BadInput("student", "--student: " + problem);
         }
         const double index = whole_number(cli::require(options, "problem"));
         const auto problems = inputs::student_problems(*set.set, id);
         if (!(index >= 1 && index <= static_cast<double>(problems.size()))) {
-            throw cli::BadInput("--problem: the set gives each student " +
-                                std::to_string(problems.size()) + " problems");
+            throw cli::BadInput("problem", "--problem: the set gives each student " +
+                                               std::to_string(problems.size()) + " problems");
         }
         const thermo::PracticeProblem& p = problems[static_cast<std::size_t>(index) - 1];
         for (const inputs::ExerciseSystem& system : set.set->systems) {
@@ -72,23 +72,23 @@ Chosen chosen_problem(const std::vector<std::string>& args) {
                 return {p, system.mixture, set.set->settings};
             }
         }
-        throw cli::BadInput("no such system");
+        throw cli::BadInput("problem", "no such system");
     }
     const auto kind = thermo::practice_kind_of(cli::require(options, "kind"));
     if (!kind) {
-        throw cli::BadInput("unknown kind");
+        throw cli::BadInput("kind", "unknown kind");
     }
     const cli::ChosenSystem system = cli::chosen_system(options);
     const double seed = whole_number(cli::require(options, "seed"));
     if (!(seed >= 0 && seed <= static_cast<double>(thermo::kMaxPracticeSeed))) {
-        throw cli::BadInput("bad seed");
+        throw cli::BadInput("seed", "bad seed");
     }
     thermo::PracticeSettings settings;
     settings.unit = cli::unit_option(options);
     const thermo::PracticeBuild build = thermo::make_practice_problem(
         *kind, system.mixture, system.name, static_cast<std::uint64_t>(seed), settings);
     if (!build.problem) {
-        throw cli::Untrusted(build.refusal);
+        throw cli::Untrusted("system", build.refusal);
     }
     return {*build.problem, system.mixture, settings};
 }
