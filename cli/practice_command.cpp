@@ -44,16 +44,6 @@ std::vector<GivenAnswer> take_answers(std::vector<std::string>& args) {
     return answers;
 }
 
-std::uint64_t seed_option(const std::string& text) {
-    const auto value = thermo::parse_decimal(text);
-    if (!value || !(*value >= 0 && *value <= static_cast<double>(thermo::kMaxPracticeSeed)) ||
-        std::trunc(*value) != *value) {
-        throw BadInput("seed", "seed \"" + echoed(text) + "\" is not a whole number from 0 to " +
-                                   std::to_string(thermo::kMaxPracticeSeed));
-    }
-    return static_cast<std::uint64_t>(*value);
-}
-
 std::string joined(const std::vector<std::string>& names) {
     std::string text;
     for (const std::string& name : names) {
@@ -74,6 +64,25 @@ std::optional<double> yes_no(const std::string& text) {
 }
 
 } // namespace
+
+std::uint64_t seed_option(const std::string& text) {
+    const auto value = thermo::parse_decimal(text);
+    if (!value || !(*value >= 0 && *value <= static_cast<double>(thermo::kMaxPracticeSeed)) ||
+        std::trunc(*value) != *value) {
+        throw BadInput("seed", "seed \"" + echoed(text) + "\" is not a whole number from 0 to " +
+                                   std::to_string(thermo::kMaxPracticeSeed));
+    }
+    return static_cast<std::uint64_t>(*value);
+}
+
+thermo::PracticeKind kind_option(const std::string& text) {
+    const auto kind = thermo::practice_kind_of(text);
+    if (!kind) {
+        throw BadInput("kind", "kind \"" + echoed(text) + "\" is not one of " +
+                                   joined(thermo::practice_kind_names()));
+    }
+    return *kind;
+}
 
 std::vector<thermo::AnswerCheck> checked_answers(const thermo::PracticeProblem& problem,
                                                  const std::vector<GivenAnswer>& answers) {
@@ -175,19 +184,14 @@ int practice_command(std::vector<std::string> args, std::ostream& out, std::ostr
         throw BadInput(options.contains("student") ? "student" : "students",
                        "--student and --students need --set FILE");
     }
-    const std::string kind_text = require(options, "kind");
-    const auto kind = thermo::practice_kind_of(kind_text);
-    if (!kind) {
-        throw BadInput("kind", "kind \"" + echoed(kind_text) + "\" is not one of " +
-                                   joined(thermo::practice_kind_names()));
-    }
+    const thermo::PracticeKind kind = kind_option(require(options, "kind"));
     const ChosenSystem system = chosen_system(options);
     const std::uint64_t seed = seed_option(require(options, "seed"));
     thermo::PracticeSettings settings;
     settings.unit = unit_option(options);
     const std::string format = format_option(options);
     const thermo::PracticeBuild build =
-        thermo::make_practice_problem(*kind, system.mixture, system.name, seed, settings);
+        thermo::make_practice_problem(kind, system.mixture, system.name, seed, settings);
     if (!build.problem) {
         throw Untrusted("system", build.refusal);
     }

@@ -7,7 +7,7 @@ import { explore_workbook } from "./blocks";
 import { command_args } from "./commands";
 import { view_spec } from "./fields";
 import { with_comparison, with_held_axes } from "./compare";
-import { block_model_values, dew_line, point_values, refusal_text, run_command, type Outcome } from "./core";
+import { block_model_values, dew_line, point_values, refusal_of, refusal_text, run_command, type Outcome } from "./core";
 import { off_thread } from "./core_thread";
 import { mixture_of, system_type_of } from "./mixtures";
 import { with_raoult } from "./raoult";
@@ -17,8 +17,16 @@ import { azeotrope_shown, diagram_shown, pxy_shown, type DewLine } from "./view_
 import { dew_shown } from "./view_dew";
 import { column_shown, point_shown } from "./view_point_column";
 
-// `idle`: what a view shows before it has a command to run (the lab view before Fit).
-export type Computed = { shown: Shown; idle?: boolean } | { refusal: string; code: number };
+// `idle`: what a view shows before it has a command to run (the lab view before Fit). A refusal
+// keeps the option it is about (and others it concerns), for the field beside which it stands.
+export type Refused = { refusal: string; code: number; option?: string; also?: string[] };
+export type Computed = { shown: Shown; idle?: boolean } | Refused;
+
+// A command's refusal as the view shows it: the sentence as brevant-cli writes it, and its option.
+export function refused(outcome: Outcome): Refused {
+    const refusal = refusal_of(outcome);
+    return { refusal: refusal_text(outcome), code: outcome.code, option: refusal?.option ?? "", also: refusal?.also ?? [] };
+}
 
 // The lab view registers itself here once its code has loaded: its command (or what it shows
 // before there are data), and its results and CSV, computed off the page's thread (undefined
@@ -75,7 +83,7 @@ function shown_of(state: PageState, json: CoreJson, runtime_s: number, args: str
             const system = args.slice(1, 3);
             const pressure = state.options.get("pressure") ?? "";
             const curve = run_command(["diagram", ...system, "--pressure", pressure, "--unit", json.unit, "--points", "100", "--format", "json"]);
-            return { shown: column_shown(json, JSON.parse(curve.out || "{}") as CoreJson) };
+            return { shown: column_shown(json, JSON.parse(curve.code === 0 ? curve.out : "{}") as CoreJson) };
         }
         default:
             return { refusal: "this view has no results", code: 2 };
@@ -123,7 +131,7 @@ function long_sweep(state: PageState, args: string[]): boolean {
 
 function computed_of(state: PageState, args: string[], outcome: Outcome, runtime_s: number): Computed {
     if (outcome.code !== 0) {
-        return { refusal: refusal_text(outcome), code: outcome.code };
+        return refused(outcome);
     }
     const json = JSON.parse(outcome.out) as CoreJson;
     const computed = with_block(shown_of(state, json, runtime_s, args), state, args);
