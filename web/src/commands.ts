@@ -62,16 +62,10 @@ export interface RefusalAbout {
 // pair is chosen in the system field, the reflux in whichever of its two fields is shown, and
 // an azeotrope view's pressure by its range while one is given.
 function field_of_option(view: ViewSpec, option: string, context: RefusalContext): string | undefined {
-    if (["mixture", "compound", "compound2"].includes(option) || (option === "model" && view.name !== "lab")) {
-        return "system";
-    }
-    if (option === "reflux" || option === "reflux-factor") {
-        return context.reflux_in_use ?? option;
-    }
-    if (option === "pressure" && context.range_in_use) {
-        return "pressure-range";
-    }
-    return view.fields.includes(option) ? option : undefined;
+    const library = ["mixture", "compound", "compound2"].includes(option) || (option === "model" && view.name !== "lab");
+    const reflux = option === "reflux" || option === "reflux-factor";
+    const field = library ? "system" : reflux ? (context.reflux_in_use ?? option) : option === "pressure" && context.range_in_use ? "pressure-range" : option;
+    return view.fields.includes(field) ? field : undefined;
 }
 
 // The field a refusal stands beside: the field of its option, or of the field the user changed
