@@ -61,8 +61,7 @@ std::string system_key(const std::string& text);
 // `option`: the option the text came from; `what` names it in the sentence.
 std::string one_of(const std::string& option, const std::string& what, const std::string& text,
                    const std::vector<std::string>& choices);
-// `option`: "pressure-range" for a pressure of a sweep, "compare-pressure" for the page's second
-// one.
+// `option`: "pressure-range" for a pressure of a sweep.
 double positive_pressure(const std::string& text, const std::string& option = "pressure");
 // A path given on the command line ("--data"), as its bytes: refused when empty. (parse_options
 // has already refused any value that is not valid UTF-8: a lossy decoding would name another
