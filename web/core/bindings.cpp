@@ -112,8 +112,8 @@ EMSCRIPTEN_BINDINGS(brevant_core) {
     emscripten::value_object<CommandOutcome>("CommandOutcome")
         .field("code", &CommandOutcome::code)
         .field("out", &CommandOutcome::out)
-        .field("err", &CommandOutcome::err)
-        .field("refusal", &CommandOutcome::refusal);
+        .field("refusal", &CommandOutcome::refusal)
+        .field("err", &CommandOutcome::err);
     emscripten::value_object<PointValues>("PointValues")
         .field("ok", &PointValues::ok)
         .field("Tb", &PointValues::Tb)

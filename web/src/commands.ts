@@ -3,6 +3,7 @@
 // From the page's state to brevant-cli's command line, and from a refusal back to the field
 // it is about.
 
+import { refusal_of, type Outcome } from "./core";
 import { kFields, view_spec, type ViewSpec } from "./fields";
 import { in_use, type PageState } from "./state";
 
@@ -56,6 +57,13 @@ export interface RefusalAbout {
     code: number;
     option?: string;
     also?: string[];
+}
+
+// The option a command's refusal is about and the others it concerns ("" and none when the
+// outcome has no value of its refusal).
+export function refusal_about(outcome: Outcome): { option: string; also: string[] } {
+    const refusal = refusal_of(outcome);
+    return { option: refusal?.option ?? "", also: refusal?.also ?? [] };
 }
 
 // The field of the view where an option of the core's is entered: a mixture file or library

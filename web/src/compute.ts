@@ -4,10 +4,10 @@
 // or the core's refusal (then nothing is drawn).
 
 import { explore_workbook } from "./blocks";
-import { command_args } from "./commands";
+import { command_args, refusal_about } from "./commands";
 import { view_spec } from "./fields";
 import { with_comparison, with_held_axes } from "./compare";
-import { block_model_values, dew_line, point_values, refusal_of, refusal_text, run_command, type Outcome } from "./core";
+import { block_model_values, dew_line, point_values, refusal_text, run_command, type Outcome } from "./core";
 import { off_thread } from "./core_thread";
 import { mixture_of, system_type_of } from "./mixtures";
 import { with_raoult } from "./raoult";
@@ -24,8 +24,7 @@ export type Computed = { shown: Shown; idle?: boolean } | Refused;
 
 // A command's refusal as the view shows it: the sentence as brevant-cli writes it, and its option.
 export function refused(outcome: Outcome): Refused {
-    const refusal = refusal_of(outcome);
-    return { refusal: refusal_text(outcome), code: outcome.code, option: refusal?.option ?? "", also: refusal?.also ?? [] };
+    return { refusal: refusal_text(outcome), code: outcome.code, ...refusal_about(outcome) };
 }
 
 // The lab view registers itself here once its code has loaded: its command (or what it shows

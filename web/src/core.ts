@@ -198,8 +198,8 @@ export function explore_block(args: string[]): string {
     return with_list(args, (list) => loaded().exploreBlock?.(list) ?? "");
 }
 
-// The lab view's tables, verdicts and residuals (JSON), for options the lab command accepts; its
-// refusal's value (refusal_in) otherwise.
+// The lab view's tables, verdicts and residuals (JSON), for options the lab command accepts;
+// its refusal's value (refusal_in) otherwise.
 export function lab_view(args: string[]): string {
     return with_list(args, (list) => loaded().labView?.(list) ?? "");
 }
