@@ -3,7 +3,7 @@
 // From the page's state to brevant-cli's command line, and from a refusal back to the field
 // it is about.
 
-import { refusal_of, type Outcome } from "./core";
+import { refusal_in } from "./core";
 import { kFields, view_spec, type ViewSpec } from "./fields";
 import { in_use, type PageState } from "./state";
 
@@ -51,19 +51,11 @@ export interface RefusalContext {
     last_changed?: string; // the field the user changed last
 }
 
-// What the core says a refusal is about: its exit code, the option (as the fields name it, ""
-// for none) and the other options it concerns.
+// A refusal as the view keeps it: its exit code and the core's value of it (JSON: the option it
+// is about as the fields name it, "" for none, and the other options it concerns), if any.
 export interface RefusalAbout {
     code: number;
-    option?: string;
-    also?: string[];
-}
-
-// The option a command's refusal is about and the others it concerns ("" and none when the
-// outcome has no value of its refusal).
-export function refusal_about(outcome: Outcome): { option: string; also: string[] } {
-    const refusal = refusal_of(outcome);
-    return { option: refusal?.option ?? "", also: refusal?.also ?? [] };
+    value?: string;
 }
 
 // The field of the view where an option of the core's is entered: a mixture file or library
@@ -81,13 +73,14 @@ function field_of_option(view: ViewSpec, option: string, context: RefusalContext
 // lab view's refusals about its data belong to no field (they are told beside the data); any
 // other refusal that names no field of the view is about its condition when the core cannot
 // trust the result, else about the view's first field.
-export function field_of_refusal(view: ViewSpec, refusal: RefusalAbout, context: RefusalContext = {}): string {
+export function field_of_refusal(view: ViewSpec, refused: RefusalAbout, context: RefusalContext = {}): string {
+    const refusal = (refused.value ? refusal_in(refused.value) : undefined) ?? { code: refused.code, option: "", sentence: "" };
     const field = (option: string) => field_of_option(view, option, context);
-    const own = field(refusal.option ?? "");
+    const own = field(refusal.option);
     if (view.name === "lab") {
         return own ?? "";
     }
-    const concerned = [refusal.option ?? "", ...(refusal.also ?? [])].map(field);
+    const concerned = [refusal.option, ...(refusal.also ?? [])].map(field);
     const last = context.last_changed ? field(context.last_changed) : undefined;
     const chosen = last !== undefined && concerned.includes(last) ? last : own;
     if (chosen !== undefined) {

@@ -4,7 +4,7 @@
 // or the core's refusal (then nothing is drawn).
 
 import { explore_workbook } from "./blocks";
-import { command_args, refusal_about } from "./commands";
+import { command_args } from "./commands";
 import { view_spec } from "./fields";
 import { with_comparison, with_held_axes } from "./compare";
 import { block_model_values, dew_line, point_values, refusal_text, run_command, type Outcome } from "./core";
@@ -18,13 +18,14 @@ import { dew_shown } from "./view_dew";
 import { column_shown, point_shown } from "./view_point_column";
 
 // `idle`: what a view shows before it has a command to run (the lab view before Fit). A refusal
-// keeps the option it is about (and others it concerns), for the field beside which it stands.
-export type Refused = { refusal: string; code: number; option?: string; also?: string[] };
+// keeps the core's value of it (`value`, JSON: the option it is about), for the field beside
+// which it stands.
+export type Refused = { refusal: string; code: number; value?: string };
 export type Computed = { shown: Shown; idle?: boolean } | Refused;
 
 // A command's refusal as the view shows it: the sentence as brevant-cli writes it, and its option.
 export function refused(outcome: Outcome): Refused {
-    return { refusal: refusal_text(outcome), code: outcome.code, ...refusal_about(outcome) };
+    return { refusal: refusal_text(outcome), code: outcome.code, value: outcome.refusal };
 }
 
 // The lab view registers itself here once its code has loaded: its command (or what it shows

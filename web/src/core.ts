@@ -29,15 +29,6 @@ export function refusal_in(text: string): Refusal | undefined {
     return is_refusal ? (value as Refusal) : undefined;
 }
 
-// The refusal of a command's outcome (code 0: none). The option is "" when the outcome has no
-// value of its refusal (one the page made up itself).
-export function refusal_of(outcome: Outcome): Refusal | undefined {
-    if (outcome.code === 0) {
-        return undefined;
-    }
-    return (outcome.refusal ? refusal_in(outcome.refusal) : undefined) ?? { code: outcome.code, option: "", sentence: refusal_text(outcome) };
-}
-
 export interface PointValues {
     ok: boolean;
     Tb: string;

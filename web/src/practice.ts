@@ -237,7 +237,7 @@ async function practice_computed(args: string[]): Promise<Computed | undefined> 
     if (refusal) {
         clear_problem();
         status(refusal.sentence, "refusal");
-        return { refusal: refusal.sentence, code: refusal.code, option: refusal.option, also: refusal.also ?? [] };
+        return { refusal: refusal.sentence, code: refusal.code, value: text };
     }
     show_problem(args, JSON.parse(text) as PracticeView);
     if (in_set(args)) {
