@@ -23,7 +23,7 @@ int activity_command(const std::vector<std::string>& args, std::ostream& out) {
     if (!result.check.usable) {
         const thermo::LimitMessage message =
             thermo::isothermal_refusal(system.name, T, result.check);
-        throw Untrusted(message.reason + " " + message.advice);
+        throw Untrusted("temperature", message.reason + " " + message.advice);
     }
     const std::string g1 = thermo::shortest_text(thermo::round_scaled(result.gamma1_infinite, 4));
     const std::string g2 = thermo::shortest_text(thermo::round_scaled(result.gamma2_infinite, 4));

@@ -93,16 +93,17 @@ std::string option_or(const std::map<std::string, std::string>& options, const s
 }
 
 std::string unit_option(const std::map<std::string, std::string>& options) {
-    return one_of("unit", option_or(options, "unit", "mmHg"), thermo::kPressureUnits);
+    return one_of("unit", "unit", option_or(options, "unit", "mmHg"), thermo::kPressureUnits);
 }
 
 std::string format_option(const std::map<std::string, std::string>& options) {
-    return one_of("format", option_or(options, "format", "table"), kFormats);
+    return one_of("format", "format", option_or(options, "format", "table"), kFormats);
 }
 
 std::string path_option(const std::string& option, const std::string& text) {
     if (text.empty()) {
-        throw BadInput(option + " needs a file");
+        throw BadInput(option.starts_with("--") ? option.substr(2) : option,
+                       option + " needs a file");
     }
     // Its bytes were checked as UTF-8 with every option value (parse_options).
     return text;
@@ -152,30 +153,33 @@ std::map<std::string, std::string> parse_options(const std::vector<std::string>&
             known = known || name == "--" + option;
         }
         if (!known) {
-            throw BadInput("unknown option \"" + echoed(name) + "\"; valid options: --" + [&] {
-                std::string list;
-                for (const std::string& option : allowed) {
-                    list += (list.empty() ? "" : ", --") + option;
-                }
-                return list;
-            }());
+            throw BadInput(
+                "", "unknown option \"" + echoed(name) + "\"; valid options: --" + [&] {
+                    std::string list;
+                    for (const std::string& option : allowed) {
+                        list += (list.empty() ? "" : ", --") + option;
+                    }
+                    return list;
+                }());
         }
+        const std::string option = name.substr(2); // known, so "--" and the option's name
         if (i + 1 >= args.size()) {
-            throw BadInput("option " + name + " needs a value");
+            throw BadInput(option, "option " + name + " needs a value");
         }
         // Values are bytes from the command line; a path decoded lossily could name another
         // folder than the one meant, so text that is not UTF-8 is refused, whatever the option.
         if (!valid_utf8(args[i + 1])) {
-            throw BadInput("the value of option " + name + " (\"" + bytes_echoed(args[i + 1]) +
-                           "\") is not valid UTF-8; give paths and names in UTF-8");
+            throw BadInput(option, "the value of option " + name + " (\"" +
+                                       bytes_echoed(args[i + 1]) +
+                                       "\") is not valid UTF-8; give paths and names in UTF-8");
         }
         // Two compounds make a library mixture: the second --compound is kept as "compound2".
         if (name == "--compound" && options.contains("compound") &&
             options.emplace("compound2", args[i + 1]).second) {
             continue;
         }
-        if (!options.emplace(name.substr(2), args[i + 1]).second) {
-            throw BadInput("option " + name + " is given more than once");
+        if (!options.emplace(option, args[i + 1]).second) {
+            throw BadInput(option, "option " + name + " is given more than once");
         }
     }
     return options;
@@ -184,38 +188,38 @@ std::map<std::string, std::string> parse_options(const std::vector<std::string>&
 std::string require(const std::map<std::string, std::string>& options, const std::string& name) {
     const auto it = options.find(name);
     if (it == options.end()) {
-        throw BadInput("missing option --" + name);
+        throw BadInput(name, "missing option --" + name);
     }
     return it->second;
 }
 
 std::string system_key(const std::string& text) {
-    return one_of("system", text, system_keys());
+    return one_of("system", "system", text, system_keys());
 }
 
-std::string one_of(const std::string& what, const std::string& text,
+std::string one_of(const std::string& option, const std::string& what, const std::string& text,
                    const std::vector<std::string>& choices) {
     for (const std::string& choice : choices) {
         if (choice == text) {
             return text;
         }
     }
-    throw BadInput("unknown " + what + " \"" + echoed(text) +
-                   "\"; valid choices: " + joined(choices));
+    throw BadInput(option, "unknown " + what + " \"" + echoed(text) +
+                               "\"; valid choices: " + joined(choices));
 }
 
-double positive_pressure(const std::string& text) {
+double positive_pressure(const std::string& text, const std::string& option) {
     const auto value = thermo::parse_decimal(text);
     if (!value || !std::isfinite(*value) || *value <= 0) {
-        throw BadInput("pressure \"" + echoed(text) + "\" is not a number greater than 0");
+        throw BadInput(option, "pressure \"" + echoed(text) + "\" is not a number greater than 0");
     }
     return *value;
 }
 
-double fraction(const std::string& text) {
+double fraction(const std::string& text, const std::string& option) {
     const auto value = thermo::parse_decimal(text);
     if (!value || !(*value >= 0 && *value <= 1)) {
-        throw BadInput("composition \"" + echoed(text) + "\" is not a number from 0 to 1");
+        throw BadInput(option, "composition \"" + echoed(text) + "\" is not a number from 0 to 1");
     }
     return *value;
 }
@@ -223,7 +227,8 @@ double fraction(const std::string& text) {
 int point_count(const std::string& text) {
     const auto value = thermo::parse_decimal(text);
     if (!value || !(*value >= 5 && *value <= 100) || std::trunc(*value) != *value) {
-        throw BadInput("points \"" + echoed(text) + "\" is not a whole number from 5 to 100");
+        throw BadInput("points",
+                       "points \"" + echoed(text) + "\" is not a whole number from 5 to 100");
     }
     return static_cast<int>(*value);
 }

@@ -16,7 +16,7 @@ namespace cli {
 double temperature_option(const std::string& text) {
     const auto value = thermo::parse_decimal(text);
     if (!value || !std::isfinite(*value)) {
-        throw BadInput("temperature \"" + echoed(text) + "\" is not a number of °C");
+        throw BadInput("temperature", "temperature \"" + echoed(text) + "\" is not a number of °C");
     }
     return *value;
 }
@@ -81,7 +81,7 @@ int pxy_command(std::vector<std::string> args, std::ostream& out, std::ostream& 
     const thermo::IsothermalResult result = thermo::compute_isothermal(system.mixture, T, N);
     if (!result.usable) {
         const thermo::LimitMessage message = thermo::isothermal_refusal(system.name, T, result);
-        throw Untrusted(message.reason + " " + message.advice);
+        throw Untrusted("temperature", message.reason + " " + message.advice);
     }
     const std::vector<std::string> warnings =
         warnings_of(thermo::melting_warning(system.mixture, T));

@@ -50,7 +50,7 @@ LabRun analyse_lab(const LabRequest& request) {
         thermo::title_text(request.pressure.shown) + " " + request.pressure.unit,
         {request.pressure.unit, {}});
     if (!refusal.sentence.empty()) {
-        throw BadInput(request.data_name + ": " + refusal.sentence);
+        throw BadInput("data", request.data_name + ": " + refusal.sentence);
     }
     thermo::LabAnalysis analysis = thermo::analyse_lab_data(
         points, request.mixture, {request.alpha},
@@ -71,9 +71,9 @@ int lab_command(std::vector<std::string> args, std::ostream& out, std::ostream& 
     const std::optional<SaveRequest> save = save_request(options, flags);
     const auto [points, analysis] = analyse_lab(request);
     if (const thermo::LabModelResult* failed = thermo::first_failed_model(analysis)) {
-        throw Untrusted((failed->fitted ? "the " + thermo::model_title(*failed) + " fit"
-                                        : "the system's own model") +
-                        " cannot be trusted on these data: " + failed->reason);
+        throw Untrusted("data", (failed->fitted ? "the " + thermo::model_title(*failed) + " fit"
+                                                : "the system's own model") +
+                                    " cannot be trusted on these data: " + failed->reason);
     }
     const LabHeader header{request.name,
                            request.pressure.shown,

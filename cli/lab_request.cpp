@@ -32,15 +32,18 @@ LabPressure lab_pressure(const Options& options, const inputs::LabData& data,
         if (data.P_mmHg &&
             std::abs(P - *data.P_mmHg) > inputs::kPressureAgreement * std::min(P, *data.P_mmHg)) {
             const double column = *data.P_mmHg / thermo::det_sys_pressure(1, data.P_unit);
-            throw BadInput("--pressure " + echoed(options.at("pressure")) + " " + unit +
-                           " differs by more than 0.5 % from the pressure column of " + data_name +
-                           " (" + thermo::shortest_text(thermo::round_decimal(column, 3)) + " " +
-                           data.P_unit + ")");
+            throw BadInput("pressure",
+                           "--pressure " + echoed(options.at("pressure")) + " " + unit +
+                               " differs by more than 0.5 % from the pressure column of " +
+                               data_name + " (" +
+                               thermo::shortest_text(thermo::round_decimal(column, 3)) + " " +
+                               data.P_unit + ")");
         }
         return {P, entered, unit};
     }
     if (!data.P_mmHg) {
-        throw BadInput(data_name + " has no pressure column; give the pressure with --pressure P "
+        throw BadInput("pressure",
+                       data_name + " has no pressure column; give the pressure with --pressure P "
                                    "[--unit UNIT]");
     }
     if (!unit_given) {
@@ -57,10 +60,10 @@ double alpha_option(const Options& options) {
     }
     const auto value = thermo::parse_decimal(options.at("alpha"));
     if (!value || !std::isfinite(*value)) {
-        throw BadInput("--alpha \"" + echoed(options.at("alpha")) + "\" is not a number");
+        throw BadInput("alpha", "--alpha \"" + echoed(options.at("alpha")) + "\" is not a number");
     }
     if (const std::string refusal = thermo::nrtl_alpha_refusal(*value); !refusal.empty()) {
-        throw BadInput(refusal);
+        throw BadInput("alpha", refusal);
     }
     return *value;
 }
@@ -71,14 +74,15 @@ void mixture_options(const Options& options, LabRequest& request) {
         return;
     }
     if (!options.contains("write-mixture") || !options.contains("model")) {
-        throw BadInput("--write-mixture FILE and --model MODEL go together");
+        throw BadInput(options.contains("model") ? "write-mixture" : "model",
+                       "--write-mixture FILE and --model MODEL go together");
     }
     request.mixture_file = path_option("--write-mixture", options.at("write-mixture"));
     std::vector<std::string> fits;
     for (const thermo::ModelKind kind : thermo::kFitModels) {
         fits.emplace_back(thermo::descriptor(kind).name);
     }
-    request.mixture_model = one_of("model", options.at("model"), fits);
+    request.mixture_model = one_of("model", "model", options.at("model"), fits);
 }
 
 } // namespace
@@ -93,13 +97,13 @@ LabRequest lab_request(const Options& options) {
     request.data_path = path;
     const inputs::LabDataResult read = inputs::read_lab_data_file(path);
     if (!read.ok()) {
-        throw BadInput(read.error);
+        throw BadInput("data", read.error);
     }
     request.data_name = inputs::file_name_of(path);
     request.data = *read.data;
     request.pressure = lab_pressure(options, request.data, request.data_name);
     request.component =
-        one_of("component", option_or(options, "component", request.mixture.mvc.name),
+        one_of("component", "component", option_or(options, "component", request.mixture.mvc.name),
                {request.mixture.mvc.name, request.mixture.lvc.name});
     request.alpha = alpha_option(options);
     request.format = format_option(options);

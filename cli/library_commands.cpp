@@ -9,6 +9,7 @@
 #include "lab_request.hpp"
 #include "output_format.hpp"
 #include "system_option.hpp"
+#include "thermo/compound_search.hpp"
 #include "thermo/library_mixture.hpp"
 #include "thermo/library_table.hpp"
 #include "thermo/numbers.hpp"
@@ -18,15 +19,32 @@
 
 namespace cli {
 
+namespace {
+
+// The option a refused library mixture is about: a compound the library does not know or names
+// twice, else the model (unknown, or without parameters for the pair).
+std::string library_option(const std::map<std::string, std::string>& options) {
+    const thermo::CompoundLibrary& library = thermo::compound_library();
+    const thermo::LibraryCompound* first = thermo::find_compound(library, options.at("compound"));
+    if (first == nullptr) {
+        return "compound";
+    }
+    const thermo::LibraryCompound* second = thermo::find_compound(library, options.at("compound2"));
+    return second == nullptr || second == first ? "compound2" : "model";
+}
+
+} // namespace
+
 ChosenSystem compound_system(const std::map<std::string, std::string>& options) {
     if (!options.contains("compound2")) {
-        throw BadInput("give two compounds: --compound NAME --compound NAME --model MODEL");
+        throw BadInput("compound2",
+                       "give two compounds: --compound NAME --compound NAME --model MODEL");
     }
     const std::string model = require(options, "model");
     thermo::LibraryMixtureBuild build = thermo::make_library_mixture(
         thermo::compound_library(), options.at("compound"), options.at("compound2"), model);
     if (!build.mixture) {
-        throw BadInput(build.problem);
+        throw BadInput(library_option(options), build.problem);
     }
     const std::string name = build.mixture->name;
     const std::string LVC = build.mixture->lvc.name;
@@ -43,7 +61,8 @@ int mixture_command(std::vector<std::string> args, std::ostream& out, std::ostre
     }
     const auto options = parse_options(args, {"compound", "model", "write-mixture"});
     if (!options.contains("compound")) {
-        throw BadInput("give two compounds: --compound NAME --compound NAME --model MODEL");
+        throw BadInput("compound",
+                       "give two compounds: --compound NAME --compound NAME --model MODEL");
     }
     const ChosenSystem system = compound_system(options);
     const std::string bytes =
@@ -69,11 +88,11 @@ int mixture_command(std::vector<std::string> args, std::ostream& out, std::ostre
 
 int compounds_command(const std::vector<std::string>& args, std::ostream& out) {
     if (args.size() > 1) {
-        throw BadInput("compounds takes at most one search text");
+        throw BadInput("", "compounds takes at most one search text");
     }
     const std::string text = args.empty() ? std::string() : args.front();
     if (!valid_utf8(text)) {
-        throw BadInput("the search text is not valid UTF-8");
+        throw BadInput("", "the search text is not valid UTF-8");
     }
     for (const thermo::CompoundListing& c :
          thermo::list_compounds(thermo::compound_library(), text)) {

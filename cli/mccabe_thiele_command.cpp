@@ -13,25 +13,61 @@
 #include <cmath>
 #include <limits>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 namespace cli {
 
 namespace {
 
-double number_option(const std::string& name, const std::string& text) {
+// `option` as on the command line; `name` as the sentence calls it ("reflux factor").
+double number_option(const std::string& option, const std::string& name, const std::string& text) {
     const auto value = thermo::parse_decimal(text);
     if (!value || !std::isfinite(*value)) {
-        throw BadInput(name + " \"" + echoed(text) + "\" is not a number");
+        throw BadInput(option, name + " \"" + echoed(text) + "\" is not a number");
     }
     return *value;
 }
 
-double positive_option(const std::string& name, const std::string& text) {
-    const double value = number_option(name, text);
+double positive_option(const std::string& option, const std::string& name,
+                       const std::string& text) {
+    const double value = number_option(option, name, text);
     if (value <= 0) {
-        throw BadInput(name + " \"" + echoed(text) + "\" is not a number greater than 0");
+        throw BadInput(option, name + " \"" + echoed(text) + "\" is not a number greater than 0");
     }
     return value;
+}
+
+// The setting a refused column is about, and the others its sentence names.
+std::pair<std::string, std::vector<std::string>>
+column_refusal_options(const thermo::ColumnSettings& column, const thermo::ColumnResult& result) {
+    const std::string reflux =
+        column.spec == thermo::RefluxSetting::Ratio ? "reflux" : "reflux-factor";
+    switch (result.refusal) {
+    case thermo::ColumnRefusal::FeedQuality:
+        return {"q", {}};
+    case thermo::ColumnRefusal::CompositionOrder:
+        // The feed when bottoms and distillate are in order, else the distillate (not above the
+        // bottoms).
+        if (column.xB < column.xD) {
+            return {"feed", {"bottoms", "distillate"}};
+        }
+        return {"distillate", {"bottoms", "feed"}};
+    case thermo::ColumnRefusal::Azeotrope:
+        return {"distillate", result.azeotrope && !result.azeotrope->minimum_boiling
+                                  ? std::vector<std::string>{"bottoms"}
+                                  : std::vector<std::string>{}};
+    case thermo::ColumnRefusal::ZeroMinimum:
+        return {"reflux-factor", {}};
+    case thermo::ColumnRefusal::RefluxTooSmall:
+    case thermo::ColumnRefusal::TooManyStages:
+        return {reflux, {}};
+    case thermo::ColumnRefusal::Pressure:
+    case thermo::ColumnRefusal::Untrusted:
+    case thermo::ColumnRefusal::None:
+        break;
+    }
+    return {"pressure", {}};
 }
 
 std::string number_json(double value) {
@@ -81,22 +117,24 @@ ColumnRequest column_request(const std::map<std::string, std::string>& options) 
     request.pressure = positive_pressure(require(options, "pressure"));
     request.unit = unit_option(options);
     thermo::ColumnSettings& column = request.column;
-    column.zF = fraction(require(options, "feed"));
-    column.q = number_option("q", require(options, "q"));
+    column.zF = fraction(require(options, "feed"), "feed");
+    column.q = number_option("q", "q", require(options, "q"));
     if (const auto refusal = thermo::feed_quality_refusal(column.q)) {
-        throw BadInput(refusal->reason + " " + refusal->advice);
+        throw BadInput("q", refusal->reason + " " + refusal->advice);
     }
-    column.xD = fraction(require(options, "distillate"));
-    column.xB = fraction(require(options, "bottoms"));
+    column.xD = fraction(require(options, "distillate"), "distillate");
+    column.xB = fraction(require(options, "bottoms"), "bottoms");
     if (options.contains("reflux") == options.contains("reflux-factor")) {
-        throw BadInput("give either --reflux R or --reflux-factor F");
+        throw BadInput(options.contains("reflux") ? "reflux-factor" : "reflux",
+                       "give either --reflux R or --reflux-factor F");
     }
     if (options.contains("reflux")) {
         column.spec = thermo::RefluxSetting::Ratio;
-        column.reflux = positive_option("reflux", options.at("reflux"));
+        column.reflux = positive_option("reflux", "reflux", options.at("reflux"));
     } else {
         column.spec = thermo::RefluxSetting::MultipleOfMinimum;
-        column.reflux = positive_option("reflux factor", options.at("reflux-factor"));
+        column.reflux =
+            positive_option("reflux-factor", "reflux factor", options.at("reflux-factor"));
     }
     return request;
 }
@@ -107,11 +145,13 @@ thermo::ColumnResult solve_column(const ColumnRequest& request) {
         request.system.mixture, thermo::det_sys_pressure(request.pressure, request.unit),
         request.column);
     if (result.refusal == thermo::ColumnRefusal::Pressure) {
-        throw Untrusted(refusal_line(name, request.pressure, request.unit, result.check));
+        throw Untrusted("pressure",
+                        refusal_line(name, request.pressure, request.unit, result.check));
     }
     if (result.refusal != thermo::ColumnRefusal::None) {
         const thermo::LimitMessage message = thermo::column_refusal(name, request.column, result);
-        throw Untrusted(message.reason + " " + message.advice);
+        const auto [option, also] = column_refusal_options(request.column, result);
+        throw Untrusted(option, message.reason + " " + message.advice, also);
     }
     return result;
 }

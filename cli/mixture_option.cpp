@@ -9,7 +9,7 @@ namespace cli {
 thermo::Mixture read_mixture_option(const std::string& path) {
     inputs::MixtureFileResult result = inputs::read_mixture_file(path);
     if (!result.ok()) {
-        throw BadInput(result.error);
+        throw BadInput("mixture", result.error);
     }
     return std::move(*result.mixture);
 }

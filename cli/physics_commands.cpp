@@ -63,7 +63,7 @@ std::vector<thermo::Azeotrope> azeotropes_at(const ChosenSystem& system, double 
     const thermo::AzeotropeSearch search =
         thermo::find_azeotropes(system.mixture, thermo::det_sys_pressure(entered, unit));
     if (search.check.verdict != thermo::Verdict::Usable) {
-        throw Untrusted(refusal_line(system.name, entered, unit, search.check));
+        throw Untrusted("pressure", refusal_line(system.name, entered, unit, search.check));
     }
     return search.azeotropes;
 }
@@ -83,15 +83,17 @@ Sweep sweep_option(const std::string& text) {
     const std::size_t first = text.find(':');
     const std::size_t second = first == std::string::npos ? first : text.find(':', first + 1);
     if (second == std::string::npos) {
-        throw BadInput("pressure range \"" + echoed(text) + "\" is not FROM:TO:STEPS");
+        throw BadInput("pressure-range",
+                       "pressure range \"" + echoed(text) + "\" is not FROM:TO:STEPS");
     }
     const auto steps = thermo::parse_decimal(text.substr(second + 1));
     if (!steps || !(*steps >= 1 && *steps <= kMaxSweepSteps) || std::trunc(*steps) != *steps) {
-        throw BadInput("steps of pressure range \"" + echoed(text) +
-                       "\" are not a whole number from 1 to " + std::to_string(kMaxSweepSteps));
+        throw BadInput("pressure-range", "steps of pressure range \"" + echoed(text) +
+                                             "\" are not a whole number from 1 to " +
+                                             std::to_string(kMaxSweepSteps));
     }
-    return {positive_pressure(text.substr(0, first)),
-            positive_pressure(text.substr(first + 1, second - first - 1)),
+    return {positive_pressure(text.substr(0, first), "pressure-range"),
+            positive_pressure(text.substr(first + 1, second - first - 1), "pressure-range"),
             static_cast<int>(*steps)};
 }
 
@@ -149,7 +151,8 @@ int azeotrope_command(const std::vector<std::string>& args, std::ostream& out, s
     const std::string unit = unit_option(options);
     const std::string format = format_option(options);
     if (options.contains("pressure") == options.contains("pressure-range")) {
-        throw BadInput("give either --pressure P or --pressure-range FROM:TO:STEPS");
+        throw BadInput(options.contains("pressure") ? "pressure-range" : "pressure",
+                       "give either --pressure P or --pressure-range FROM:TO:STEPS");
     }
     const std::string& MVC = system.mixture.mvc.name;
     const std::string& LVC = system.mixture.lvc.name;
@@ -184,6 +187,7 @@ int azeotrope_command(const std::vector<std::string>& args, std::ostream& out, s
         // Every pressure is checked before anything is printed: one refused pressure refuses all.
         if (sweep.refused) {
             throw Untrusted(
+                "pressure-range",
                 refusal_line(system.name, sweep.refused_at / mmHg_per_unit, unit, *sweep.refused));
         }
         std::vector<std::string> entries;
@@ -247,7 +251,7 @@ int dew_command(const std::vector<std::string>& args, std::ostream& out, std::os
     const thermo::DewResult dew =
         thermo::dew_point(system.mixture, thermo::det_sys_pressure(pressure, unit), y);
     if (!dew.trusted) {
-        throw Untrusted(refusal_line(system.name, pressure, unit, dew.check));
+        throw Untrusted("pressure", refusal_line(system.name, pressure, unit, dew.check));
     }
     thermo::ResultTable table;
     table.headers = {"Binary System",

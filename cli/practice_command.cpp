@@ -27,31 +27,21 @@ std::vector<GivenAnswer> take_answers(std::vector<std::string>& args) {
             continue;
         }
         if (i + 1 >= args.size()) {
-            throw BadInput("option --answer needs NAME=VALUE");
+            throw BadInput("answer", "option --answer needs NAME=VALUE");
         }
         const std::string& pair = args[i + 1];
         if (!valid_utf8(pair)) {
-            throw BadInput("the value of option --answer is not valid UTF-8");
+            throw BadInput("answer", "the value of option --answer is not valid UTF-8");
         }
         const std::size_t equals = pair.find('=');
         if (equals == std::string::npos || equals == 0) {
-            throw BadInput("answer \"" + echoed(pair) + "\" is not NAME=VALUE");
+            throw BadInput("answer", "answer \"" + echoed(pair) + "\" is not NAME=VALUE");
         }
         answers.push_back({pair.substr(0, equals), pair.substr(equals + 1)});
         args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
                    args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
     }
     return answers;
-}
-
-std::uint64_t seed_option(const std::string& text) {
-    const auto value = thermo::parse_decimal(text);
-    if (!value || !(*value >= 0 && *value <= static_cast<double>(thermo::kMaxPracticeSeed)) ||
-        std::trunc(*value) != *value) {
-        throw BadInput("seed \"" + echoed(text) + "\" is not a whole number from 0 to " +
-                       std::to_string(thermo::kMaxPracticeSeed));
-    }
-    return static_cast<std::uint64_t>(*value);
 }
 
 std::string joined(const std::vector<std::string>& names) {
@@ -75,6 +65,25 @@ std::optional<double> yes_no(const std::string& text) {
 
 } // namespace
 
+std::uint64_t seed_option(const std::string& text) {
+    const auto value = thermo::parse_decimal(text);
+    if (!value || !(*value >= 0 && *value <= static_cast<double>(thermo::kMaxPracticeSeed)) ||
+        std::trunc(*value) != *value) {
+        throw BadInput("seed", "seed \"" + echoed(text) + "\" is not a whole number from 0 to " +
+                                   std::to_string(thermo::kMaxPracticeSeed));
+    }
+    return static_cast<std::uint64_t>(*value);
+}
+
+thermo::PracticeKind kind_option(const std::string& text) {
+    const auto kind = thermo::practice_kind_of(text);
+    if (!kind) {
+        throw BadInput("kind", "kind \"" + echoed(text) + "\" is not one of " +
+                                   joined(thermo::practice_kind_names()));
+    }
+    return *kind;
+}
+
 std::vector<thermo::AnswerCheck> checked_answers(const thermo::PracticeProblem& problem,
                                                  const std::vector<GivenAnswer>& answers) {
     const std::vector<std::string> names = practice_answer_names(problem.kind);
@@ -82,26 +91,27 @@ std::vector<thermo::AnswerCheck> checked_answers(const thermo::PracticeProblem& 
     std::vector<thermo::AnswerCheck> checks;
     for (const GivenAnswer& answer : answers) {
         if (!seen.insert(answer.name).second) {
-            throw BadInput("answer " + echoed(answer.name) + " is given twice");
+            throw BadInput("answer", "answer " + echoed(answer.name) + " is given twice");
         }
         std::optional<double> value;
         if (answer.name == "azeotrope") {
             value = yes_no(answer.text);
             if (!value) {
-                throw BadInput("answer azeotrope \"" + echoed(answer.text) +
-                               "\" is not true or false");
+                throw BadInput("answer", "answer azeotrope \"" + echoed(answer.text) +
+                                             "\" is not true or false");
             }
         } else {
             value = thermo::parse_decimal(answer.text);
             if (!value || !std::isfinite(*value)) {
-                throw BadInput("answer " + echoed(answer.name) + " \"" + echoed(answer.text) +
-                               "\" is not a number");
+                throw BadInput("answer", "answer " + echoed(answer.name) + " \"" +
+                                             echoed(answer.text) + "\" is not a number");
             }
         }
         auto check = thermo::check_answer(problem, answer.name, *value);
         if (!check) {
-            throw BadInput("answer \"" + echoed(answer.name) + "\" is not one of " + joined(names) +
-                           " (the answers of " + thermo::practice_kind_name(problem.kind) + ")");
+            throw BadInput("answer", "answer \"" + echoed(answer.name) + "\" is not one of " +
+                                         joined(names) + " (the answers of " +
+                                         thermo::practice_kind_name(problem.kind) + ")");
         }
         checks.push_back(*check);
     }
@@ -119,31 +129,33 @@ namespace {
 int exercise_set(const std::map<std::string, std::string>& options, std::ostream& out) {
     for (const char* alone : {"kind", "system", "mixture", "seed", "unit"}) {
         if (options.contains(alone)) {
-            throw BadInput(std::string("--") + alone +
+            throw BadInput(
+                alone, std::string("--") + alone +
                            " is not used with --set: the set names its kinds, systems and unit");
         }
     }
     if (options.contains("student") == options.contains("students")) {
-        throw BadInput("give either --student ID or --students FILE with --set");
+        throw BadInput(options.contains("student") ? "students" : "student",
+                       "give either --student ID or --students FILE with --set");
     }
     const std::string format = format_option(options);
     inputs::ExerciseSetResult set =
         inputs::read_exercise_set_file(path_option("--set", options.at("set")));
     if (!set.ok()) {
-        throw BadInput(set.error);
+        throw BadInput("set", set.error);
     }
     std::vector<std::string> ids;
     if (options.contains("student")) {
         const std::string id = options.at("student");
         if (const std::string problem = inputs::student_id_problem(id); !problem.empty()) {
-            throw BadInput("--student: " + problem);
+            throw BadInput("student", "--student: " + problem);
         }
         ids.push_back(id);
     } else {
         inputs::StudentListResult list =
             inputs::read_student_list_file(path_option("--students", options.at("students")));
         if (!list.error.empty()) {
-            throw BadInput(list.error);
+            throw BadInput("students", list.error);
         }
         ids = std::move(list.ids);
     }
@@ -163,28 +175,25 @@ int practice_command(std::vector<std::string> args, std::ostream& out, std::ostr
                                               "set", "student", "students"});
     if (options.contains("set")) {
         if (!answers.empty()) {
-            throw BadInput("--answer checks one problem: give --kind KIND SYSTEM --seed N");
+            throw BadInput("answer",
+                           "--answer checks one problem: give --kind KIND SYSTEM --seed N");
         }
         return exercise_set(options, out);
     }
     if (options.contains("student") || options.contains("students")) {
-        throw BadInput("--student and --students need --set FILE");
+        throw BadInput(options.contains("student") ? "student" : "students",
+                       "--student and --students need --set FILE");
     }
-    const std::string kind_text = require(options, "kind");
-    const auto kind = thermo::practice_kind_of(kind_text);
-    if (!kind) {
-        throw BadInput("kind \"" + echoed(kind_text) + "\" is not one of " +
-                       joined(thermo::practice_kind_names()));
-    }
+    const thermo::PracticeKind kind = kind_option(require(options, "kind"));
     const ChosenSystem system = chosen_system(options);
     const std::uint64_t seed = seed_option(require(options, "seed"));
     thermo::PracticeSettings settings;
     settings.unit = unit_option(options);
     const std::string format = format_option(options);
     const thermo::PracticeBuild build =
-        thermo::make_practice_problem(*kind, system.mixture, system.name, seed, settings);
+        thermo::make_practice_problem(kind, system.mixture, system.name, seed, settings);
     if (!build.problem) {
-        throw Untrusted(build.refusal);
+        throw Untrusted("system", build.refusal);
     }
     if (answers.empty()) {
         out << render_practice(format, *build.problem);

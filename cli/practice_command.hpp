@@ -4,6 +4,7 @@
 
 #include "thermo/practice.hpp"
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -14,6 +15,10 @@ namespace cli {
 // answers checked (--answer NAME=VALUE, repeatable; exit 4 when any is wrong), or an exercise
 // set's problems for one student (--set FILE --student ID) or the class (--students FILE).
 int practice_command(std::vector<std::string> args, std::ostream& out, std::ostream& err);
+
+// --seed and --kind as the command takes them; each throws BadInput naming the option.
+std::uint64_t seed_option(const std::string& text);
+thermo::PracticeKind kind_option(const std::string& text);
 
 // One --answer NAME=VALUE as typed.
 struct GivenAnswer {

@@ -22,7 +22,7 @@ const SaveBackend& save_backend() {
     std::string why = "this build of brevant-cli cannot save results";
     const SaveBackend* backend = loader ? loader(why) : nullptr;
     if (!backend) {
-        throw BadInput(why);
+        throw BadInput("save", why);
     }
     return *backend;
 }

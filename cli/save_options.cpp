@@ -32,8 +32,9 @@ void check_results_name(const std::string& name) {
             "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-") ==
         std::string::npos;
     if (name.empty() || name.size() > kNameLimit || !allowed_characters) {
-        throw BadInput("results name \"" + echoed(name) +
-                       "\" must be 1 to 25 characters from A-Z, a-z, 0-9, \"_\" and \"-\"");
+        throw BadInput("save",
+                       "results name \"" + echoed(name) +
+                           "\" must be 1 to 25 characters from A-Z, a-z, 0-9, \"_\" and \"-\"");
     }
 }
 
@@ -55,15 +56,15 @@ std::optional<SaveRequest> save_request(const std::map<std::string, std::string>
                                         SaveFlags flags) {
     if (!options.contains("save")) {
         if (options.contains("results-root") || flags.overwrite || flags.append) {
-            throw BadInput("--results-root, --overwrite and --append need --save NAME");
+            throw BadInput("save", "--results-root, --overwrite and --append need --save NAME");
         }
         return std::nullopt;
     }
     if (flags.overwrite && flags.append) {
-        throw BadInput("--overwrite and --append exclude each other");
+        throw BadInput("append", "--overwrite and --append exclude each other");
     }
     if (options.contains("results-root") && options.at("results-root").empty()) {
-        throw BadInput("--results-root needs a folder");
+        throw BadInput("results-root", "--results-root needs a folder");
     }
     const SaveBackend& backend = save_backend();
     check_results_name(options.at("save"));
@@ -71,7 +72,7 @@ std::optional<SaveRequest> save_request(const std::map<std::string, std::string>
                               options.contains("results-root") ? options.at("results-root") : "",
                               flags.overwrite, flags.append};
     if (const std::string refusal = backend.target_refusal(request); !refusal.empty()) {
-        throw BadInput(refusal);
+        throw BadInput("save", refusal);
     }
     return request;
 }

@@ -11,15 +11,16 @@ namespace cli {
 
 ChosenSystem chosen_system(const std::map<std::string, std::string>& options) {
     if (options.contains("system") && options.contains("mixture")) {
-        throw BadInput("give either --system KEY or --mixture FILE, not both");
+        throw BadInput("mixture", "give either --system KEY or --mixture FILE, not both");
     }
     // lab's --model (beside its --data) names the model to fit, not a library model.
     if (options.contains("model") && !options.contains("compound") && !options.contains("data")) {
-        throw BadInput("--model MODEL goes with --compound NAME --compound NAME");
+        throw BadInput("model", "--model MODEL goes with --compound NAME --compound NAME");
     }
     if (options.contains("compound")) {
         if (options.contains("system") || options.contains("mixture")) {
-            throw BadInput("give either --system KEY, --mixture FILE or --compound NAME "
+            throw BadInput("compound",
+                           "give either --system KEY, --mixture FILE or --compound NAME "
                            "--compound NAME --model MODEL, not two of them");
         }
         return compound_system(options);
@@ -32,7 +33,7 @@ ChosenSystem chosen_system(const std::map<std::string, std::string>& options) {
         return {name, std::move(mixture), true, LVC, kOwnMixtureType};
     }
     if (!options.contains("system")) {
-        throw BadInput("missing option --system KEY or --mixture FILE");
+        throw BadInput("system", "missing option --system KEY or --mixture FILE");
     }
     const std::string key = system_key(options.at("system"));
     const thermo::Mixture& mixture = thermo::resolve_system(key);

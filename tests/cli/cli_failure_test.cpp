@@ -5,6 +5,7 @@
 #include "cli/save_backend.hpp"
 #include "cli_run.hpp"
 
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -16,14 +17,13 @@ std::string no_refusal(const cli::SaveRequest&) {
     return {};
 }
 
-int throwing_diagram(const cli::SaveRequest&, const cli::ChosenSystem&, double,
-                     const std::string&, double, const std::vector<thermo::DiagramPoint>&,
-                     std::ostream&) {
+int throwing_diagram(const cli::SaveRequest&, const cli::ChosenSystem&, double, const std::string&,
+                     double, const std::vector<thermo::DiagramPoint>&, std::ostream&) {
     throw std::runtime_error("the disk went away");
 }
 
-const cli::SaveBackend kThrowing{&no_refusal, &throwing_diagram, nullptr, nullptr, nullptr,
-                                 nullptr};
+const cli::SaveBackend kThrowing{&no_refusal, &throwing_diagram, nullptr,
+                                 nullptr,     nullptr,           nullptr};
 
 const cli::SaveBackend* throwing(std::string&) {
     return &kThrowing;
@@ -50,6 +50,17 @@ TEST(CliFailure, AnUnexpectedExceptionIsAnInternalErrorWithItsSentence) {
     const cli_test::Outcome r = run_cli(kSavedDiagram);
     EXPECT_EQ(r.code, cli::kExitInternal);
     EXPECT_EQ(r.err, "brevant-cli: internal error, please report it: the disk went away\n");
+}
+
+TEST(CliFailure, AnUnexpectedExceptionIsARefusalOfCode70AboutNoOption) {
+    const LoaderInPlace in_place(&throwing);
+    std::ostringstream out;
+    std::ostringstream err;
+    cli::Refusal refusal;
+    EXPECT_EQ(cli::run(kSavedDiagram, out, err, refusal), cli::kExitInternal);
+    EXPECT_EQ(refusal.code, cli::kExitInternal);
+    EXPECT_EQ(refusal.option, "");
+    EXPECT_EQ(refusal.sentence, "internal error, please report it: the disk went away");
 }
 
 TEST(CliFailure, ASaveWithoutItsLibraryIsRefusedWithTheReasonBeforeAnythingIsComputed) {

@@ -31,8 +31,17 @@ const refused = run('diagram', '--system', 'Ethanol-Water', '--pressure', '100',
 assert.equal(refused.code, 3);
 assert.equal(refused.out, '');
 assert.match(refused.err, /^brevant-cli: .*Critical Temperature of Ethanol/);
+// The refusal as its value too: the page marks the field of its option, never by the sentence.
+assert.deepEqual(JSON.parse(refused.refusal), { code: 3, option: 'pressure', sentence: refused.err.replace(/^brevant-cli: /, '').trimEnd() });
+assert.equal(point.refusal, '');
+
+const column = run('mccabe-thiele', '--system', 'Hexane-Ethanol', '--pressure', '760', '--feed', '2', '--q', '1', '--distillate', '0.6', '--bottoms', '0.05', '--reflux-factor', '1.5', '--format', 'json');
+assert.equal(column.code, 2);
+assert.equal(JSON.parse(column.refusal).option, 'feed');
+assert.equal(column.out, column.refusal + '\n');
 
 const unknown = run('frobnicate');
 assert.equal(unknown.code, 2);
 assert.match(unknown.err, /unknown command "frobnicate"/);
-console.log('brevant-page-core-lite module: 3 calls answered as brevant-cli answers them');
+assert.equal(JSON.parse(unknown.refusal).option, '');
+console.log('brevant-page-core-lite module: 4 calls answered as brevant-cli answers them');

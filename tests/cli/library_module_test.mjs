@@ -54,6 +54,23 @@ try {
   native_err = failed.stderr;
 }
 assert.equal(refused.err, native_err);
+assert.equal(JSON.parse(refused.refusal).option, 'compound');
+
+// The lab and practice views' own bindings refuse with the same value as the command.
+const bad_views = [
+  [core.labView, ['--system', 'Ethanol-Water', '--data', '/no/such/data.tsv'], 'data'],
+  [core.practiceView, ['--kind', 'flash', '--system', 'Ethanol-Water', '--seed', 'x'], 'seed'],
+  [core.practiceCheck, ['--kind', 'flash', '--system', 'Nonsense', '--seed', '1'], 'system'],
+];
+for (const [view, args, option] of bad_views) {
+  const list = new core.StringList();
+  args.forEach((arg) => list.push_back(arg));
+  const value = JSON.parse(view(list));
+  list.delete();
+  assert.equal(value.option, option, args.join(' '));
+  assert.equal(value.code, 2, args.join(' '));
+  assert.ok(value.sentence.length > 10, value.sentence);
+}
 
 // What the picker shows for a pair: the models the library has for it and the source, or the
 // core's refusal.

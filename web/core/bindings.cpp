@@ -20,15 +20,20 @@ struct CommandOutcome {
     int code = 0;
     std::string out; // standard output: the table, CSV or JSON
     std::string err; // standard error: the refusal or the warnings, one line each
+    // A refusal as its value, {"code", "option", "sentence"} (cli::refusal_json), or "" for none:
+    // the page marks the field of its option.
+    std::string refusal;
 };
 
 CommandOutcome run_command(const std::vector<std::string>& args) {
     std::ostringstream out;
     std::ostringstream err;
     CommandOutcome outcome;
-    outcome.code = cli::run(args, out, err);
+    cli::Refusal refusal;
+    outcome.code = cli::run(args, out, err, refusal);
     outcome.out = out.str();
     outcome.err = err.str();
+    outcome.refusal = refusal.code == cli::kExitOk ? "" : cli::refusal_json(refusal);
     return outcome;
 }
 
@@ -57,6 +62,7 @@ EMSCRIPTEN_BINDINGS(brevant_core) {
     emscripten::value_object<CommandOutcome>("CommandOutcome")
         .field("code", &CommandOutcome::code)
         .field("out", &CommandOutcome::out)
+        .field("refusal", &CommandOutcome::refusal)
         .field("err", &CommandOutcome::err);
     emscripten::function("runCommand", &run_command);
     emscripten::function("mmHgPerUnit", &mmHg_per_unit);

@@ -46,7 +46,7 @@ Block isothermal_block(const std::map<std::string, std::string>& options,
     const int N = options.contains("points") ? cli::point_count(options.at("points")) : 50;
     const thermo::IsothermalResult result = thermo::compute_isothermal(mixture, T, N);
     if (!result.usable) {
-        throw cli::Untrusted("no usable isothermal diagram");
+        throw cli::Untrusted("temperature", "no usable isothermal diagram");
     }
     return {"P-X-Y",
             {{"Temperature (°C)", T}, {"Number of Data Points", static_cast<double>(N)}},
@@ -62,7 +62,7 @@ Block azeotrope_block(const std::map<std::string, std::string>& options,
     const thermo::AzeotropeSweep sweep =
         thermo::sweep_azeotropes(mixture, range.from * per_unit, range.to * per_unit, range.steps);
     if (sweep.refused) {
-        throw cli::Untrusted("a pressure of the sweep is refused");
+        throw cli::Untrusted("pressure-range", "a pressure of the sweep is refused");
     }
     return {
         "Azeotrope",

@@ -4,6 +4,7 @@
 // notes as the desktop's Lab Data page words them, and each model's residuals at the measured
 // points for the figures. The command itself (`lab ... --format json`) is run first through
 // runCommand, which gives a refusal its sentence; this answers "" for options it refuses.
+#include "cli/cli_app.hpp"
 #include "cli/cli_options.hpp"
 #include "cli/lab_command.hpp"
 #include "inputs/lab_provenance.hpp"
@@ -116,14 +117,15 @@ json lab_details(const cli::LabRequest& request, const cli::LabRun& run) {
             {"block", lab_block(request, run)}};
 }
 
-// `args` as for `brevant-cli lab` without the command's name.
+// `args` as for `brevant-cli lab` without the command's name; the command's refusal as its
+// value (cli::refusal_json) for options or data it refuses.
 std::string lab_view(const std::vector<std::string>& args) {
     try {
         const cli::LabRequest request =
             cli::lab_request(cli::parse_options(args, cli::kLabOptions));
         return lab_details(request, cli::analyse_lab(request)).dump();
     } catch (const std::exception&) {
-        return "";
+        return cli::refusal_json(cli::current_refusal());
     }
 }
 
@@ -151,7 +153,7 @@ std::string data_text(const std::string& table, bool cited) {
 // `request`: {"sources": [{"kind": "file" | "pasted" | "table", "name", "text"}], "table": text},
 // the sources in the order they reached the text area, the first the one that replaced it.
 // The answer is inputs::LabProvenance as JSON (without row_source) and "data_text", the text
-// to hand the lab command; "" for a bad request.
+// to hand the lab command; a refusal (cli::refusal_json) for a request that is not that.
 std::string lab_provenance(const std::string& request) {
     try {
         const json asked = json::parse(request);
@@ -176,7 +178,7 @@ std::string lab_provenance(const std::string& request) {
                     {"data_text", data_text(table, !provenance.citation.empty())}}
             .dump();
     } catch (const std::exception&) {
-        return "";
+        return cli::refusal_json(cli::current_refusal());
     }
 }
 

@@ -56,17 +56,17 @@ Chosen chosen_problem(const std::vector<std::string>& args) {
     if (options.contains("set")) {
         inputs::ExerciseSetResult set = inputs::read_exercise_set_file(options.at("set"));
         if (!set.ok()) {
-            throw cli::BadInput(set.error);
+            throw cli::BadInput("set", set.error);
         }
         const std::string id = cli::require(options, "student");
         if (const std::string problem = inputs::student_id_problem(id); !problem.empty()) {
-            throw cli::BadInput("--student: " + problem);
+            throw cli::BadInput("student", "--student: " + problem);
         }
         const double index = whole_number(cli::require(options, "problem"));
         const auto problems = inputs::student_problems(*set.set, id);
         if (!(index >= 1 && index <= static_cast<double>(problems.size()))) {
-            throw cli::BadInput("--problem: the set gives each student " +
-                                std::to_string(problems.size()) + " problems");
+            throw cli::BadInput("problem", "--problem: the set gives each student " +
+                                               std::to_string(problems.size()) + " problems");
         }
         const thermo::PracticeProblem& p = problems[static_cast<std::size_t>(index) - 1];
         for (const inputs::ExerciseSystem& system : set.set->systems) {
@@ -74,23 +74,17 @@ Chosen chosen_problem(const std::vector<std::string>& args) {
                 return {p, system.mixture, set.set->settings};
             }
         }
-        throw cli::BadInput("no such system");
+        throw cli::BadInput("problem", "no such system");
     }
-    const auto kind = thermo::practice_kind_of(cli::require(options, "kind"));
-    if (!kind) {
-        throw cli::BadInput("unknown kind");
-    }
+    const thermo::PracticeKind kind = cli::kind_option(cli::require(options, "kind"));
     const cli::ChosenSystem system = cli::chosen_system(options);
-    const double seed = whole_number(cli::require(options, "seed"));
-    if (!(seed >= 0 && seed <= static_cast<double>(thermo::kMaxPracticeSeed))) {
-        throw cli::BadInput("bad seed");
-    }
+    const std::uint64_t seed = cli::seed_option(cli::require(options, "seed"));
     thermo::PracticeSettings settings;
     settings.unit = cli::unit_option(options);
-    const thermo::PracticeBuild build = thermo::make_practice_problem(
-        *kind, system.mixture, system.name, static_cast<std::uint64_t>(seed), settings);
+    const thermo::PracticeBuild build =
+        thermo::make_practice_problem(kind, system.mixture, system.name, seed, settings);
     if (!build.problem) {
-        throw cli::Untrusted(build.refusal);
+        throw cli::Untrusted("system", build.refusal);
     }
     return {*build.problem, system.mixture, settings};
 }
@@ -179,8 +173,8 @@ json strokes_of(const thermo::PracticeProblem& p) {
 }
 
 // What the view shows of a problem, as JSON (`given`: the given values in the core's order, as
-// the log records them); "" when the options are refused (the page runs
-// `practice ... --format json` first, which gives the refusal its sentence).
+// the log records them); the refusal as its value (cli::refusal_json) when the options are
+// refused.
 std::string practice_view(const std::vector<std::string>& args) {
     try {
         const Chosen c = chosen_problem(args);
@@ -226,12 +220,13 @@ std::string practice_view(const std::vector<std::string>& args) {
                      {"temperature_text", thermo::title_text(p.construction.T)}};
         return view.dump();
     } catch (const std::exception&) {
-        return "";
+        return cli::refusal_json(cli::current_refusal());
     }
 }
 
 // The answers of `args` ("--answer NAME=VALUE", each after the options of practiceView) checked
-// as `practice --answer` checks them, as its JSON; {"refusal": sentence} for answers it refuses.
+// as `practice --answer` checks them, as its JSON; for answers it refuses, the refusal's value
+// (cli::refusal_json) with its sentence also as "refusal".
 // An exercise set's problem is checked here, since the command checks one problem of a kind.
 std::string practice_check(const std::vector<std::string>& args) {
     std::vector<std::string> options;
@@ -249,13 +244,17 @@ std::string practice_check(const std::vector<std::string>& args) {
     try {
         const Chosen c = chosen_problem(options);
         return cli::render_checks("json", c.problem, cli::checked_answers(c.problem, answers));
-    } catch (const std::exception& refused) {
-        return json{{"refusal", refused.what()}}.dump();
+    } catch (const std::exception&) {
+        const cli::Refusal refusal = cli::current_refusal();
+        json value = json::parse(cli::refusal_json(refusal));
+        value["refusal"] = refusal.sentence;
+        return value.dump();
     }
 }
 
 // The log as the desktop saves it, from the page's records: [{"kind", "system", "seed", "unit",
-// "given": [[name, value]], "answers": [[name, value]], "right", "tries", "solution_shown"}].
+// "given": [[name, value]], "answers": [[name, value]], "right", "tries", "solution_shown"}]; a
+// refusal (cli::refusal_json) for records that are not that.
 std::string practice_log_csv(const std::string& records_json) {
     try {
         std::vector<thermo::PracticeLogRecord> records;
@@ -278,15 +277,22 @@ std::string practice_log_csv(const std::string& records_json) {
         }
         return thermo::practice_log_csv(records);
     } catch (const std::exception&) {
-        return "";
+        return cli::refusal_json(cli::current_refusal());
     }
 }
 
 // "Surprise me": the kind's name, the index of one of `systems` systems and the problem's seed,
-// drawn from `seed` as the desktop draws them.
+// drawn from `seed` as the desktop draws them; a refusal for no systems or a bad seed.
 std::string practice_pick(double seed, int systems) {
-    if (systems < 1 || !(seed >= 0 && seed <= static_cast<double>(thermo::kMaxPracticeSeed))) {
-        return "";
+    if (systems < 1) {
+        return cli::refusal_json({cli::kExitBadInput, "system", {}, "there is no system to pick"});
+    }
+    if (!(seed >= 0 && seed <= static_cast<double>(thermo::kMaxPracticeSeed))) {
+        return cli::refusal_json({cli::kExitBadInput,
+                                  "seed",
+                                  {},
+                                  "the seed is not a whole number from 0 to " +
+                                      std::to_string(thermo::kMaxPracticeSeed)});
     }
     const thermo::PracticePick pick =
         thermo::pick_practice(static_cast<std::uint64_t>(seed), static_cast<std::size_t>(systems));

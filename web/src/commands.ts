@@ -3,6 +3,7 @@
 // From the page's state to brevant-cli's command line, and from a refusal back to the field
 // it is about.
 
+import { refusal_in } from "./core";
 import { kFields, view_spec, type ViewSpec } from "./fields";
 import { in_use, type PageState } from "./state";
 
@@ -44,59 +45,49 @@ function skipped(state: PageState, name: string): boolean {
     return false;
 }
 
-const kWordsOfFields: [RegExp, string][] = [
-    [/pressure-range|pressure range/i, "pressure-range"],
-    [/reflux|multiple of/i, "reflux"],
-    [/distillate|\bxD\b/i, "distillate"],
-    [/bottoms|\bxB\b/i, "bottoms"],
-    [/feed quality|\bq\b/i, "q"],
-    [/feed|\bzF\b/i, "feed"],
-    [/composition type/i, "type"],
-    [/composition|fraction/i, "composition"],
-    [/points/i, "points"],
-    [/temperature/i, "temperature"],
-    [/alpha/i, "alpha"],
-    [/component/i, "component"],
-    [/unit/i, "unit"],
-    [/mixture|system/i, "system"],
-    [/pressure|mmHg|kPa|bar|atm|psi/i, "pressure"],
-];
-
-// The lab command's refusals that are about one of its fields; any other is about the data,
-// told in full beside them and nowhere else.
-const kLabFields: [RegExp, string][] = [
-    [/^unknown (system|mixture)|--system|--mixture/, "system"],
-    [/^unknown component|--component/, "component"],
-    [/--pressure/, "pressure"],
-    [/^unknown unit|--unit/, "unit"],
-    [/--alpha/, "alpha"],
-];
-
 export interface RefusalContext {
-    reflux_in_use?: string; // of the two reflux fields, the one chosen
+    reflux_in_use?: string; // of the two reflux fields, the one shown
     range_in_use?: boolean; // the azeotrope view sweeps its pressure range
     last_changed?: string; // the field the user changed last
 }
 
-// The field a refusal is about: the field the user changed last if the sentence names it, else
-// the first of the view's fields it names (for the reflux, the one of its two fields in use); a
-// result the core cannot trust is about the condition the diagram is computed at.
-export function field_of_refusal(view: ViewSpec, sentence: string, code: number, context: RefusalContext = {}): string {
+// A refusal as the view keeps it: its exit code and the core's value of it (JSON: the option it
+// is about as the fields name it, "" for none, and the other options it concerns), if any.
+export interface RefusalAbout {
+    code: number;
+    value?: string;
+}
+
+// The field of the view where an option of the core's is entered: a mixture file or library
+// pair is chosen in the system field, the reflux in whichever of its two fields is shown, and
+// an azeotrope view's pressure by its range while one is given.
+function field_of_option(view: ViewSpec, option: string, context: RefusalContext): string | undefined {
+    const library = ["mixture", "compound", "compound2"].includes(option) || (option === "model" && view.name !== "lab");
+    const reflux = option === "reflux" || option === "reflux-factor";
+    const field = library ? "system" : reflux ? (context.reflux_in_use ?? option) : option === "pressure" && context.range_in_use ? "pressure-range" : option;
+    return view.fields.includes(field) ? field : undefined;
+}
+
+// The field a refusal stands beside: the field of its option, or of the field the user changed
+// last when the refusal concerns that one too (bottoms, feed and distillate out of order). The
+// lab view's refusals about its data belong to no field (they are told beside the data); any
+// other refusal that names no field of the view is about its condition when the core cannot
+// trust the result, else about the view's first field.
+export function field_of_refusal(view: ViewSpec, refused: RefusalAbout, context: RefusalContext = {}): string {
+    const refusal = (refused.value ? refusal_in(refused.value) : undefined) ?? { code: refused.code, option: "", sentence: "" };
+    const field = (option: string) => field_of_option(view, option, context);
+    const own = field(refusal.option);
     if (view.name === "lab") {
-        return kLabFields.find(([words]) => words.test(sentence))?.[1] ?? "";
+        return own ?? "";
     }
-    const condition = view.fields.includes("temperature") ? "temperature" : context.range_in_use ? "pressure-range" : "pressure";
-    if (code === 3 && view.name !== "mccabe-thiele") {
-        return condition;
+    const concerned = [refusal.option, ...(refusal.also ?? [])].map(field);
+    const last = context.last_changed ? field(context.last_changed) : undefined;
+    const chosen = last !== undefined && concerned.includes(last) ? last : own;
+    if (chosen !== undefined) {
+        return chosen;
     }
-    const named = kWordsOfFields.filter(([words, field]) => view.fields.includes(field) && words.test(sentence)).map(([, field]) => field);
-    const last = context.last_changed === "reflux-factor" ? "reflux" : context.last_changed;
-    const field = named.find((name) => name === last) ?? named[0];
-    if (field === undefined) {
-        return code === 3 ? condition : (view.fields[0] ?? "system");
+    if (refusal.code === 3) {
+        return view.fields.includes("temperature") ? "temperature" : context.range_in_use ? "pressure-range" : "pressure";
     }
-    if (field === "reflux") {
-        return context.reflux_in_use ?? "reflux";
-    }
-    return field === "pressure" && context.range_in_use ? "pressure-range" : field;
+    return view.fields[0] ?? "system";
 }

@@ -18,8 +18,16 @@ import { dew_shown } from "./view_dew";
 import { column_shown } from "./view_column";
 import { point_shown } from "./view_point";
 
-// `idle`: what a view shows before it has a command to run (the lab view before Fit).
-export type Computed = { shown: Shown; idle?: boolean } | { refusal: string; code: number };
+// `idle`: what a view shows before it has a command to run (the lab view before Fit). A refusal
+// keeps the core's value of it (`value`, JSON: the option it is about), for the field beside
+// which it stands.
+export type Refused = { refusal: string; code: number; value?: string };
+export type Computed = { shown: Shown; idle?: boolean } | Refused;
+
+// A command's refusal as the view shows it: the sentence as brevant-cli writes it, and its option.
+export function refused(outcome: Outcome): Refused {
+    return { refusal: refusal_text(outcome), code: outcome.code, value: outcome.refusal };
+}
 
 // The lab view registers itself here once its code has loaded: its command (or what it shows
 // before there are data), and its results and CSV, computed off the page's thread (undefined
@@ -78,7 +86,7 @@ function shown_of(state: PageState, json: CoreJson, runtime_s: number, args: str
             const system = args.slice(1, 3);
             const pressure = state.options.get("pressure") ?? "";
             const curve = run_command(["diagram", ...system, "--pressure", pressure, "--unit", json.unit, "--points", "100", "--format", "json"]);
-            return { shown: column_shown(json, JSON.parse(curve.out || "{}") as CoreJson) };
+            return { shown: column_shown(json, JSON.parse(curve.code === 0 ? curve.out : "{}") as CoreJson) };
         }
         default:
             return { refusal: "this view has no results", code: 2 };
@@ -126,7 +134,7 @@ function long_sweep(state: PageState, args: string[]): boolean {
 
 function computed_of(state: PageState, args: string[], outcome: Outcome, runtime_s: number): Computed {
     if (outcome.code !== 0) {
-        return { refusal: refusal_text(outcome), code: outcome.code };
+        return refused(outcome);
     }
     const json = JSON.parse(outcome.out) as CoreJson;
     const computed = with_block(shown_of(state, json, runtime_s, args), state, args);

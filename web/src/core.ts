@@ -7,6 +7,26 @@ export interface Outcome {
     code: number; // brevant-cli's exit code: 0 done, 2 bad input, 3 no trustworthy result
     out: string;
     err: string;
+    refusal: string; // the refusal as its value (a Refusal in JSON), "" when there is none
+}
+
+// A refusal of the core as its value: the exit code, the option it is about as the page's
+// fields name it ("" when no one option is at fault), others it concerns, and its sentence.
+export interface Refusal {
+    code: number;
+    option: string;
+    sentence: string;
+    also?: string[];
+}
+
+// The refusal an answer of the core is, if it is one (JSON with a code, an option and a sentence).
+export function refusal_in(text: string): Refusal | undefined {
+    if (!text.startsWith("{")) {
+        return undefined;
+    }
+    const value = JSON.parse(text) as Partial<Refusal>;
+    const is_refusal = typeof value.code === "number" && typeof value.option === "string" && typeof value.sentence === "string";
+    return is_refusal ? (value as Refusal) : undefined;
 }
 
 // The names of the core's two modules in this release (web/build.mjs).
@@ -166,31 +186,34 @@ export function diagram_block(args: string[], runtime_s: number): string {
 }
 
 // The lab view's tables, verdicts and residuals (JSON), for options the lab command accepts;
-// "" otherwise.
+// its refusal's value (refusal_in) otherwise.
 export function lab_view(args: string[]): string {
     return with_list(args, (list) => loaded().labView?.(list) ?? "");
 }
 
 // The Practice view's problem as the desktop shows it (JSON, web/core/practice_bindings.cpp), for
-// options `practice` accepts; "" otherwise.
+// options `practice` accepts; its refusal's value (refusal_in) otherwise.
 export function practice_view(args: string[]): string {
     return with_list(args, (list) => loaded().practiceView?.(list) ?? "");
 }
 
 // The answers after the options of practice_view checked as `practice --answer` checks them (its
-// JSON), or {"refusal"}.
+// JSON), or the refusal's value (refusal_in).
 export function practice_check(args: string[]): string {
     return with_list(args, (list) => loaded().practiceCheck?.(list) ?? "");
 }
 
-// The practice log as the desktop saves it (CSV), from the page's records as JSON.
+// The practice log as the desktop saves it (CSV), from the page's records as JSON; "" for records
+// the core refuses.
 export function practice_log_csv(records: string): string {
-    return loaded().practiceLogCsv?.(records) ?? "";
+    const csv = loaded().practiceLogCsv?.(records) ?? "";
+    return refusal_in(csv) ? "" : csv;
 }
 
-// "Surprise me": {kind, system (index), seed} drawn by the core from `seed`.
+// "Surprise me": {kind, system (index), seed} drawn by the core from `seed`; "" when refused.
 export function practice_pick(seed: number, systems: number): string {
-    return loaded().practicePick?.(seed, systems) ?? "";
+    const pick = loaded().practicePick?.(seed, systems) ?? "";
+    return refusal_in(pick) ? "" : pick;
 }
 
 // Where the lab table's rows came from (the core's rule): the data's name and citation, how many
@@ -209,7 +232,7 @@ export interface LabProvenance {
 }
 export function lab_provenance(sources: LabSourceText[], table: string): LabProvenance | undefined {
     const answer = loaded().labProvenance?.(JSON.stringify({ sources, table })) ?? "";
-    return answer ? (JSON.parse(answer) as LabProvenance) : undefined;
+    return answer && !refusal_in(answer) ? (JSON.parse(answer) as LabProvenance) : undefined;
 }
 
 // Whether pasted text is a whole table (a header row first): it replaces the data.

@@ -6,7 +6,7 @@
 // core's worker (a fit of many rows takes seconds); the data reach it with each request.
 
 import { block_cells } from "./blocks";
-import { set_lab_hooks, type Computed } from "./compute";
+import { refused, set_lab_hooks, type Computed } from "./compute";
 import {
   dew_line,
   lab_file_size_refusal,
@@ -14,6 +14,7 @@ import {
   lab_provenance,
   path_of,
   put_file,
+  refusal_in,
   refusal_text,
   remove_file,
   run_command,
@@ -75,8 +76,9 @@ function curve(title: string, system: string[], json: CoreJson): Curve {
     return outcome.code === 0 ? { title, json: JSON.parse(outcome.out) as CoreJson, dew: dew ? JSON.parse(dew) : undefined } : { title, refusal: refusal_text(outcome) };
 }
 
+// The view's details, or none when the core refused the options or the data.
 function details_of(text: string): LabDetails | undefined {
-    return text ? (JSON.parse(text) as LabDetails) : undefined;
+    return text && !refusal_in(text) ? (JSON.parse(text) as LabDetails) : undefined;
 }
 
 function selected_fit(details: LabDetails): string {
@@ -100,7 +102,7 @@ async function lab_computed(args: string[], mixture: Opened | undefined): Promis
     const details = details_of(view);
     if (outcome.code !== 0) {
         show_refusal(refusal_text(outcome), details);
-        return { refusal: refusal_text(outcome), code: outcome.code };
+        return refused(outcome);
     }
     if (!details) {
         return { shown: { panels: [], caption: [], summary: ["The lab data could not be analysed."], warnings: [] } };

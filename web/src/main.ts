@@ -153,7 +153,7 @@ function show_computed(result: Computed, proposed: string[], typed: boolean): vo
             range_in_use: state.view === "azeotrope" && (state.options.get("pressure-range") ?? "") !== "",
             last_changed,
         };
-        show_refusal(form, field_of_refusal(spec(), computed.refusal, computed.code, context), computed.refusal);
+        show_refusal(form, field_of_refusal(spec(), computed, context), computed.refusal);
         // The last good figure stays, dimmed, with the refusal over it.
         if (drawn_view !== state.view) {
             figure.clear();
@@ -175,7 +175,7 @@ function show_computed(result: Computed, proposed: string[], typed: boolean): vo
     $<HTMLButtonElement>("download-workbook").disabled = !ok || !computed || "refusal" in computed || !computed.shown.workbook;
 }
 
-// The field a refusal that names several is put beside.
+// Of the fields a refusal concerns, the one it is put beside.
 let last_changed = "";
 
 function changed(name: string, given: string, typed = false): void {

@@ -5,8 +5,8 @@
 // hints drawn one step at a time, the solution, and the log of problems kept on this device.
 
 import { command_args } from "./commands";
-import { set_practice_hooks, type Computed } from "./compute";
-import { practice_check, practice_log_csv, practice_pick, practice_view, put_file, refusal_text, run_command } from "./core";
+import { refused, set_practice_hooks, type Computed } from "./compute";
+import { practice_check, practice_log_csv, practice_pick, practice_view, put_file, refusal_in, refusal_text, run_command, type Outcome } from "./core";
 import { save_text, save_workbook } from "./downloads";
 import type { Changed, SystemChoice } from "./form";
 import type { Shown } from "./results";
@@ -230,15 +230,14 @@ async function practice_computed(args: string[]): Promise<Computed | undefined> 
     if (outcome.code !== 0) {
         clear_problem();
         status(refusal_text(outcome), "refusal");
-        return { refusal: refusal_text(outcome), code: outcome.code };
+        return refused(outcome);
     }
     const text = practice_view(args.slice(1));
-    if (!text) {
+    const refusal = refusal_in(text);
+    if (refusal) {
         clear_problem();
-        const count = in_set(args) ? (JSON.parse(outcome.out) as { problems: unknown[] }).problems.length : 0;
-        const refusal = count ? `The set gives each student ${count} problems.` : "The problem could not be set.";
-        status(refusal, "refusal");
-        return { refusal, code: 2 };
+        status(refusal.sentence, "refusal");
+        return { refusal: refusal.sentence, code: refusal.code, value: text };
     }
     show_problem(args, JSON.parse(text) as PracticeView);
     if (in_set(args)) {
@@ -296,10 +295,10 @@ function check(): void {
     status(result.all_right ? "Every Answer Is Right!" : "Not Yet: See Beside Each Answer.", result.all_right ? "right" : "wrong");
 }
 
-function checked_in_set(args: string[], answers: string[]): { code: number; out: string; err: string } {
+function checked_in_set(args: string[], answers: string[]): Outcome {
     const out = practice_check([...args.slice(1), ...answers]);
-    const refusal = (JSON.parse(out || "{}") as { refusal?: string }).refusal;
-    return refusal === undefined ? { code: 0, out, err: "" } : { code: 2, out: "", err: `brevant-cli: ${refusal}\n` };
+    const refusal = refusal_in(out);
+    return refusal === undefined ? { code: 0, out, err: "", refusal: "" } : { code: refusal.code, out: "", err: `brevant-cli: ${refusal.sentence}\n`, refusal: out };
 }
 
 function show_hints(count: number): void {

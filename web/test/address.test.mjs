@@ -90,6 +90,19 @@ const kRefusals = [
     "distillate",
     ["mccabe-thiele", "--system", "Hexane-Ethanol", "--pressure", "760", "--feed", "0.1", "--q", "1", "--distillate", "0.8", "--bottoms", "0.05", "--reflux-factor", "1.5"],
   ],
+  // The sentence says "composition", whichever of the column's fractions it refuses.
+  [
+    "#view=mccabe-thiele&system=Hexane-Ethanol&feed=1.5",
+    "feed",
+    ["mccabe-thiele", "--system", "Hexane-Ethanol", "--pressure", "760", "--feed", "1.5", "--q", "1", "--distillate", "0.6", "--bottoms", "0.05", "--reflux-factor", "1.5"],
+  ],
+  [
+    "#view=mccabe-thiele&system=Hexane-Ethanol&reflux-factor=-1",
+    "reflux-factor",
+    ["mccabe-thiele", "--system", "Hexane-Ethanol", "--pressure", "760", "--feed", "0.1", "--q", "1", "--distillate", "0.6", "--bottoms", "0.05", "--reflux-factor", "-1"],
+  ],
+  ["#view=azeotrope&system=Ethanol-Water&pressure-range=760:100000:4", "pressure-range", ["azeotrope", "--system", "Ethanol-Water", "--pressure-range", "760:100000:4"]],
+  ["#view=pxy&system=Hexane-Ethanol&temperature=900", "temperature", ["pxy", "--system", "Hexane-Ethanol", "--temperature", "900"]],
 ];
 
 test("bad options in the address show the core's refusal beside their field and draw nothing", async () => {

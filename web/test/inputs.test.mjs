@@ -71,6 +71,23 @@ const kBehaviours = [
     },
   },
   {
+    what: "a refusal about several fields stands beside the one changed last",
+    address: "#view=mccabe-thiele&system=Hexane-Ethanol&feed=0.1&distillate=0.6&bottoms=0.05",
+    async check(page) {
+      // The feed lies outside bottoms to distillate each time: the core names the feed first,
+      // the bottoms and the distillate too.
+      for (const [field, label, value] of [
+        ["bottoms", "Bottoms xB", "0.3"],
+        ["distillate", "Distillate xD", "0.5"],
+      ]) {
+        await page.getByLabel(label, { exact: true }).fill(value);
+        await page.locator(`#refusal-${field}`).filter({ hasText: /Out of Order/ }).waitFor({ timeout: 5000 });
+        assert.equal(await page.locator(".refusal:not(:empty)").count(), 1, `${field}: one field marked`);
+        assert.equal(await page.locator(".field.refused").getAttribute("data-field"), field);
+      }
+    },
+  },
+  {
     what: "typing waits for a pause before refusing a number on its way",
     address: "#view=point&system=Hexane-Ethanol&composition=0.5",
     async check(page) {
