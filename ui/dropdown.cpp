@@ -176,9 +176,10 @@ void Dropdown::show_value() {
 
 void Dropdown::apply_width() {
     // The width counts characters of the size of "0" for the text; the arrow and the button's
-    // padding come on top, so a value of `width` characters fits.
+    // padding, a line's height each, come on top, so a value of `width` characters fits at any
+    // text size.
     const QFontMetrics metrics = device_metrics(option_menu_->font());
-    const int arrow_and_padding = metrics.height() + 16;
+    const int arrow_and_padding = 2 * metrics.height();
     option_menu_->setFixedWidth(
         logical_pixels(metrics.horizontalAdvance(QLatin1Char('0')) * width_ + arrow_and_padding));
 }

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -150,9 +151,11 @@ bool LabelledEntry::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void LabelledEntry::apply_width() {
-    // Characters of the size of "0", plus the frame and the text margins.
-    entry_->setFixedWidth(logical_pixels(
-        device_metrics(entry_->font()).horizontalAdvance(QLatin1Char('0')) * width_ + 10));
+    // Characters of the size of "0", plus the frame and the text margins: three fifths of a line,
+    // so they grow with the text.
+    const QFontMetrics metrics = device_metrics(entry_->font());
+    entry_->setFixedWidth(logical_pixels(metrics.horizontalAdvance(QLatin1Char('0')) * width_ +
+                                         metrics.height() * 3 / 5));
     // An empty message keeps its line, so the layout does not jump when a message appears.
     error_label_->setMinimumHeight(error_label_->fontMetrics().height());
 }

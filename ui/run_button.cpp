@@ -4,6 +4,7 @@
 
 #include "ui/scaling.hpp"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 
 namespace ui {
@@ -13,8 +14,11 @@ RunButton::RunButton(const QString& text, int width_chars, QWidget* parent)
     setAccessibleName(text);
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
-    setMinimumWidth(logical_pixels(
-        device_metrics(font()).horizontalAdvance(QLatin1Char('0')) * width_chars + 12));
+    // Characters of the size of "0", plus the padding: two thirds of a line, so it grows with
+    // the text.
+    const QFontMetrics metrics = device_metrics(font());
+    setMinimumWidth(logical_pixels(metrics.horizontalAdvance(QLatin1Char('0')) * width_chars +
+                                   metrics.height() * 2 / 3));
 }
 
 void RunButton::keyPressEvent(QKeyEvent* event) {

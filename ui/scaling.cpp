@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "ui/scaling.hpp"
 
+#include "ui/program_font.hpp"
+
 #include <QApplication>
 #include <QFont>
 #include <QFontInfo>
@@ -51,7 +53,7 @@ QFontMetrics device_metrics(const QFont& font) {
 }
 
 void apply_ui_scale() {
-    QFont font = QApplication::font();
+    QFont font = in_program_family(QApplication::font());
     font.setPixelSize(logical_pixels(points_to_pixels(kDefaultFontPoints)));
     QApplication::setFont(font);
     QApplication::setFont(font, "QMenu"); // the platform may give menus a font of their own

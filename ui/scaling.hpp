@@ -36,7 +36,8 @@ QFont scaled_font(const QString& family, double points, bool italic = false, boo
 // toolkit's own font sizes are whole logical pixels, 28 device pixels for 27 at a ratio of 2.
 QFontMetrics device_metrics(const QFont& font);
 
-// Sets the application's default font to the base UI size at the current scaling_factor.
+// Sets the application's default font to the program's family (program_font.hpp) at the base
+// UI size at the current scaling_factor.
 void apply_ui_scale();
 
 // The one text size of the Explore and Lab Data pages: the UI font, never smaller than

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 // Entry point of the widget tests: one QApplication for the whole test program.
+#include "ui/program_font.hpp"
+
 #include <QApplication>
 #include <QStandardPaths>
 #include <clocale>
@@ -12,6 +14,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    // Widgets are measured in the font the program draws with, not the machine's default.
+    QApplication::setFont(ui::in_program_family(QApplication::font()));
     std::setlocale(LC_NUMERIC, "C");
     // Caches and settings of the tests stay out of the user's own folders.
     QStandardPaths::setTestModeEnabled(true);
