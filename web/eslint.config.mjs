@@ -8,7 +8,8 @@ import globals from "globals";
 import tseslint from "typescript-eslint";
 
 export default tseslint.config(
-    { ignores: ["node_modules/**"] },
+    // The service worker is a template the build fills in (its file list is not JavaScript yet).
+    { ignores: ["node_modules/**", "static/sw.js"] },
     js.configs.recommended,
     ...tseslint.configs.recommendedTypeChecked.map((config) => ({ ...config, files: ["src/**/*.ts"] })),
     {
