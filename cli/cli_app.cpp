@@ -19,6 +19,7 @@
 #include "thermo/numbers.hpp"
 #include "thermo/result_tables.hpp"
 #include "thermo/vle_tables.hpp"
+#include "view_inputs.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -134,7 +135,7 @@ int diagram(std::vector<std::string> args, std::ostream& out, std::ostream& err)
     const ChosenSystem system = chosen_system(options);
     const double entered = positive_pressure(require(options, "pressure"));
     const std::string unit = unit_option(options);
-    const int N = options.contains("points") ? point_count(options.at("points")) : 50;
+    const int N = points_option(options);
     const std::string format = format_option(options);
     const double SysP = thermo::round_decimal(entered, 3);
     if (SysP <= 0) {
@@ -174,8 +175,9 @@ int point(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
     const double pressure = positive_pressure(require(options, "pressure"));
     const std::string unit = unit_option(options);
     const double composition = fraction(require(options, "composition"));
-    const std::string type = one_of("composition type", option_or(options, "type", "mole fraction"),
-                                    thermo::kCompositionTypes);
+    const std::string type =
+        one_of("composition type", option_or(options, "type", input_field("type").omitted),
+               input_field("type").choices);
     const std::string format = format_option(options);
 
     const std::optional<SaveRequest> save = save_request(options, flags);

@@ -3,6 +3,7 @@
 #include "cli_options.hpp"
 
 #include "cli/output_format.hpp"
+#include "cli/view_inputs.hpp"
 #include "thermo/component_data.hpp"
 #include "thermo/conversions.hpp"
 #include "thermo/numbers.hpp"
@@ -93,7 +94,8 @@ std::string option_or(const std::map<std::string, std::string>& options, const s
 }
 
 std::string unit_option(const std::map<std::string, std::string>& options) {
-    return one_of("unit", option_or(options, "unit", "mmHg"), thermo::kPressureUnits);
+    return one_of("unit", option_or(options, "unit", input_field("unit").omitted),
+                  input_field("unit").choices);
 }
 
 std::string format_option(const std::map<std::string, std::string>& options) {
@@ -214,18 +216,28 @@ double positive_pressure(const std::string& text) {
 
 double fraction(const std::string& text) {
     const auto value = thermo::parse_decimal(text);
-    if (!value || !(*value >= 0 && *value <= 1)) {
-        throw BadInput("composition \"" + echoed(text) + "\" is not a number from 0 to 1");
+    const NumberBounds bounds = *input_field("composition").bounds;
+    if (!value || !(*value >= bounds.min && *value <= bounds.max)) {
+        throw BadInput("composition \"" + echoed(text) + "\" is not a number from " +
+                       thermo::shortest_text(bounds.min) + " to " +
+                       thermo::shortest_text(bounds.max));
     }
     return *value;
 }
 
 int point_count(const std::string& text) {
     const auto value = thermo::parse_decimal(text);
-    if (!value || !(*value >= 5 && *value <= 100) || std::trunc(*value) != *value) {
-        throw BadInput("points \"" + echoed(text) + "\" is not a whole number from 5 to 100");
+    const NumberBounds bounds = *input_field("points").bounds;
+    if (!value || !(*value >= bounds.min && *value <= bounds.max) || std::trunc(*value) != *value) {
+        throw BadInput("points \"" + echoed(text) + "\" is not a whole number from " +
+                       thermo::shortest_text(bounds.min) + " to " +
+                       thermo::shortest_text(bounds.max));
     }
     return static_cast<int>(*value);
+}
+
+int points_option(const std::map<std::string, std::string>& options) {
+    return point_count(option_or(options, "points", input_field("points").omitted));
 }
 
 } // namespace cli

@@ -54,5 +54,7 @@ double positive_pressure(const std::string& text);
 std::string path_option(const std::string& option, const std::string& text);
 double fraction(const std::string& text);
 int point_count(const std::string& text);
+// --points, the form's number of points when it is left out.
+int points_option(const std::map<std::string, std::string>& options);
 
 } // namespace cli
