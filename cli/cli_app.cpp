@@ -19,7 +19,7 @@
 #include "thermo/numbers.hpp"
 #include "thermo/result_tables.hpp"
 #include "thermo/vle_tables.hpp"
-#include "view_inputs.hpp"
+#include "thermo/view_inputs.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -176,8 +176,8 @@ int point(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
     const std::string unit = unit_option(options);
     const double composition = fraction(require(options, "composition"));
     const std::string type =
-        one_of("composition type", option_or(options, "type", input_field("type").omitted),
-               input_field("type").choices);
+        one_of("composition type", option_or(options, "type", thermo::input_field("type").omitted),
+               thermo::input_field("type").choices);
     const std::string format = format_option(options);
 
     const std::optional<SaveRequest> save = save_request(options, flags);

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace cli {
+namespace thermo {
 
 // The input model of the views, under brevant-cli's option names: what each field is called,
 // what a form starts with, what it may hold and where its slider goes. The desktop's pages,
@@ -56,11 +56,7 @@ const InputField& input_field(std::string_view option);
 double initial_number(std::string_view option);
 const std::vector<ViewInputs>& view_inputs();
 
-// A pressure slider spans about 0.1 to 2 atmospheres in `unit` (one of thermo::kPressureUnits).
+// A pressure slider spans about 0.1 to 2 atmospheres in `unit` (one of kPressureUnits).
 SliderRange pressure_slider(const std::string& unit);
 
-// All of the above as one JSON object: {"fields": {option: {...}}, "pressure_sliders":
-// {unit: {min, max, step}}, "views": {view: [option, ...]}}.
-std::string view_inputs_json();
-
-} // namespace cli
+} // namespace thermo

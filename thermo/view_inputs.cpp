@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
-#include "cli/view_inputs.hpp"
+#include "thermo/view_inputs.hpp"
 
-#include "cli/output_format.hpp"
 #include "thermo/component_data.hpp"
 #include "thermo/conversions.hpp"
 #include "thermo/lab_fit.hpp"
@@ -12,7 +11,7 @@
 
 #include <stdexcept>
 
-namespace cli {
+namespace thermo {
 
 namespace {
 
@@ -23,8 +22,8 @@ constexpr NumberBounds kPressure{0, 10000000};
 
 std::vector<std::string> library_model_keys() {
     std::vector<std::string> keys;
-    for (int kind = 0; kind <= static_cast<int>(thermo::LibraryModelKind::Uniquac); ++kind) {
-        keys.emplace_back(thermo::library_model_key(static_cast<thermo::LibraryModelKind>(kind)));
+    for (int kind = 0; kind <= static_cast<int>(LibraryModelKind::Uniquac); ++kind) {
+        keys.emplace_back(library_model_key(static_cast<LibraryModelKind>(kind)));
     }
     return keys;
 }
@@ -34,7 +33,7 @@ InputField number(std::string option, std::string label, double initial, NumberB
     return {std::move(option),
             std::move(label),
             FieldKind::Number,
-            thermo::shortest_text(initial),
+            shortest_text(initial),
             {},
             bounds,
             slider,
@@ -76,11 +75,11 @@ InputField text(std::string option, std::string label, std::string hint) {
 std::vector<InputField> make_fields() {
     std::vector<InputField> fields;
     // The built-in systems and the user's own mixtures: the front end lists what it has.
-    InputField system = select("system", "System", {thermo::system_dict.begin()->first});
+    InputField system = select("system", "System", {system_dict.begin()->first});
     system.choices.clear();
     fields.push_back(system);
     fields.push_back(number("pressure", "Pressure", 760, kPressure, std::nullopt));
-    InputField unit = select("unit", "Pressure unit", thermo::kPressureUnits);
+    InputField unit = select("unit", "Pressure unit", kPressureUnits);
     unit.omitted = unit.initial;
     fields.push_back(unit);
     InputField points =
@@ -88,7 +87,7 @@ std::vector<InputField> make_fields() {
     points.omitted = points.initial;
     fields.push_back(points);
     fields.push_back(number("composition", "Initial Comp.", 0.5, kFraction, kFractionSlider));
-    InputField type = select("type", "Composition type", thermo::kCompositionTypes);
+    InputField type = select("type", "Composition type", kCompositionTypes);
     type.omitted = "mole fraction"; // what the command line has always assumed
     fields.push_back(type);
     fields.push_back(number("feed", "Feed zF", 0.3, kFraction, kFractionSlider));
@@ -105,11 +104,11 @@ std::vector<InputField> make_fields() {
     fields.push_back(number("temperature", "Temperature (°C)", 80, {-273.15, 1000}, {{0, 150, 1}}));
     fields.push_back(text("pressure-range", "Pressure range FROM:TO:STEPS",
                           "e.g. 100:1500:28; empty: the pressure above only"));
-    InputField alpha = number("alpha", "NRTL alpha", thermo::LabFitOptions{}.nrtl_alpha,
-                              {thermo::kMinNrtlAlpha, thermo::kMaxNrtlAlpha}, {{0.1, 0.5, 0.01}});
+    InputField alpha = number("alpha", "NRTL alpha", LabFitOptions{}.nrtl_alpha,
+                              {kMinNrtlAlpha, kMaxNrtlAlpha}, {{0.1, 0.5, 0.01}});
     alpha.omitted = alpha.initial;
     fields.push_back(alpha);
-    fields.push_back(select("kind", "Kind", thermo::practice_kind_names()));
+    fields.push_back(select("kind", "Kind", practice_kind_names()));
     // Empty until a new problem draws one: the seed makes the problem, so a link gives it again.
     fields.push_back(text("seed", "Seed", "New Problem draws one"));
     // With a teacher's exercise set: the student's number or name seeds their problems.
@@ -124,55 +123,6 @@ std::vector<InputField> make_fields() {
     model.optional = true;
     fields.push_back(model);
     return fields;
-}
-
-std::string number_json(double value) {
-    return thermo::shortest_text(value);
-}
-
-std::string slider_json(const SliderRange& slider) {
-    return "{\"min\": " + number_json(slider.min) + ", \"max\": " + number_json(slider.max) +
-           ", \"step\": " + number_json(slider.step) + "}";
-}
-
-const char* kind_name(FieldKind kind) {
-    switch (kind) {
-    case FieldKind::Number:
-        return "number";
-    case FieldKind::Select:
-        return "select";
-    case FieldKind::Text:
-        return "text";
-    case FieldKind::Check:
-        break;
-    }
-    return "check";
-}
-
-std::string field_json(const InputField& field) {
-    std::string text = "{\"name\": " + json_string(field.option) +
-                       ", \"label\": " + json_string(field.label) + ", \"kind\": \"" +
-                       kind_name(field.kind) + "\", \"initial\": " + json_string(field.initial);
-    if (!field.choices.empty()) {
-        text += ", \"choices\": " + json_array(field.choices, json_string);
-    }
-    if (field.bounds) {
-        text += ", \"bounds\": {\"min\": " + number_json(field.bounds->min) +
-                ", \"max\": " + number_json(field.bounds->max) + "}";
-    }
-    if (field.slider) {
-        text += ", \"slider\": " + slider_json(*field.slider);
-    }
-    if (field.optional) {
-        text += ", \"optional\": true";
-    }
-    if (field.form_only) {
-        text += ", \"page_only\": true";
-    }
-    if (!field.hint.empty()) {
-        text += ", \"hint\": " + json_string(field.hint);
-    }
-    return text + "}";
 }
 
 } // namespace
@@ -193,7 +143,7 @@ const InputField& input_field(std::string_view option) {
 
 double initial_number(std::string_view option) {
     const InputField& field = input_field(option);
-    const auto value = thermo::parse_decimal(field.initial);
+    const auto value = parse_decimal(field.initial);
     if (field.kind != FieldKind::Number || !value) {
         throw std::logic_error("input field \"" + field.option + "\" starts with no number");
     }
@@ -233,24 +183,4 @@ SliderRange pressure_slider(const std::string& unit) {
     throw std::logic_error("no pressure slider for the unit \"" + unit + "\"");
 }
 
-std::string view_inputs_json() {
-    std::string fields;
-    for (const InputField& field : input_fields()) {
-        fields +=
-            (fields.empty() ? "" : ", ") + json_string(field.option) + ": " + field_json(field);
-    }
-    std::string sliders;
-    for (const std::string& unit : thermo::kPressureUnits) {
-        sliders += (sliders.empty() ? "" : ", ") + json_string(unit) + ": " +
-                   slider_json(pressure_slider(unit));
-    }
-    std::string views;
-    for (const ViewInputs& view : view_inputs()) {
-        views += (views.empty() ? "" : ", ") + json_string(view.view) + ": " +
-                 json_array(view.options, json_string);
-    }
-    return "{\"fields\": {" + fields + "}, \"pressure_sliders\": {" + sliders + "}, \"views\": {" +
-           views + "}}";
-}
-
-} // namespace cli
+} // namespace thermo
