@@ -7,10 +7,12 @@
 #include "cli/cli_app.hpp"
 #include "cli/cli_options.hpp"
 #include "cli/system_option.hpp"
+#include "cli/view_inputs_json.hpp"
 #include "inputs/lab_data.hpp"
 #include "thermo/component_data.hpp"
 #include "thermo/conversions.hpp"
 #include "thermo/numbers.hpp"
+#include "thermo/view_inputs.hpp"
 #include "thermo/vle_tables.hpp"
 
 #include <cmath>
@@ -60,8 +62,10 @@ PointValues point_values(const std::vector<std::string>& args) {
             args, {"system", "mixture", "pressure", "unit", "composition", "type", "format"});
         const cli::ChosenSystem system = cli::chosen_system(options);
         const double pressure = cli::positive_pressure(cli::require(options, "pressure"));
-        const std::string unit = options.contains("unit") ? options.at("unit") : "mmHg";
-        const std::string type = options.contains("type") ? options.at("type") : "mole fraction";
+        const std::string unit =
+            cli::option_or(options, "unit", thermo::input_field("unit").omitted);
+        const std::string type =
+            cli::option_or(options, "type", thermo::input_field("type").omitted);
         const double composition = cli::fraction(cli::require(options, "composition"));
         const thermo::PointResult result =
             thermo::compute_point(system.mixture, system.second,
@@ -123,4 +127,6 @@ EMSCRIPTEN_BINDINGS(brevant_core) {
     emscripten::function("pointValues", &point_values);
     emscripten::function("mmHgPerUnit", &mmHg_per_unit);
     emscripten::function("labFileSizeRefusal", &lab_file_size_refusal);
+    // The views' input model, from which the page builds its form.
+    emscripten::function("viewInputs", &cli::view_inputs_json);
 }

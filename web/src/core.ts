@@ -37,6 +37,7 @@ export interface CoreModule {
     runCommand(args: StringList): Outcome;
     pointValues(args: StringList): PointValues;
     mmHgPerUnit(unit: string): number;
+    viewInputs(): string;
     dewLine(args: StringList): string;
     // The full module's only (needs_full_core):
     exploreBlock?(args: StringList): string;
@@ -138,6 +139,11 @@ export function point_values(args: string[]): PointValues {
 
 // The ideal-solution curves for an Explore view's command line as JSON (see
 // web/core/raoult_curves.hpp), or "".
+// The views' input model as JSON (fields.ts InputModel).
+export function view_inputs(): string {
+    return loaded().viewInputs();
+}
+
 export function mmHg_per_unit(unit: string): number {
     return loaded().mmHgPerUnit(unit);
 }
