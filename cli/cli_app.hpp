@@ -20,4 +20,7 @@ inline constexpr int kExitInternal = 70;
 // problems to `err` as one line; the return value is the process exit code. Nothing is thrown.
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// What --help prints (cli_usage.cpp).
+const char* usage_text();
+
 } // namespace cli

@@ -94,8 +94,8 @@ std::string option_or(const std::map<std::string, std::string>& options, const s
 }
 
 std::string unit_option(const std::map<std::string, std::string>& options) {
-    return one_of("unit", option_or(options, "unit", thermo::input_field("unit").omitted),
-                  thermo::input_field("unit").choices);
+    return one_of("unit", option_or(options, "unit", thermo::omitted_text("unit")),
+                  thermo::choices_of("unit"));
 }
 
 std::string format_option(const std::map<std::string, std::string>& options) {
@@ -216,7 +216,7 @@ double positive_pressure(const std::string& text) {
 
 double fraction(const std::string& text) {
     const auto value = thermo::parse_decimal(text);
-    const thermo::NumberBounds bounds = *thermo::input_field("composition").bounds;
+    const thermo::NumberBounds bounds = thermo::input_field("composition").bounds;
     if (!value || !(*value >= bounds.min && *value <= bounds.max)) {
         throw BadInput("composition \"" + echoed(text) + "\" is not a number from " +
                        thermo::shortest_text(bounds.min) + " to " +
@@ -227,7 +227,7 @@ double fraction(const std::string& text) {
 
 int point_count(const std::string& text) {
     const auto value = thermo::parse_decimal(text);
-    const thermo::NumberBounds bounds = *thermo::input_field("points").bounds;
+    const thermo::NumberBounds bounds = thermo::input_field("points").bounds;
     if (!value || !(*value >= bounds.min && *value <= bounds.max) || std::trunc(*value) != *value) {
         throw BadInput("points \"" + echoed(text) + "\" is not a whole number from " +
                        thermo::shortest_text(bounds.min) + " to " +
@@ -237,7 +237,7 @@ int point_count(const std::string& text) {
 }
 
 int points_option(const std::map<std::string, std::string>& options) {
-    return point_count(option_or(options, "points", thermo::input_field("points").omitted));
+    return point_count(option_or(options, "points", thermo::omitted_text("points")));
 }
 
 } // namespace cli

@@ -3,7 +3,6 @@
 #include "cli/view_inputs_json.hpp"
 
 #include "cli/output_format.hpp"
-#include "thermo/conversions.hpp"
 #include "thermo/numbers.hpp"
 #include "thermo/view_inputs.hpp"
 
@@ -11,79 +10,98 @@ namespace cli {
 
 namespace {
 
-using thermo::FieldKind;
 using thermo::InputField;
-using thermo::SliderRange;
 
-std::string number_json(double value) {
-    return thermo::shortest_text(value);
+// Written by appending to one string: the page's first module carries this code.
+void add_string(std::string& out, std::string_view text) {
+    out += json_string(std::string(text));
 }
 
-std::string slider_json(const SliderRange& slider) {
-    return "{\"min\": " + number_json(slider.min) + ", \"max\": " + number_json(slider.max) +
-           ", \"step\": " + number_json(slider.step) + "}";
+void add_numbers(std::string& out, std::initializer_list<std::pair<const char*, double>> members) {
+    out += '{';
+    for (const auto& [name, value] : members) {
+        out += out.back() == '{' ? "\"" : ", \"";
+        out += name;
+        out += "\": ";
+        out += thermo::shortest_text(value);
+    }
+    out += '}';
 }
 
-const char* kind_name(FieldKind kind) {
-    switch (kind) {
-    case FieldKind::Number:
-        return "number";
-    case FieldKind::Select:
-        return "select";
-    case FieldKind::Text:
-        return "text";
-    case FieldKind::Check:
-        break;
+void add_flag(std::string& out, const char* name, bool on) {
+    if (on) {
+        out += ", \"";
+        out += name;
+        out += "\": true";
     }
-    return "check";
 }
 
-std::string field_json(const InputField& field) {
-    std::string text = "{\"name\": " + json_string(field.option) +
-                       ", \"label\": " + json_string(field.label) + ", \"kind\": \"" +
-                       kind_name(field.kind) + "\", \"initial\": " + json_string(field.initial);
-    if (!field.choices.empty()) {
-        text += ", \"choices\": " + json_array(field.choices, json_string);
+void add_field(std::string& out, const InputField& field) {
+    static constexpr const char* kKinds[] = {"number", "select", "text", "check"};
+    out += "{\"name\": ";
+    add_string(out, field.option);
+    out += ", \"label\": ";
+    add_string(out, field.label);
+    out += ", \"kind\": \"";
+    out += kKinds[static_cast<int>(field.kind)];
+    out += "\", \"initial\": ";
+    add_string(out, thermo::initial_text(field));
+    if (const thermo::OptionList& choices = thermo::choices_of(field); !choices.empty()) {
+        out += ", \"choices\": [";
+        for (const std::string& choice : choices) {
+            out += out.back() == '[' ? "" : ", ";
+            add_string(out, choice);
+        }
+        out += ']';
     }
-    if (field.bounds) {
-        text += ", \"bounds\": {\"min\": " + number_json(field.bounds->min) +
-                ", \"max\": " + number_json(field.bounds->max) + "}";
+    if (field.has_slider()) {
+        out += ", \"slider\": ";
+        add_numbers(
+            out,
+            {{"min", field.slider.min}, {"max", field.slider.max}, {"step", field.slider.step}});
     }
-    if (field.slider) {
-        text += ", \"slider\": " + slider_json(*field.slider);
-    }
-    if (field.optional) {
-        text += ", \"optional\": true";
-    }
-    if (field.form_only) {
-        text += ", \"page_only\": true";
-    }
+    add_flag(out, "optional", field.optional);
+    add_flag(out, "page_only", field.form_only);
     if (!field.hint.empty()) {
-        text += ", \"hint\": " + json_string(field.hint);
+        out += ", \"hint\": ";
+        add_string(out, field.hint);
     }
-    return text + "}";
+    out += '}';
+}
+
+// `"key": ` after a '{' or a previous member.
+void add_key(std::string& out, std::string_view key) {
+    out += out.back() == '{' ? "" : ", ";
+    add_string(out, key);
+    out += ": ";
 }
 
 } // namespace
 
 std::string view_inputs_json() {
-    std::string fields;
+    std::string out = "{\"fields\": {";
     for (const InputField& field : thermo::input_fields()) {
-        fields +=
-            (fields.empty() ? "" : ", ") + json_string(field.option) + ": " + field_json(field);
+        add_key(out, field.option);
+        add_field(out, field);
     }
-    std::string sliders;
-    for (const std::string& unit : thermo::kPressureUnits) {
-        sliders += (sliders.empty() ? "" : ", ") + json_string(unit) + ": " +
-                   slider_json(thermo::pressure_slider(unit));
+    out += "}, \"pressure_sliders\": {";
+    for (const std::string& unit : thermo::choices_of("unit")) {
+        const thermo::SliderRange slider = thermo::pressure_slider(unit);
+        add_key(out, unit);
+        add_numbers(out, {{"min", slider.min}, {"max", slider.max}, {"step", slider.step}});
     }
-    std::string views;
+    out += "}, \"views\": {";
     for (const thermo::ViewInputs& view : thermo::view_inputs()) {
-        views += (views.empty() ? "" : ", ") + json_string(view.view) + ": " +
-                 json_array(view.options, json_string);
+        add_key(out, view.view);
+        out += '[';
+        for (const std::string_view option : view.options) {
+            out += out.back() == '[' ? "" : ", ";
+            add_string(out, option);
+        }
+        out += ']';
     }
-    return "{\"fields\": {" + fields + "}, \"pressure_sliders\": {" + sliders + "}, \"views\": {" +
-           views + "}}";
+    out += "}}";
+    return out;
 }
 
 } // namespace cli

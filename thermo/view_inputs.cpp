@@ -2,10 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "thermo/view_inputs.hpp"
 
-#include "thermo/component_data.hpp"
 #include "thermo/conversions.hpp"
 #include "thermo/lab_fit.hpp"
-#include "thermo/library_models.hpp"
 #include "thermo/numbers.hpp"
 #include "thermo/practice.hpp"
 
@@ -15,172 +13,231 @@ namespace thermo {
 
 namespace {
 
-constexpr SliderRange kFractionSlider{0, 1, 0.01};
 constexpr NumberBounds kFraction{0, 1};
+constexpr SliderRange kFractionSlider{0, 1, 0.01};
 // The desktop's entries accept pressures up to this many of the chosen unit.
 constexpr NumberBounds kPressure{0, 10000000};
+constexpr NumberBounds kReflux{0, 1000000};
+constexpr LabFitOptions kFitDefaults{};
 
-std::vector<std::string> library_model_keys() {
-    std::vector<std::string> keys;
-    for (int kind = 0; kind <= static_cast<int>(LibraryModelKind::Uniquac); ++kind) {
-        keys.emplace_back(library_model_key(static_cast<LibraryModelKind>(kind)));
-    }
-    return keys;
+constexpr FieldKind kNumber = FieldKind::Number;
+constexpr FieldKind kSelect = FieldKind::Select;
+constexpr FieldKind kText = FieldKind::Text;
+
+const OptionList& units() {
+    return kPressureUnits;
 }
 
-InputField number(std::string option, std::string label, double initial, NumberBounds bounds,
-                  std::optional<SliderRange> slider) {
-    return {std::move(option),
-            std::move(label),
-            FieldKind::Number,
-            shortest_text(initial),
-            {},
-            bounds,
-            slider,
-            "",
-            false,
-            false,
-            ""};
+const OptionList& composition_types() {
+    return kCompositionTypes;
 }
 
-InputField select(std::string option, std::string label, std::vector<std::string> choices) {
-    std::string initial = choices.front();
-    return {std::move(option),
-            std::move(label),
-            FieldKind::Select,
-            std::move(initial),
-            std::move(choices),
-            std::nullopt,
-            std::nullopt,
-            "",
-            false,
-            false,
-            ""};
+const OptionList& reflux_ways() {
+    static const OptionList ways = {"multiple of Rmin", "R"};
+    return ways;
 }
 
-InputField text(std::string option, std::string label, std::string hint) {
-    return {std::move(option),
-            std::move(label),
-            FieldKind::Text,
-            "",
-            {},
-            std::nullopt,
-            std::nullopt,
-            "",
-            true,
-            false,
-            std::move(hint)};
-}
-
-std::vector<InputField> make_fields() {
-    std::vector<InputField> fields;
-    // The built-in systems and the user's own mixtures: the front end lists what it has.
-    InputField system = select("system", "System", {system_dict.begin()->first});
-    system.choices.clear();
-    fields.push_back(system);
-    fields.push_back(number("pressure", "Pressure", 760, kPressure, std::nullopt));
-    InputField unit = select("unit", "Pressure unit", kPressureUnits);
-    unit.omitted = unit.initial;
-    fields.push_back(unit);
-    InputField points =
-        number("points", "Number of Data Points (5-100)", 50, {5, 100}, {{5, 100, 1}});
-    points.omitted = points.initial;
-    fields.push_back(points);
-    fields.push_back(number("composition", "Initial Comp.", 0.5, kFraction, kFractionSlider));
-    InputField type = select("type", "Composition type", kCompositionTypes);
-    type.omitted = "mole fraction"; // what the command line has always assumed
-    fields.push_back(type);
-    fields.push_back(number("feed", "Feed zF", 0.3, kFraction, kFractionSlider));
-    fields.push_back(number("q", "Feed quality q", 1, {-1000, 1000}, {{-1, 2, 0.05}}));
-    fields.push_back(number("distillate", "Distillate xD", 0.8, kFraction, kFractionSlider));
-    fields.push_back(number("bottoms", "Bottoms xB", 0.02, kFraction, kFractionSlider));
+constexpr InputField kFields[] = {
+    {.option = "system", .label = "System", .kind = kSelect, .lists_own = true},
+    {.option = "pressure",
+     .label = "Pressure",
+     .kind = kNumber,
+     .number = 760,
+     .bounds = kPressure},
+    {.option = "unit",
+     .label = "Pressure unit",
+     .kind = kSelect,
+     .choices = units,
+     .initial_when_omitted = true},
+    {.option = "points",
+     .label = "Number of Data Points (5-100)",
+     .kind = kNumber,
+     .number = 50,
+     .bounds = {5, 100},
+     .slider = {5, 100, 1},
+     .initial_when_omitted = true},
+    {.option = "composition",
+     .label = "Initial Comp.",
+     .kind = kNumber,
+     .number = 0.5,
+     .bounds = kFraction,
+     .slider = kFractionSlider},
+    // A form starts on the first type; the command line has always assumed mole fractions.
+    {.option = "type",
+     .label = "Composition type",
+     .kind = kSelect,
+     .choices = composition_types,
+     .omitted = "mole fraction"},
+    {.option = "feed",
+     .label = "Feed zF",
+     .kind = kNumber,
+     .number = 0.3,
+     .bounds = kFraction,
+     .slider = kFractionSlider},
+    {.option = "q",
+     .label = "Feed quality q",
+     .kind = kNumber,
+     .number = 1,
+     .bounds = {-1000, 1000},
+     .slider = {-1, 2, 0.05}},
+    {.option = "distillate",
+     .label = "Distillate xD",
+     .kind = kNumber,
+     .number = 0.8,
+     .bounds = kFraction,
+     .slider = kFractionSlider},
+    {.option = "bottoms",
+     .label = "Bottoms xB",
+     .kind = kNumber,
+     .number = 0.02,
+     .bounds = kFraction,
+     .slider = kFractionSlider},
     // The reflux is given one way: as a multiple of Rmin (--reflux-factor) or as R (--reflux).
-    InputField reflux_by = select("reflux-by", "Reflux given as", {"multiple of Rmin", "R"});
-    reflux_by.form_only = true;
-    fields.push_back(reflux_by);
-    fields.push_back(number("reflux-factor", "Reflux as a multiple of Rmin", 1.5, {0, 1000000},
-                            {{1.05, 5, 0.05}}));
-    fields.push_back(number("reflux", "Reflux ratio R", 2, {0, 1000000}, {{0.1, 20, 0.1}}));
-    fields.push_back(number("temperature", "Temperature (°C)", 80, {-273.15, 1000}, {{0, 150, 1}}));
-    fields.push_back(text("pressure-range", "Pressure range FROM:TO:STEPS",
-                          "e.g. 100:1500:28; empty: the pressure above only"));
-    InputField alpha = number("alpha", "NRTL alpha", LabFitOptions{}.nrtl_alpha,
-                              {kMinNrtlAlpha, kMaxNrtlAlpha}, {{0.1, 0.5, 0.01}});
-    alpha.omitted = alpha.initial;
-    fields.push_back(alpha);
-    fields.push_back(select("kind", "Kind", practice_kind_names()));
+    {.option = "reflux-by",
+     .label = "Reflux given as",
+     .kind = kSelect,
+     .choices = reflux_ways,
+     .form_only = true},
+    {.option = "reflux-factor",
+     .label = "Reflux as a multiple of Rmin",
+     .kind = kNumber,
+     .number = 1.5,
+     .bounds = kReflux,
+     .slider = {1.05, 5, 0.05}},
+    {.option = "reflux",
+     .label = "Reflux ratio R",
+     .kind = kNumber,
+     .number = 2,
+     .bounds = kReflux,
+     .slider = {0.1, 20, 0.1}},
+    {.option = "temperature",
+     .label = "Temperature (°C)",
+     .kind = kNumber,
+     .number = 80,
+     .bounds = {-273.15, 1000},
+     .slider = {0, 150, 1}},
+    {.option = "pressure-range",
+     .label = "Pressure range FROM:TO:STEPS",
+     .kind = kText,
+     .optional = true,
+     .hint = "e.g. 100:1500:28; empty: the pressure above only"},
+    {.option = "alpha",
+     .label = "NRTL alpha",
+     .kind = kNumber,
+     .number = kFitDefaults.nrtl_alpha,
+     .bounds = {kMinNrtlAlpha, kMaxNrtlAlpha},
+     .slider = {0.1, 0.5, 0.01},
+     .initial_when_omitted = true},
+    {.option = "kind", .label = "Kind", .kind = kSelect, .choices = practice_kind_names},
     // Empty until a new problem draws one: the seed makes the problem, so a link gives it again.
-    fields.push_back(text("seed", "Seed", "New Problem draws one"));
+    {.option = "seed",
+     .label = "Seed",
+     .kind = kText,
+     .optional = true,
+     .hint = "New Problem draws one"},
     // With a teacher's exercise set: the student's number or name seeds their problems.
-    fields.push_back(text("student", "Student number or name", ""));
-    InputField problem = number("problem", "Problem of the set", 1, {1, 1000000}, std::nullopt);
-    problem.optional = true;
-    fields.push_back(problem);
-    fields.push_back(text("component", "Component of x and y", "empty: the MVC"));
-    // A library pair's model; the compounds chosen decide which of these it has.
-    InputField model = select("model", "Model", library_model_keys());
-    model.initial = "";
-    model.optional = true;
-    fields.push_back(model);
-    return fields;
+    {.option = "student", .label = "Student number or name", .kind = kText, .optional = true},
+    {.option = "problem",
+     .label = "Problem of the set",
+     .kind = kNumber,
+     .number = 1,
+     .bounds = {1, 1000000},
+     .optional = true},
+    {.option = "component",
+     .label = "Component of x and y",
+     .kind = kText,
+     .optional = true,
+     .hint = "empty: the MVC"},
+};
+
+constexpr std::string_view kDiagram[] = {"system", "pressure", "unit", "points"};
+constexpr std::string_view kPoint[] = {"system", "pressure", "unit", "composition", "type"};
+constexpr std::string_view kDew[] = {"system", "pressure", "unit", "composition"};
+constexpr std::string_view kColumn[] = {
+    "system",     "pressure", "unit",      "feed",          "q",
+    "distillate", "bottoms",  "reflux-by", "reflux-factor", "reflux"};
+constexpr std::string_view kPxy[] = {"system", "temperature", "unit", "points"};
+constexpr std::string_view kAzeotrope[] = {"system", "pressure", "unit", "pressure-range"};
+constexpr std::string_view kLab[] = {"system", "pressure", "unit", "component", "alpha"};
+constexpr std::string_view kPractice[] = {"system", "kind", "seed", "unit", "student", "problem"};
+
+constexpr ViewInputs kViews[] = {
+    {"diagram", kDiagram}, {"point", kPoint},         {"dew", kDew}, {"mccabe-thiele", kColumn},
+    {"pxy", kPxy},         {"azeotrope", kAzeotrope}, {"lab", kLab}, {"practice", kPractice},
+};
+
+struct UnitSlider {
+    std::string_view unit;
+    SliderRange slider;
+};
+
+constexpr UnitSlider kPressureSliders[] = {
+    {"mmHg", {50, 1500, 10}}, {"bar", {0.05, 2, 0.01}}, {"mbar", {50, 2000, 10}},
+    {"kPa", {5, 200, 1}},     {"atm", {0.05, 2, 0.01}}, {"psi", {1, 30, 0.1}},
+};
+
+[[noreturn]] void no_such(const char* what, std::string_view name) {
+    throw std::logic_error(std::string(what) + " \"" + std::string(name) + "\"");
 }
 
 } // namespace
 
-const std::vector<InputField>& input_fields() {
-    static const std::vector<InputField> fields = make_fields();
-    return fields;
+std::span<const InputField> input_fields() {
+    return kFields;
 }
 
 const InputField& input_field(std::string_view option) {
-    for (const InputField& field : input_fields()) {
+    for (const InputField& field : kFields) {
         if (field.option == option) {
             return field;
         }
     }
-    throw std::logic_error("no input field \"" + std::string(option) + "\"");
+    no_such("no input field", option);
+}
+
+std::string initial_text(const InputField& field) {
+    if (field.kind == FieldKind::Number) {
+        return shortest_text(field.number);
+    }
+    if (field.lists_own) {
+        return system_dict.begin()->first;
+    }
+    return field.choices ? field.choices().front() : std::string();
 }
 
 double initial_number(std::string_view option) {
     const InputField& field = input_field(option);
-    const auto value = parse_decimal(field.initial);
-    if (field.kind != FieldKind::Number || !value) {
-        throw std::logic_error("input field \"" + field.option + "\" starts with no number");
+    if (field.kind != FieldKind::Number) {
+        no_such("no number starts the input field", option);
     }
-    return *value;
+    return field.number;
 }
 
-const std::vector<ViewInputs>& view_inputs() {
-    static const std::vector<ViewInputs> views = {
-        {"diagram", {"system", "pressure", "unit", "points"}},
-        {"point", {"system", "pressure", "unit", "composition", "type"}},
-        {"dew", {"system", "pressure", "unit", "composition"}},
-        {"mccabe-thiele",
-         {"system", "pressure", "unit", "feed", "q", "distillate", "bottoms", "reflux-by",
-          "reflux-factor", "reflux"}},
-        {"pxy", {"system", "temperature", "unit", "points"}},
-        {"azeotrope", {"system", "pressure", "unit", "pressure-range"}},
-        {"lab", {"system", "pressure", "unit", "component", "alpha"}},
-        {"practice", {"system", "kind", "seed", "unit", "student", "problem"}},
-    };
-    return views;
+const OptionList& choices_of(const InputField& field) {
+    static const OptionList none;
+    return field.choices ? field.choices() : none;
 }
 
-SliderRange pressure_slider(const std::string& unit) {
-    struct UnitSlider {
-        const char* unit;
-        SliderRange slider;
-    };
-    static constexpr UnitSlider kSliders[] = {
-        {"mmHg", {50, 1500, 10}}, {"bar", {0.05, 2, 0.01}}, {"mbar", {50, 2000, 10}},
-        {"kPa", {5, 200, 1}},     {"atm", {0.05, 2, 0.01}}, {"psi", {1, 30, 0.1}},
-    };
-    for (const UnitSlider& entry : kSliders) {
+const OptionList& choices_of(std::string_view option) {
+    return choices_of(input_field(option));
+}
+
+std::string omitted_text(std::string_view option) {
+    const InputField& field = input_field(option);
+    return field.initial_when_omitted ? initial_text(field) : std::string(field.omitted);
+}
+
+std::span<const ViewInputs> view_inputs() {
+    return kViews;
+}
+
+SliderRange pressure_slider(std::string_view unit) {
+    for (const UnitSlider& entry : kPressureSliders) {
         if (unit == entry.unit) {
             return entry.slider;
         }
     }
-    throw std::logic_error("no pressure slider for the unit \"" + unit + "\"");
+    no_such("no pressure slider for the unit", unit);
 }
 
 } // namespace thermo

@@ -69,7 +69,7 @@ void NumberInput::set_entry_text(double value) {
 
 NumberInput* model_number_input(QWidget* parent, std::string_view option, const QString& text,
                                 int width) {
-    const thermo::NumberBounds bounds = *thermo::input_field(option).bounds;
+    const thermo::NumberBounds bounds = thermo::input_field(option).bounds;
     return new NumberInput(parent, thermo::initial_number(option), bounds.max, bounds.min, text,
                            width);
 }

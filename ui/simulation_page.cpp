@@ -184,7 +184,7 @@ void SimulationPage::build_system_group() {
     P_set = model_number_input(System_Frame, "pressure", "System Pressure", 27);
     place(grid, P_set, {1, 0, 1, 1, margins(10, 0, 10, 0), Qt::AlignCenter});
 
-    PUnit_options = to_qt(thermo::input_field("unit").choices);
+    PUnit_options = to_qt(thermo::choices_of("unit"));
     PUnit_set = new Dropdown(System_Frame, PUnit_options, QString("Unit"), 12);
     place(grid, PUnit_set, {1, 2, 1, 1, margins(0, 0, 10, 0), Qt::AlignTop | Qt::AlignHCenter});
 
@@ -199,7 +199,7 @@ void SimulationPage::build_point_group() {
                                    composition_label(comp2_options.front()), 27);
     place(grid, Cin_slide, {0, 0, 1, 1, margins(10, 5, 0, 0), Qt::AlignLeft | Qt::AlignVCenter});
 
-    CinUnit_options = to_qt(thermo::input_field("type").choices);
+    CinUnit_options = to_qt(thermo::choices_of("type"));
     CinUnit_set = new Dropdown(Point_Estimation_Settings_Frame, CinUnit_options,
                                QString("Composition Type"), 14);
     place(grid, CinUnit_set, {0, 1, 1, 1, margins(6, 80, 0, 0), Qt::AlignTop | Qt::AlignHCenter});

@@ -14,35 +14,43 @@ TEST(ViewInputsJson, HoldsTheTable) {
     const nlohmann::json json = nlohmann::json::parse(cli::view_inputs_json());
     ASSERT_EQ(json.at("fields").size(), thermo::input_fields().size());
     for (const thermo::InputField& field : thermo::input_fields()) {
-        const nlohmann::json& entry = json.at("fields").at(field.option);
-        EXPECT_EQ(entry.at("name"), field.option);
-        EXPECT_EQ(entry.at("label"), field.label);
-        EXPECT_EQ(entry.at("initial"), field.initial);
-        EXPECT_EQ(entry.value("choices", std::vector<std::string>{}), field.choices);
-        EXPECT_EQ(entry.value("optional", false), field.optional) << field.option;
-        EXPECT_EQ(entry.value("page_only", false), field.form_only) << field.option;
-        EXPECT_EQ(entry.value("hint", std::string()), field.hint) << field.option;
-        if (field.slider) {
-            EXPECT_EQ(entry.at("slider").at("min").get<double>(), field.slider->min);
-            EXPECT_EQ(entry.at("slider").at("max").get<double>(), field.slider->max);
-            EXPECT_EQ(entry.at("slider").at("step").get<double>(), field.slider->step);
+        const std::string option(field.option);
+        const nlohmann::json& entry = json.at("fields").at(option);
+        EXPECT_EQ(entry.at("name"), option);
+        EXPECT_EQ(entry.at("label"), std::string(field.label)) << option;
+        EXPECT_EQ(entry.at("initial"), thermo::initial_text(field)) << option;
+        EXPECT_EQ(entry.value("choices", thermo::OptionList{}), thermo::choices_of(field))
+            << option;
+        EXPECT_EQ(entry.value("optional", false), field.optional) << option;
+        EXPECT_EQ(entry.value("page_only", false), field.form_only) << option;
+        EXPECT_EQ(entry.value("hint", std::string()), std::string(field.hint)) << option;
+        if (field.has_slider()) {
+            EXPECT_EQ(entry.at("slider").at("min").get<double>(), field.slider.min) << option;
+            EXPECT_EQ(entry.at("slider").at("max").get<double>(), field.slider.max) << option;
+            EXPECT_EQ(entry.at("slider").at("step").get<double>(), field.slider.step) << option;
         } else {
-            EXPECT_FALSE(entry.contains("slider")) << field.option;
+            EXPECT_FALSE(entry.contains("slider")) << option;
         }
-        if (field.bounds) {
-            EXPECT_EQ(entry.at("bounds").at("min").get<double>(), field.bounds->min);
-            EXPECT_EQ(entry.at("bounds").at("max").get<double>(), field.bounds->max);
-        }
+        EXPECT_FALSE(entry.contains("bounds")) << option;
     }
-    EXPECT_EQ(json.at("fields").at("feed").at("kind"), "number");
-    EXPECT_EQ(json.at("fields").at("unit").at("kind"), "select");
-    EXPECT_EQ(json.at("fields").at("seed").at("kind"), "text");
+    const struct {
+        const char* option;
+        const char* kind;
+    } kinds[] = {{"feed", "number"}, {"unit", "select"}, {"seed", "text"}};
+    for (const auto& [option, kind] : kinds) {
+        EXPECT_EQ(json.at("fields").at(option).at("kind"), kind) << option;
+    }
     for (const thermo::ViewInputs& view : thermo::view_inputs()) {
-        EXPECT_EQ(json.at("views").at(view.view).get<std::vector<std::string>>(), view.options);
+        const std::vector<std::string> options(view.options.begin(), view.options.end());
+        EXPECT_EQ(json.at("views").at(std::string(view.view)).get<std::vector<std::string>>(),
+                  options);
     }
     for (const std::string& unit : thermo::kPressureUnits) {
-        EXPECT_EQ(json.at("pressure_sliders").at(unit).at("step").get<double>(),
-                  thermo::pressure_slider(unit).step);
+        const thermo::SliderRange slider = thermo::pressure_slider(unit);
+        const nlohmann::json& entry = json.at("pressure_sliders").at(unit);
+        EXPECT_EQ(entry.at("min").get<double>(), slider.min) << unit;
+        EXPECT_EQ(entry.at("max").get<double>(), slider.max) << unit;
+        EXPECT_EQ(entry.at("step").get<double>(), slider.step) << unit;
     }
 }
 

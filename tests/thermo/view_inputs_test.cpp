@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
+#include "thermo/component_data.hpp"
 #include "thermo/conversions.hpp"
-#include "thermo/library_models.hpp"
 #include "thermo/practice.hpp"
 #include "thermo/view_inputs.hpp"
 
@@ -14,7 +14,6 @@ namespace {
 using thermo::input_field;
 
 TEST(ViewInputs, ChoiceListsAreTheCoresOwn) {
-    const std::vector<std::string> models = {"unifac", "dortmund", "wilson", "nrtl", "uniquac"};
     const struct {
         const char* option;
         const std::vector<std::string>& choices;
@@ -22,13 +21,9 @@ TEST(ViewInputs, ChoiceListsAreTheCoresOwn) {
         {"unit", thermo::kPressureUnits},
         {"type", thermo::kCompositionTypes},
         {"kind", thermo::practice_kind_names()},
-        {"model", models},
     };
     for (const auto& [option, choices] : cases) {
-        EXPECT_EQ(input_field(option).choices, choices) << option;
-    }
-    for (const std::string& model : models) {
-        EXPECT_TRUE(thermo::find_library_model(model)) << model;
+        EXPECT_EQ(thermo::choices_of(option), choices) << option;
     }
 }
 
@@ -54,48 +49,57 @@ TEST(ViewInputs, FormsStartWhereTheDesktopDid) {
         {"seed", ""},
     };
     for (const auto& [option, initial] : cases) {
-        EXPECT_EQ(input_field(option).initial, initial) << option;
+        EXPECT_EQ(thermo::initial_text(input_field(option)), initial) << option;
     }
 }
 
 // What brevant-cli assumes for a left-out option is its own (its help names it); the form may
 // start elsewhere, as the composition type does.
-TEST(ViewInputs, CommandDefaultsAreChoicesOfTheirField) {
-    for (const char* option : {"unit", "type", "points", "alpha"}) {
-        const thermo::InputField& field = input_field(option);
-        ASSERT_FALSE(field.omitted.empty()) << option;
-        if (!field.choices.empty()) {
-            EXPECT_NE(std::find(field.choices.begin(), field.choices.end(), field.omitted),
-                      field.choices.end())
-                << option;
+TEST(ViewInputs, CommandDefaultsAreValuesOfTheirField) {
+    const struct {
+        const char* option;
+        const char* omitted;
+    } cases[] = {
+        {"unit", "mmHg"}, {"type", "mole fraction"}, {"points", "50"},
+        {"alpha", "0.3"}, {"pressure", ""},          {"feed", ""},
+    };
+    for (const auto& [option, omitted] : cases) {
+        EXPECT_EQ(thermo::omitted_text(option), omitted) << option;
+        const thermo::OptionList choices = thermo::choices_of(option);
+        if (!choices.empty()) {
+            EXPECT_NE(std::find(choices.begin(), choices.end(), omitted), choices.end()) << option;
         }
     }
-    EXPECT_EQ(input_field("type").omitted, "mole fraction");
-    EXPECT_EQ(input_field("points").omitted, "50");
 }
 
 TEST(ViewInputs, NumbersStartInsideTheirBoundsAndSlidersStayInThem) {
     for (const thermo::InputField& field : thermo::input_fields()) {
         if (field.kind != thermo::FieldKind::Number) {
-            EXPECT_FALSE(field.bounds || field.slider) << field.option;
+            EXPECT_FALSE(field.has_slider()) << field.option;
             continue;
         }
-        ASSERT_TRUE(field.bounds) << field.option;
-        const double initial = thermo::initial_number(field.option);
-        EXPECT_GE(initial, field.bounds->min) << field.option;
-        EXPECT_LE(initial, field.bounds->max) << field.option;
-        if (field.slider) {
-            EXPECT_LT(field.slider->min, field.slider->max) << field.option;
-            EXPECT_GT(field.slider->step, 0) << field.option;
-            EXPECT_GE(field.slider->min, field.bounds->min) << field.option;
-            EXPECT_LE(field.slider->max, field.bounds->max) << field.option;
+        EXPECT_LT(field.bounds.min, field.bounds.max) << field.option;
+        EXPECT_GE(field.number, field.bounds.min) << field.option;
+        EXPECT_LE(field.number, field.bounds.max) << field.option;
+        if (field.has_slider()) {
+            EXPECT_LT(field.slider.min, field.slider.max) << field.option;
+            EXPECT_GE(field.slider.min, field.bounds.min) << field.option;
+            EXPECT_LE(field.slider.max, field.bounds.max) << field.option;
         }
     }
 }
 
+// The systems are listed by each front end with its own mixtures; their first is the built-in
+// first.
+TEST(ViewInputs, TheSystemStartsOnTheFirstBuiltInOne) {
+    const thermo::InputField& system = input_field("system");
+    EXPECT_EQ(thermo::initial_text(system), thermo::system_dict.begin()->first);
+    EXPECT_TRUE(thermo::choices_of(system).empty());
+}
+
 TEST(ViewInputs, EveryViewsOptionHasAFieldAndEveryUnitASlider) {
     for (const thermo::ViewInputs& view : thermo::view_inputs()) {
-        for (const std::string& option : view.options) {
+        for (const std::string_view option : view.options) {
             EXPECT_NO_THROW(input_field(option)) << view.view << ": " << option;
         }
     }

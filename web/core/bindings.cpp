@@ -62,10 +62,8 @@ PointValues point_values(const std::vector<std::string>& args) {
             args, {"system", "mixture", "pressure", "unit", "composition", "type", "format"});
         const cli::ChosenSystem system = cli::chosen_system(options);
         const double pressure = cli::positive_pressure(cli::require(options, "pressure"));
-        const std::string unit =
-            cli::option_or(options, "unit", thermo::input_field("unit").omitted);
-        const std::string type =
-            cli::option_or(options, "type", thermo::input_field("type").omitted);
+        const std::string unit = cli::option_or(options, "unit", thermo::omitted_text("unit"));
+        const std::string type = cli::option_or(options, "type", thermo::omitted_text("type"));
         const double composition = cli::fraction(cli::require(options, "composition"));
         const thermo::PointResult result =
             thermo::compute_point(system.mixture, system.second,

@@ -285,7 +285,11 @@ async function restore_from_address(): Promise<void> {
             state.options.set("system", state.options.get("system") || kFields.system?.initial || "");
         }
     }
-    keep_settings(state);
+    // The column settings an address gives stand; without them the view starts as on the
+    // desktop, from the core's defaults or the settings it proposes for the system.
+    if (["feed", "distillate", "bottoms"].some((name) => parsed.given.has(name))) {
+        keep_settings(state);
+    }
     show_view();
     compute();
     if (state.view === "lab") {
