@@ -53,8 +53,11 @@ test("each view's form starts from the core's defaults, choices and sliders", as
   const model = await core_model(first);
   await first.context().close();
   assert.equal(model.fields.feed.initial, "0.3", "the desktop's Explore defaults");
+  // Hexane-Ethanol's azeotrope lies below the first xD, so that the column view proposes other
+  // settings for it (as the desktop does): that view is opened on a system without one.
+  const given = { "mccabe-thiele": { system: "Ethanol-Water" } };
   for (const view of ["diagram", "point", "dew", "mccabe-thiele", "pxy", "azeotrope"]) {
-    const page = await browser.page(`#view=${view}`);
+    const page = await browser.page(`#view=${view}${Object.entries(given[view] ?? {}).map(([name, value]) => `&${name}=${value}`).join("")}`);
     const form = await form_of(page);
     const shown = form.filter((field) => field.name in model.fields && !model.fields[field.name].page_only);
     const expected = model.views[view].filter((name) => !model.fields[name].page_only);
@@ -68,7 +71,7 @@ test("each view's form starts from the core's defaults, choices and sliders", as
       const spec = model.fields[field.name];
       const what = `${view}: ${field.name}`;
       assert.ok(field.label.startsWith(kViewLabels[view]?.[field.name] ?? spec.label), `${what} is labelled ${field.label}`);
-      assert.equal(field.value, spec.initial, what);
+      assert.equal(field.value, given[view]?.[field.name] ?? spec.initial, what);
       if (spec.choices) {
         assert.deepEqual(field.choices, spec.choices, what);
       }
