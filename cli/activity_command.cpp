@@ -17,7 +17,7 @@ int activity_command(const std::vector<std::string>& args, std::ostream& out) {
         args, with_compound_options({"system", "mixture", "temperature", "points", "format"}));
     const ChosenSystem system = chosen_system(options);
     const double T = temperature_option(require(options, "temperature"));
-    const int N = options.contains("points") ? point_count(options.at("points")) : 50;
+    const int N = points_option(options);
     const std::string format = format_option(options);
     const thermo::ActivityResult result = thermo::compute_activity(system.mixture, T, N);
     if (!result.check.usable) {

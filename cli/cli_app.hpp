@@ -41,4 +41,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
         Refusal& refusal);
 
+// What --help prints (cli_usage.cpp).
+const char* usage_text();
+
 } // namespace cli

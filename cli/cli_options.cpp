@@ -6,6 +6,7 @@
 #include "thermo/component_data.hpp"
 #include "thermo/conversions.hpp"
 #include "thermo/numbers.hpp"
+#include "thermo/view_inputs.hpp"
 
 #include <cmath>
 
@@ -93,7 +94,8 @@ std::string option_or(const std::map<std::string, std::string>& options, const s
 }
 
 std::string unit_option(const std::map<std::string, std::string>& options) {
-    return one_of("unit", "unit", option_or(options, "unit", "mmHg"), thermo::kPressureUnits);
+    return one_of("unit", "unit", option_or(options, "unit", thermo::omitted_text("unit")),
+                  thermo::choices_of("unit"));
 }
 
 std::string format_option(const std::map<std::string, std::string>& options) {
@@ -218,19 +220,28 @@ double positive_pressure(const std::string& text, const std::string& option) {
 
 double fraction(const std::string& text, const std::string& option) {
     const auto value = thermo::parse_decimal(text);
-    if (!value || !(*value >= 0 && *value <= 1)) {
-        throw BadInput(option, "composition \"" + echoed(text) + "\" is not a number from 0 to 1");
+    const thermo::NumberBounds bounds = thermo::input_field("composition").bounds;
+    if (!value || !(*value >= bounds.min && *value <= bounds.max)) {
+        throw BadInput(option, "composition \"" + echoed(text) + "\" is not a number from " +
+                                   thermo::shortest_text(bounds.min) + " to " +
+                                   thermo::shortest_text(bounds.max));
     }
     return *value;
 }
 
 int point_count(const std::string& text) {
     const auto value = thermo::parse_decimal(text);
-    if (!value || !(*value >= 5 && *value <= 100) || std::trunc(*value) != *value) {
-        throw BadInput("points",
-                       "points \"" + echoed(text) + "\" is not a whole number from 5 to 100");
+    const thermo::NumberBounds bounds = thermo::input_field("points").bounds;
+    if (!value || !(*value >= bounds.min && *value <= bounds.max) || std::trunc(*value) != *value) {
+        throw BadInput("points", "points \"" + echoed(text) + "\" is not a whole number from " +
+                                     thermo::shortest_text(bounds.min) + " to " +
+                                     thermo::shortest_text(bounds.max));
     }
     return static_cast<int>(*value);
+}
+
+int points_option(const std::map<std::string, std::string>& options) {
+    return point_count(option_or(options, "points", thermo::omitted_text("points")));
 }
 
 } // namespace cli

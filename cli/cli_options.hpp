@@ -70,5 +70,7 @@ std::string path_option(const std::string& option, const std::string& text);
 // The sentence says "composition" whichever option (`feed`, `distillate`, ...) it came from.
 double fraction(const std::string& text, const std::string& option = "composition");
 int point_count(const std::string& text);
+// --points, the form's number of points when it is left out.
+int points_option(const std::map<std::string, std::string>& options);
 
 } // namespace cli

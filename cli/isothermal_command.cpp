@@ -74,7 +74,7 @@ int pxy_command(std::vector<std::string> args, std::ostream& out, std::ostream& 
     const ChosenSystem system = chosen_system(options);
     const double T = temperature_option(require(options, "temperature"));
     const std::string unit = unit_option(options);
-    const int N = options.contains("points") ? point_count(options.at("points")) : 50;
+    const int N = points_option(options);
     const std::string format = format_option(options);
     const std::optional<SaveRequest> save = save_request(options, flags);
 

@@ -167,17 +167,16 @@ void ExplorePage::build_settings() {
 QGroupBox* ExplorePage::build_column_group(QWidget* parent) {
     QGroupBox* group = labelled_frame("McCabe-Thiele", parent);
     QGridLayout* grid = grid_of(group);
-    feed = new NumberInput(group, 0.3, 1, 0, "Feed zF", kEntryWidth);
-    quality =
-        new NumberInput(group, 1, 1000, -1000, "Feed Quality q (1: Saturated Liquid)", kEntryWidth);
-    distillate = new NumberInput(group, 0.8, 1, 0, "Distillate xD", kEntryWidth);
-    bottoms = new NumberInput(group, 0.02, 1, 0, "Bottoms xB", kEntryWidth);
+    feed = model_number_input(group, "feed", "Feed zF", kEntryWidth);
+    quality = model_number_input(group, "q", "Feed Quality q (1: Saturated Liquid)", kEntryWidth);
+    distillate = model_number_input(group, "distillate", "Distillate xD", kEntryWidth);
+    bottoms = model_number_input(group, "bottoms", "Bottoms xB", kEntryWidth);
     place(grid, feed, {0, 0, 1, 1, margins(10, 10, 0, 0), Qt::AlignLeft});
     place(grid, quality, {0, 1, 1, 1, margins(10, 10, 0, 0), Qt::AlignLeft});
     place(grid, distillate, {1, 0, 1, 1, margins(10, 10, 0, 0), Qt::AlignLeft});
     place(grid, bottoms, {1, 1, 1, 1, margins(10, 10, 0, 0), Qt::AlignLeft});
     reflux =
-        new NumberInput(group, 1.5, 1000000, 0, reflux_label(kRefluxSpecs.front()), kEntryWidth);
+        model_number_input(group, "reflux-factor", reflux_label(kRefluxSpecs.front()), kEntryWidth);
     reflux_spec =
         new Dropdown(group, kRefluxSpecs, QString("Reflux Given As"), 18,
                      [this](const QString& spec) { reflux->change_label(reflux_label(spec)); });
@@ -191,8 +190,8 @@ QGroupBox* ExplorePage::build_column_group(QWidget* parent) {
 QGroupBox* ExplorePage::build_isothermal_group(QWidget* parent) {
     QGroupBox* group = labelled_frame("P-X-Y Diagram", parent);
     QGridLayout* grid = grid_of(group);
-    temperature = new NumberInput(group, 80, 1000, -273.15, "Temperature (°C)", kEntryWidth);
-    points = new NumberInput(group, 50, 100, 5, "Number of Data Points (5-100)", kEntryWidth);
+    temperature = model_number_input(group, "temperature", "Temperature (°C)", kEntryWidth);
+    points = model_number_input(group, "points", "Number of Data Points (5-100)", kEntryWidth);
     place(grid, temperature, {0, 0, 1, 1, margins(10, 10, 0, 0), Qt::AlignLeft});
     place(grid, points, {0, 1, 1, 1, margins(10, 10, 0, 0), Qt::AlignLeft});
     pxy_button = new RunButton("Draw P-X-Y Diagram", 18, group);

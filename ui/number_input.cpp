@@ -3,6 +3,7 @@
 #include "ui/number_input.hpp"
 
 #include "thermo/numbers.hpp"
+#include "thermo/view_inputs.hpp"
 
 #include <QLineEdit>
 
@@ -64,6 +65,13 @@ std::optional<double> NumberInput::entered_number() const {
 
 void NumberInput::set_entry_text(double value) {
     line_edit()->setText(number_text(value));
+}
+
+NumberInput* model_number_input(QWidget* parent, std::string_view option, const QString& text,
+                                int width) {
+    const thermo::NumberBounds bounds = thermo::input_field(option).bounds;
+    return new NumberInput(parent, thermo::initial_number(option), bounds.max, bounds.min, text,
+                           width);
 }
 
 } // namespace ui

@@ -5,6 +5,7 @@
 #include "ui/labelled_entry.hpp"
 
 #include <optional>
+#include <string_view>
 
 namespace ui {
 
@@ -47,5 +48,10 @@ private:
     double minimum_;
     bool keeps_out_of_range_ = false;
 };
+
+// An entry for a number field of the views' input model (thermo/view_inputs.hpp): its default
+// and bounds are the core's, its label the page's own.
+NumberInput* model_number_input(QWidget* parent, std::string_view option, const QString& text,
+                                int width);
 
 } // namespace ui

@@ -4,6 +4,7 @@
 
 #include "thermo/component_data.hpp"
 #include "thermo/conversions.hpp"
+#include "thermo/view_inputs.hpp"
 #include "ui/assets.hpp"
 #include "ui/diagram_canvas.hpp"
 #include "ui/dropdown.hpp"
@@ -180,10 +181,10 @@ void SimulationPage::build_system_group() {
     comp2_select = new Dropdown(System_Frame, comp2_options, QString("Alcohol"), 12);
     place(grid, comp2_select, {0, 3, 1, 1, margins(1, 10, 0, 0), Qt::AlignCenter});
 
-    P_set = new NumberInput(System_Frame, 760, 10000000, 0, "System Pressure", 27);
+    P_set = model_number_input(System_Frame, "pressure", "System Pressure", 27);
     place(grid, P_set, {1, 0, 1, 1, margins(10, 0, 10, 0), Qt::AlignCenter});
 
-    PUnit_options = to_qt(thermo::kPressureUnits);
+    PUnit_options = to_qt(thermo::choices_of("unit"));
     PUnit_set = new Dropdown(System_Frame, PUnit_options, QString("Unit"), 12);
     place(grid, PUnit_set, {1, 2, 1, 1, margins(0, 0, 10, 0), Qt::AlignTop | Qt::AlignHCenter});
 
@@ -194,11 +195,11 @@ void SimulationPage::build_system_group() {
 
 void SimulationPage::build_point_group() {
     QGridLayout* grid = grid_of(Point_Estimation_Settings_Frame);
-    Cin_slide = new NumberInput(Point_Estimation_Settings_Frame, 0.5, 1, 0,
-                                composition_label(comp2_options.front()), 27);
+    Cin_slide = model_number_input(Point_Estimation_Settings_Frame, "composition",
+                                   composition_label(comp2_options.front()), 27);
     place(grid, Cin_slide, {0, 0, 1, 1, margins(10, 5, 0, 0), Qt::AlignLeft | Qt::AlignVCenter});
 
-    CinUnit_options = to_qt(thermo::kCompositionTypes);
+    CinUnit_options = to_qt(thermo::choices_of("type"));
     CinUnit_set = new Dropdown(Point_Estimation_Settings_Frame, CinUnit_options,
                                QString("Composition Type"), 14);
     place(grid, CinUnit_set, {0, 1, 1, 1, margins(6, 80, 0, 0), Qt::AlignTop | Qt::AlignHCenter});
@@ -211,7 +212,7 @@ void SimulationPage::build_point_group() {
 void SimulationPage::build_plot_group() {
     QGridLayout* grid = grid_of(Plot_Settings_Frame);
     DataPoints_slide =
-        new NumberInput(Plot_Settings_Frame, 50, 100, 5, "Number of Data Points (5-100)", 27);
+        model_number_input(Plot_Settings_Frame, "points", "Number of Data Points (5-100)", 27);
     place(grid, DataPoints_slide,
           {0, 0, 1, 1, margins(10, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter});
 

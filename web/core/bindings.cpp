@@ -5,6 +5,7 @@
 // the user hands the page are written into the module's memory file system first and named by
 // path, as on the command line. Nothing here throws across the boundary.
 #include "cli/cli_app.hpp"
+#include "cli/view_inputs_json.hpp"
 #include "inputs/lab_data.hpp"
 #include "thermo/conversions.hpp"
 
@@ -67,4 +68,6 @@ EMSCRIPTEN_BINDINGS(brevant_core) {
     emscripten::function("runCommand", &run_command);
     emscripten::function("mmHgPerUnit", &mmHg_per_unit);
     emscripten::function("labFileSizeRefusal", &lab_file_size_refusal);
+    // The views' input model, from which the page builds its form.
+    emscripten::function("viewInputs", &cli::view_inputs_json);
 }

@@ -4,6 +4,7 @@
 // and lab-data parsers, the lab analysis, the compound library, the activity tables and the
 // practice problems out of what the first diagram loads. The page switches to the full module
 // before it hands the core any file, so these sentences never reach a user.
+#include "cli/cli_app.hpp"
 #include "cli/cli_options.hpp"
 #include "cli/lab_command.hpp"
 #include "cli/library_commands.hpp"
@@ -11,6 +12,11 @@
 #include "cli/system_option.hpp"
 
 namespace cli {
+
+// The page never asks for brevant-cli's usage; the text is left out of its first download.
+const char* usage_text() {
+    return "this module of the page prints no usage; brevant-cli --help does\n";
+}
 
 thermo::Mixture read_mixture_option(const std::string& path) {
     throw BadInput("mixture",

@@ -43,6 +43,7 @@ export interface CoreModule {
     StringList: new () => StringList;
     runCommand(args: StringList): Outcome;
     mmHgPerUnit(unit: string): number;
+    viewInputs(): string;
     dewLine(args: StringList): string;
     // The full module's only (needs_full_core):
     exploreBlock?(args: StringList): string;
@@ -149,6 +150,11 @@ export function point_still(args: string[]): string {
 
 // The ideal-solution curves for an Explore view's command line as JSON (see
 // web/core/raoult_curves.hpp), or "".
+// The views' input model as JSON (fields.ts InputModel).
+export function view_inputs(): string {
+    return loaded().viewInputs();
+}
+
 export function mmHg_per_unit(unit: string): number {
     return loaded().mmHgPerUnit(unit);
 }

@@ -3,7 +3,7 @@
 // A view's inputs: a labelled field for each option, a slider beside each number with a
 // natural range, and a place under each field for the core's refusal.
 
-import { kFields, kPressureSliders, type FieldSpec, type ViewSpec } from "./fields";
+import { kFields, pressure_slider, type FieldSpec, type ViewSpec } from "./fields";
 import { in_use, type PageState } from "./state";
 
 export interface SystemChoice {
@@ -16,7 +16,7 @@ export interface SystemChoice {
 export type Changed = (name: string, value: string, typed?: boolean) => void;
 
 function slider_range(spec: FieldSpec, state: PageState) {
-    return spec.name === "pressure" ? kPressureSliders[state.options.get("unit") ?? "mmHg"] : spec.slider;
+    return spec.name === "pressure" ? pressure_slider(state.options.get("unit") ?? "") : spec.slider;
 }
 
 function select_of(spec: FieldSpec, value: string, systems: SystemChoice[]): HTMLSelectElement {

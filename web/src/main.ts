@@ -5,9 +5,9 @@
 
 import { Figure } from "./charts";
 import { field_of_refusal } from "./commands";
-import { load_core, mmHg_per_unit, needs_full_core, use_full_core } from "./core";
+import { load_core, mmHg_per_unit, needs_full_core, use_full_core, view_inputs } from "./core";
 import { save_text, save_workbook, save_blob } from "./downloads";
-import { kFields, kViews, view_spec, type ViewSpec } from "./fields";
+import { kFields, kViews, use_input_model, view_spec, type ViewSpec } from "./fields";
 import { build_form, show_refusal } from "./form";
 import { compute_view, csv_of, type Computed } from "./compute";
 import { on_busy } from "./core_thread";
@@ -20,7 +20,8 @@ import { carry_pressures, enter_view, fragment_of, parse_fragment, type LibraryP
 
 const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
 
-let state: PageState = parse_fragment(location.hash).state;
+// Read from the address once the core has given the input model.
+let state: PageState = { view: "diagram", options: new Map() };
 let computed: Computed | undefined;
 let figure: Figure;
 
@@ -284,7 +285,11 @@ async function restore_from_address(): Promise<void> {
             state.options.set("system", state.options.get("system") || kFields.system?.initial || "");
         }
     }
-    keep_settings(state);
+    // The column settings an address gives stand; without them the view starts as on the
+    // desktop, from the core's defaults or the settings it proposes for the system.
+    if (["feed", "distillate", "bottoms"].some((name) => parsed.given.has(name))) {
+        keep_settings(state);
+    }
     show_view();
     compute();
     if (state.view === "lab") {
@@ -437,6 +442,7 @@ async function start(): Promise<void> {
     wire_inputs();
     try {
         await load_core();
+        use_input_model(view_inputs());
     } catch (problem) {
         $("status").textContent = `The calculation core could not be loaded: ${String(problem)}`;
         return;

@@ -112,6 +112,7 @@ export function in_use(state: PageState, field: string): boolean {
 export interface ParsedFragment {
     state: PageState;
     problems: string[]; // what in the address could not be used, in words
+    given: Set<string>; // the options the address names
     // An older address that gave the reflux both ways: the multiple is used, R is offered.
     both_refluxes?: { reflux: string; factor: string };
 }
@@ -173,7 +174,7 @@ export function parse_fragment(fragment: string): ParsedFragment {
         state.options.set("reflux-by", params.has("reflux-factor") ? "multiple of Rmin" : "R");
     }
     const both = params.has("reflux") && params.has("reflux-factor");
-    return { state, problems, both_refluxes: both ? { reflux: params.get("reflux") ?? "", factor: params.get("reflux-factor") ?? "" } : undefined };
+    return { state, problems, given: new Set(params.keys()), both_refluxes: both ? { reflux: params.get("reflux") ?? "", factor: params.get("reflux-factor") ?? "" } : undefined };
 }
 
 export function fragment_of(state: PageState): string {
