@@ -15,6 +15,12 @@ export default tseslint.config(
     {
         files: ["src/**/*.ts"],
         languageOptions: { parserOptions: { projectService: true, tsconfigRootDir: import.meta.dirname } },
+        rules: {
+            // A name left out of a rest (`const { title: _title, ...look }`) is what is meant.
+            "@typescript-eslint/no-unused-vars": ["error", { ignoreRestSiblings: true, argsIgnorePattern: "^_" }],
+            // Event listeners may be async: the browser ignores what they return.
+            "@typescript-eslint/no-misused-promises": ["error", { checksVoidReturn: { arguments: false } }],
+        },
     },
     {
         files: ["**/*.mjs"],

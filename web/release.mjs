@@ -12,27 +12,32 @@ const here = dirname(fileURLToPath(import.meta.url));
 const kMeta = /<meta name="brevant-release" content="[^"]*">\n?/;
 
 export function content_hash(...buffers) {
-  const hash = createHash("sha256");
-  for (const buffer of buffers) {
-    hash.update(buffer);
-  }
-  return hash.digest("hex").slice(0, 10);
+    const hash = createHash("sha256");
+    for (const buffer of buffers) {
+        hash.update(buffer);
+    }
+    return hash.digest("hex").slice(0, 10);
 }
 
 // Returns the release's name.
 export function make_release(out, version) {
-  const names = readdirSync(out).filter((name) => name !== "sw.js").sort();
-  const page = readFileSync(join(out, "index.html"), "utf8").replace(kMeta, "");
-  const template = readFileSync(join(here, "static", "sw.js"), "utf8");
-  const contents = names.flatMap((name) => [name, name === "index.html" ? page : readFileSync(join(out, name))]);
-  const release = `${version}-${content_hash(template, ...contents)}`;
-  writeFileSync(join(out, "index.html"), page.replace("<head>\n", `<head>\n<meta name="brevant-release" content="${release}">\n`));
-  const files = JSON.stringify(["./", ...names]);
-  const worker = template.replace("@RELEASE@", release).replace("@FILES@", files);
-  writeFileSync(join(out, "sw.js"), worker);
-  return release;
+    const names = readdirSync(out)
+        .filter((name) => name !== "sw.js")
+        .sort();
+    const page = readFileSync(join(out, "index.html"), "utf8").replace(kMeta, "");
+    const template = readFileSync(join(here, "static", "sw.js"), "utf8");
+    const contents = names.flatMap((name) => [name, name === "index.html" ? page : readFileSync(join(out, name))]);
+    const release = `${version}-${content_hash(template, ...contents)}`;
+    writeFileSync(
+        join(out, "index.html"),
+        page.replace("<head>\n", `<head>\n<meta name="brevant-release" content="${release}">\n`),
+    );
+    const files = JSON.stringify(["./", ...names]);
+    const worker = template.replace("@RELEASE@", release).replace("@FILES@", files);
+    writeFileSync(join(out, "sw.js"), worker);
+    return release;
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
-  console.log(make_release(process.argv[2], process.argv[3] ?? "0.0.0"));
+    console.log(make_release(process.argv[2], process.argv[3] ?? "0.0.0"));
 }

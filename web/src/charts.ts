@@ -193,7 +193,7 @@ export class Figure {
                 this.charts.push(new Chart(canvas, config_of(panel, { for_print: false })));
             }
         } else {
-            panels.forEach((panel, i) => update_chart(this.charts[i] as Chart<"scatter">, this.panels[i], panel));
+            panels.forEach((panel, i) => update_chart(this.charts[i], this.panels[i], panel));
         }
         panels.forEach((panel, i) => {
             const chart = this.charts[i];

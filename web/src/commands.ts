@@ -64,7 +64,13 @@ export interface RefusalAbout {
 function field_of_option(view: ViewSpec, option: string, context: RefusalContext): string | undefined {
     const library = ["mixture", "compound", "compound2"].includes(option) || (option === "model" && view.name !== "lab");
     const reflux = option === "reflux" || option === "reflux-factor";
-    const field = library ? "system" : reflux ? (context.reflux_in_use ?? option) : option === "pressure" && context.range_in_use ? "pressure-range" : option;
+    const field = library
+        ? "system"
+        : reflux
+          ? (context.reflux_in_use ?? option)
+          : option === "pressure" && context.range_in_use
+            ? "pressure-range"
+            : option;
     return view.fields.includes(field) ? field : undefined;
 }
 

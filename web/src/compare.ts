@@ -21,7 +21,7 @@ function column(json: CoreJson, index: number): number[] {
 }
 
 function line(label: string, xs: number[], ys: number[], colour: string): Series {
-    return { label, points: xs.map((x, i) => ({ x, y: ys[i] as number })), colour, line: true, dashed: true };
+    return { label, points: xs.map((x, i) => ({ x, y: ys[i] })), colour, line: true, dashed: true };
 }
 
 function with_series(panel: Panel | undefined, series: Series[]): Panel[] {
@@ -49,7 +49,9 @@ export function with_comparison(shown: Shown, state: PageState, args: string[]):
     const dew_values = dew?.T ?? dew?.P;
     const lines = [
         line(`Bubble line at ${at}`, x, value_of_x, kSecond.bubble),
-        dew && dew_values ? line(`Dew line at ${at}`, dew.y, dew_values, kSecond.dew) : line(`Dew line at ${at}`, y, value_of_x, kSecond.dew),
+        dew && dew_values
+            ? line(`Dew line at ${at}`, dew.y, dew_values, kSecond.dew)
+            : line(`Dew line at ${at}`, y, value_of_x, kSecond.dew),
     ];
     const equilibrium = [line(`Equilibrium at ${at}`, x, y, kSecond.bubble)];
     const [first, other] = shown.panels;
@@ -67,7 +69,9 @@ export function with_comparison(shown: Shown, state: PageState, args: string[]):
 export function held_ranges(text: string): ([number, number] | undefined)[] {
     return text.split(",").map((part) => {
         const [low, high] = part.split(":").map(Number);
-        return low !== undefined && high !== undefined && Number.isFinite(low) && Number.isFinite(high) && low < high ? [low, high] : undefined;
+        return low !== undefined && high !== undefined && Number.isFinite(low) && Number.isFinite(high) && low < high
+            ? [low, high]
+            : undefined;
     });
 }
 
@@ -76,5 +80,8 @@ export function with_held_axes(shown: Shown, text: string): Shown {
         return shown;
     }
     const ranges = held_ranges(text);
-    return { ...shown, panels: shown.panels.map((panel, i) => (ranges[i] && !panel.y_range ? { ...panel, y_range: ranges[i] } : panel)) };
+    return {
+        ...shown,
+        panels: shown.panels.map((panel, i) => (ranges[i] && !panel.y_range ? { ...panel, y_range: ranges[i] } : panel)),
+    };
 }

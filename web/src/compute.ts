@@ -75,7 +75,11 @@ function shown_of(state: PageState, json: CoreJson, runtime_s: number, args: str
             return { shown: dew_shown(json) };
         case "point": {
             const still = point_still(args.slice(1));
-            return { shown: point_shown(json, still ? (JSON.parse(still) as StillView) : undefined, () => block_model_values(args.slice(1))) };
+            return {
+                shown: point_shown(json, still ? (JSON.parse(still) as StillView) : undefined, () =>
+                    block_model_values(args.slice(1)),
+                ),
+            };
         }
         case "pxy":
             return { shown: pxy_shown(json, dew_of(args)) };
@@ -85,7 +89,18 @@ function shown_of(state: PageState, json: CoreJson, runtime_s: number, args: str
             // The equilibrium curve under the staircase: the diagram at the same pressure.
             const system = args.slice(1, 3);
             const pressure = state.options.get("pressure") ?? "";
-            const curve = run_command(["diagram", ...system, "--pressure", pressure, "--unit", json.unit, "--points", "100", "--format", "json"]);
+            const curve = run_command([
+                "diagram",
+                ...system,
+                "--pressure",
+                pressure,
+                "--unit",
+                json.unit,
+                "--points",
+                "100",
+                "--format",
+                "json",
+            ]);
             return { shown: column_shown(json, JSON.parse(curve.code === 0 ? curve.out : "{}") as CoreJson) };
         }
         default:
@@ -96,7 +111,8 @@ function shown_of(state: PageState, json: CoreJson, runtime_s: number, args: str
 // The Explore views' saved block, computed by the core for the same command line when it is
 // asked for (not on every slider move). The azeotrope at one pressure has none.
 function with_block(computed: Computed, state: PageState, args: string[]): Computed {
-    const has_block = ["mccabe-thiele", "pxy"].includes(state.view) || (state.view === "azeotrope" && args.includes("--pressure-range"));
+    const has_block =
+        ["mccabe-thiele", "pxy"].includes(state.view) || (state.view === "azeotrope" && args.includes("--pressure-range"));
     if ("refusal" in computed || !has_block) {
         return computed;
     }

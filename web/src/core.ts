@@ -272,7 +272,7 @@ function write_file(path: string, bytes: Uint8Array): void {
 
 // Each file has a folder of its own below /in, so two files of the same name stay apart.
 export function path_of(folder: string, name: string): string {
-    return `/in/${folder}/${name.replace(/[\/\x00]/g, "_") || "file"}`;
+    return `/in/${folder}/${name.replaceAll("/", "_").replaceAll("\0", "_") || "file"}`;
 }
 
 export function put_file(folder: string, name: string, bytes: Uint8Array): string {

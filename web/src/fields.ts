@@ -83,7 +83,13 @@ export interface ViewSpec {
 
 export const kViews: ViewSpec[] = [
     // Held axes belong to their view: a diagram's temperatures are no P-x-y's pressures.
-    { name: "diagram", title: "Diagram", fields: [], extra: ["compare-pressure", "axes"], own: { axes: { initial: "", hint: "" } } },
+    {
+        name: "diagram",
+        title: "Diagram",
+        fields: [],
+        extra: ["compare-pressure", "axes"],
+        own: { axes: { initial: "", hint: "" } },
+    },
     { name: "point", title: "Point", fields: [] },
     { name: "dew", title: "Dew", fields: [], labels: { composition: "Vapour Comp." } },
     { name: "mccabe-thiele", title: "McCabe-Thiele", fields: [], extra: ["raoult"] },

@@ -71,7 +71,12 @@ function field_of(spec: FieldSpec, state: PageState, systems: SystemChoice[], ch
     caption.htmlFor = id;
     caption.textContent = label;
     box.append(caption);
-    const value = spec.name === "system" ? (state.mixture ? "mixture:current" : state.options.get("system") ?? "") : state.options.get(spec.name) ?? "";
+    const value =
+        spec.name === "system"
+            ? state.mixture
+                ? "mixture:current"
+                : (state.options.get("system") ?? "")
+            : (state.options.get(spec.name) ?? "");
     const row = document.createElement("div");
     row.className = "entry";
     let entry: HTMLInputElement | HTMLSelectElement;
@@ -141,13 +146,20 @@ export function label_of(spec: FieldSpec, second: string, view?: ViewSpec): stri
 
 // The form again, for the view's fields in use; the field that had the focus keeps it (arrowing
 // through a drop-down's values goes on where it was).
-export function build_form(form: HTMLElement, view: ViewSpec, state: PageState, systems: SystemChoice[], second: string, changed: Changed): void {
+export function build_form(
+    form: HTMLElement,
+    view: ViewSpec,
+    state: PageState,
+    systems: SystemChoice[],
+    second: string,
+    changed: Changed,
+): void {
     const focused = form.contains(document.activeElement) ? document.activeElement?.id : undefined;
     form.replaceChildren(
         ...view.fields
             .filter((name) => in_use(state, name))
             .map((name) => {
-                const spec = kFields[name] as FieldSpec;
+                const spec = kFields[name];
                 const own = view.own?.[name];
                 return field_of(own ? { ...spec, hint: own.hint } : spec, state, systems, changed, label_of(spec, second, view));
             }),

@@ -8,19 +8,19 @@
 import { block_cells } from "./blocks";
 import { refused, set_lab_hooks, type Computed } from "./compute";
 import {
-  dew_line,
-  lab_file_size_refusal,
-  lab_paste_replaces,
-  lab_provenance,
-  path_of,
-  put_file,
-  refusal_in,
-  refusal_text,
-  remove_file,
-  run_command,
-  type LabProvenance,
-  type LabSourceText,
-  type Outcome,
+    dew_line,
+    lab_file_size_refusal,
+    lab_paste_replaces,
+    lab_provenance,
+    path_of,
+    put_file,
+    refusal_in,
+    refusal_text,
+    remove_file,
+    run_command,
+    type LabProvenance,
+    type LabSourceText,
+    type Outcome,
 } from "./core";
 import { off_thread, type CoreCall, type CoreRequest } from "./core_thread";
 import { command_args } from "./commands";
@@ -29,6 +29,7 @@ import { lab_panels, models_table, type Curve, type LabDetails } from "./lab_fig
 import { mixture_of, type Opened } from "./mixtures";
 import { present } from "./present";
 import type { CoreJson, Shown } from "./results";
+import type { DewLine } from "./view_diagrams";
 import type { PageState } from "./state";
 
 // The data of the last Fit, under the name the core's sentences call them by.
@@ -59,7 +60,12 @@ function request(mixture: Opened | undefined, calls: CoreCall[]): CoreRequest {
 
 // The fitted model's mixture file as brevant-cli lab --write-mixture writes it, or the refusal;
 // undefined when a newer request took the worker.
-async function fitted_mixture(purpose: string, args: string[], mixture: Opened | undefined, model: string): Promise<Uint8Array | string | undefined> {
+async function fitted_mixture(
+    purpose: string,
+    args: string[],
+    mixture: Opened | undefined,
+    model: string,
+): Promise<Uint8Array | string | undefined> {
     const write: CoreCall = { run: [...args, "--write-mixture", kFitPath, "--model", model, "--format", "csv"] };
     const answers = await off_thread(purpose, request(mixture, [write, { read: kFitPath }]));
     if (!answers) {
@@ -73,7 +79,9 @@ function curve(title: string, system: string[], json: CoreJson): Curve {
     const args = ["diagram", ...system, "--pressure", String(json.pressure), "--unit", json.unit, "--points", "100"];
     const outcome = run_command([...args, "--format", "json"]);
     const dew = dew_line(args);
-    return outcome.code === 0 ? { title, json: JSON.parse(outcome.out) as CoreJson, dew: dew ? JSON.parse(dew) : undefined } : { title, refusal: refusal_text(outcome) };
+    return outcome.code === 0
+        ? { title, json: JSON.parse(outcome.out) as CoreJson, dew: dew ? (JSON.parse(dew) as DewLine) : undefined }
+        : { title, refusal: refusal_text(outcome) };
 }
 
 // The view's details, or none when the core refused the options or the data.
@@ -94,7 +102,10 @@ function selected_fit(details: LabDetails): string {
 // The fit and its analysis in the worker; the curves (quick) in the page. Undefined when a newer
 // request replaced this one.
 async function lab_computed(args: string[], mixture: Opened | undefined): Promise<Computed | undefined> {
-    const answers = await off_thread("view", request(mixture, [{ run: [...args, "--format", "json"] }, { lab_view: args.slice(1) }]));
+    const answers = await off_thread(
+        "view",
+        request(mixture, [{ run: [...args, "--format", "json"] }, { lab_view: args.slice(1) }]),
+    );
     if (!answers) {
         return undefined;
     }
@@ -109,7 +120,9 @@ async function lab_computed(args: string[], mixture: Opened | undefined): Promis
     }
     const fit_name = selected_fit(details);
     const written = await fitted_mixture("view", args, mixture, fit_name);
-    return written === undefined ? undefined : { shown: lab_shown(JSON.parse(outcome.out) as CoreJson, args, details, fit_name, written) };
+    return written === undefined
+        ? undefined
+        : { shown: lab_shown(JSON.parse(outcome.out) as CoreJson, args, details, fit_name, written) };
 }
 
 // The fit's curve from its mixture file, which leaves the module once drawn.
@@ -130,11 +143,19 @@ function lab_shown(json: CoreJson, args: string[], details: LabDetails, fit_name
     const fit_title = details.models.find((m) => m.name === fit_name)?.title ?? fit_name;
     const own = curve(details.models[0]?.title ?? "Built-in", args.slice(1, 3), json);
     const fit = fit_curve(fit_title, written, json);
-    const words = [details.best, details.note, `Herington's area test: ${details.herington}`, `Point test: ${details.point_test}`];
+    const words = [
+        details.best,
+        details.note,
+        `Herington's area test: ${details.herington}`,
+        `Point test: ${details.point_test}`,
+    ];
     const unshown = [own, fit].flatMap((c) => ("refusal" in c ? [`${c.title} is not drawn: ${c.refusal}`] : []));
     return {
         panels: lab_panels(json, details, own, fit, fit_name),
-        caption: [`${json.system} at ${json.pressure} ${json.unit}, ${details.x.length} measured points; drawn: ${fit_title}`, ...words],
+        caption: [
+            `${json.system} at ${json.pressure} ${json.unit}, ${details.x.length} measured points; drawn: ${fit_title}`,
+            ...words,
+        ],
         summary: words,
         warnings: unshown,
         table: models_table(details),
@@ -150,7 +171,13 @@ function show_refusal(sentence: string, details: LabDetails | undefined): void {
         return;
     }
     box.hidden = sentence === "";
-    present(box, { panels: [], caption: [], summary: sentence ? [sentence] : [], warnings: [], table: details ? models_table(details) : undefined });
+    present(box, {
+        panels: [],
+        caption: [],
+        summary: sentence ? [sentence] : [],
+        warnings: [],
+        table: details ? models_table(details) : undefined,
+    });
 }
 
 async function download_mixture(state: PageState, status: HTMLElement): Promise<void> {

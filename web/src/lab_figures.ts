@@ -56,7 +56,7 @@ function present_points(xs: (number | null)[], ys: (number | null)[]): { x: numb
 // The dew line through the core's grid of y where it has one, else through the diagram's rows.
 function dew_points(dew: DewLine | undefined, rows: number[][]): { x: number; y: number }[] {
     const T = dew?.T;
-    return dew && T ? dew.y.map((y, i) => ({ x: y, y: T[i] as number })) : rows.map((r) => ({ x: r[1] as number, y: r[2] as number }));
+    return dew && T ? dew.y.map((y, i) => ({ x: y, y: T[i] })) : rows.map((r) => ({ x: r[1], y: r[2] }));
 }
 
 function curve_series(curve: Curve, colour: string, dashed: boolean): { txy: Series[]; xy: Series[] } {
@@ -67,10 +67,18 @@ function curve_series(curve: Curve, colour: string, dashed: boolean): { txy: Ser
     const line = (label: string, points: { x: number; y: number }[]): Series => ({ label, points, colour, line: true, dashed });
     return {
         txy: [
-            line(`${curve.title}: bubble line`, rows.map((r) => ({ x: r[0] as number, y: r[2] as number }))),
+            line(
+                `${curve.title}: bubble line`,
+                rows.map((r) => ({ x: r[0], y: r[2] })),
+            ),
             line(`${curve.title}: dew line`, dew_points(curve.dew, rows)),
         ],
-        xy: [line(curve.title, rows.map((r) => ({ x: r[0] as number, y: r[1] as number })))],
+        xy: [
+            line(
+                curve.title,
+                rows.map((r) => ({ x: r[0], y: r[1] })),
+            ),
+        ],
     };
 }
 
@@ -87,7 +95,13 @@ export function lab_panels(json: CoreJson, details: LabDetails, own: Curve, fit:
         const series = details.models
             .filter((m) => m.ok && (m.name === "builtin" || m.name === fit_name))
             .map((m) => marks(m.title, present_points(details.x, m[key]), m.name === "builtin" ? kColours.builtin : kFitColour));
-        return { title: `Residuals ${label} against x at ${condition}`, x_label: `x (${mvc})`, y_label: label, x_range: [0, 1], series };
+        return {
+            title: `Residuals ${label} against x at ${condition}`,
+            x_label: `x (${mvc})`,
+            y_label: label,
+            x_range: [0, 1],
+            series,
+        };
     };
     return [
         {
@@ -107,7 +121,17 @@ export function lab_panels(json: CoreJson, details: LabDetails, own: Curve, fit:
                 marks("Measured", present_points(details.x, details.y), kColours.marker),
                 ...own_lines.xy,
                 ...fit_lines.xy,
-                { label: "y = x", points: [{ x: 0, y: 0 }, { x: 1, y: 1 }], colour: kColours.diagonal, line: true, dashed: true, radius: 0 },
+                {
+                    label: "y = x",
+                    points: [
+                        { x: 0, y: 0 },
+                        { x: 1, y: 1 },
+                    ],
+                    colour: kColours.diagonal,
+                    line: true,
+                    dashed: true,
+                    radius: 0,
+                },
             ],
         },
         residual("dT", "ΔT (K)"),

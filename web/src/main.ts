@@ -52,7 +52,11 @@ function write_address(new_entry: boolean, at_once = new_entry): void {
     }
     const fragment = fragment_of(state);
     if (fragment !== location.hash) {
-        (new_entry ? history.pushState : history.replaceState).call(history, null, "", fragment);
+        if (new_entry) {
+            history.pushState(null, "", fragment);
+        } else {
+            history.replaceState(null, "", fragment);
+        }
         address_written = performance.now();
     }
     show_link(false);
@@ -171,8 +175,10 @@ function show_computed(result: Computed, proposed: string[], typed: boolean): vo
         drawn_view = state.view;
     }
     const ok = computed !== undefined && !("refusal" in computed);
-    $<HTMLButtonElement>("download-csv").disabled = !ok || (computed !== undefined && "idle" in computed && computed.idle === true);
-    $<HTMLButtonElement>("download-png").disabled = !ok || !computed || "refusal" in computed || (computed.shown.panels.length === 0 && !computed.shown.still);
+    $<HTMLButtonElement>("download-csv").disabled =
+        !ok || (computed !== undefined && "idle" in computed && computed.idle === true);
+    $<HTMLButtonElement>("download-png").disabled =
+        !ok || !computed || "refusal" in computed || (computed.shown.panels.length === 0 && !computed.shown.still);
     $<HTMLButtonElement>("download-workbook").disabled = !ok || !computed || "refusal" in computed || !computed.shown.workbook;
 }
 
@@ -214,7 +220,8 @@ async function switch_view(view: string): Promise<void> {
     if (!next || next.name === state.view) {
         return;
     }
-    const loaded = !needs_full_core(next.name) || (await load_part(`The ${next.title} view`, async () => (await use_full_core(), true)));
+    const loaded =
+        !needs_full_core(next.name) || (await load_part(`The ${next.title} view`, async () => (await use_full_core(), true)));
     if (!loaded) {
         return;
     }
@@ -236,7 +243,11 @@ async function open_lab(): Promise<void> {
         await use_full_core();
         return import("./lab");
     });
-    lab?.open_lab($("lab-input"), () => state, () => compute());
+    lab?.open_lab(
+        $("lab-input"),
+        () => state,
+        () => compute(),
+    );
 }
 
 // So is the Practice view's.
@@ -319,7 +330,10 @@ function offer_reflux(both: { reflux: string; factor: string } | undefined): voi
         line.remove();
         changed("reflux-by", "R");
     });
-    line.append(`This link gives the reflux twice, as ${both.factor} × Rmin and as R = ${both.reflux}; ${both.factor} × Rmin is used. `, use_r);
+    line.append(
+        `This link gives the reflux twice, as ${both.factor} × Rmin and as R = ${both.reflux}; ${both.factor} × Rmin is used. `,
+        use_r,
+    );
     $("address-problems").after(line);
     write_address(false, true); // the address keeps one of them
 }

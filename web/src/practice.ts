@@ -6,7 +6,17 @@
 
 import { command_args } from "./commands";
 import { refused, set_practice_hooks, type Computed } from "./compute";
-import { practice_check, practice_log_csv, practice_pick, practice_view, put_file, refusal_in, refusal_text, run_command, type Outcome } from "./core";
+import {
+    practice_check,
+    practice_log_csv,
+    practice_pick,
+    practice_view,
+    put_file,
+    refusal_in,
+    refusal_text,
+    run_command,
+    type Outcome,
+} from "./core";
 import { save_text, save_workbook } from "./downloads";
 import type { Changed, SystemChoice } from "./form";
 import type { Shown } from "./results";
@@ -82,7 +92,8 @@ function write_log(records: LogRecord[]): void {
 }
 
 function show_log_count(records: LogRecord[] = read_log()): void {
-    $("practice-log-count").textContent = records.length === 1 ? "1 problem (kept on this device)" : `${records.length} problems (kept on this device)`;
+    $("practice-log-count").textContent =
+        records.length === 1 ? "1 problem (kept on this device)" : `${records.length} problems (kept on this device)`;
     for (const id of ["practice-log-csv", "practice-log-workbook", "practice-log-clear"]) {
         $<HTMLButtonElement>(id).disabled = records.length === 0;
     }
@@ -112,7 +123,9 @@ function practice_args(state: PageState, mixture_path: string | undefined): stri
     }
     // The set's own options are not the command's.
     const args = command_args(state, mixture_path);
-    return args.filter((arg, i) => !["--student", "--problem"].includes(arg) && !["--student", "--problem"].includes(args[i - 1] ?? ""));
+    return args.filter(
+        (arg, i) => !["--student", "--problem"].includes(arg) && !["--student", "--problem"].includes(args[i - 1] ?? ""),
+    );
 }
 
 // The practice command for a set's problem: the student's whole sheet.
@@ -222,7 +235,18 @@ function shown_now(): Shown {
     return { panels: panels_of(view, solved ? view.hints.length : steps), caption, summary: [], warnings: [] };
 }
 
-async function practice_computed(args: string[]): Promise<Computed | undefined> {
+// The problem with its solution: once the solution is on show.
+function practice_csv(args: string[]): string | undefined {
+    // A set's sheet holds the student's other answers too: the log is what is handed in.
+    if (!solved || in_set(args)) {
+        status(in_set(args) ? "Download the Log to Hand In." : "Show the Solution First.");
+        return undefined;
+    }
+    const outcome = run_command([...set_run(args), "--format", "csv"]);
+    return outcome.code === 0 ? outcome.out : undefined;
+}
+
+function practice_computed(args: string[]): Computed {
     if (args.join("\n") === shown_args && view) {
         return { shown: shown_now() };
     }
@@ -288,17 +312,25 @@ function check(): void {
     }
     const records = read_log();
     const record = record_of(records, view);
-    record.answers = typed.map(([name, value]) => [name, name === "azeotrope" ? (["yes", "true", "1"].includes(value.toLowerCase()) ? 1 : 0) : Number(value)]);
+    record.answers = typed.map(([name, value]) => [
+        name,
+        name === "azeotrope" ? (["yes", "true", "1"].includes(value.toLowerCase()) ? 1 : 0) : Number(value),
+    ]);
     record.right = result.all_right;
     record.tries += 1;
     write_log(records);
-    status(result.all_right ? "Every Answer Is Right!" : "Not Yet: See Beside Each Answer.", result.all_right ? "right" : "wrong");
+    status(
+        result.all_right ? "Every Answer Is Right!" : "Not Yet: See Beside Each Answer.",
+        result.all_right ? "right" : "wrong",
+    );
 }
 
 function checked_in_set(args: string[], answers: string[]): Outcome {
     const out = practice_check([...args.slice(1), ...answers]);
     const refusal = refusal_in(out);
-    return refusal === undefined ? { code: 0, out, err: "", refusal: "" } : { code: refusal.code, out: "", err: `brevant-cli: ${refusal.sentence}\n`, refusal: out };
+    return refusal === undefined
+        ? { code: 0, out, err: "", refusal: "" }
+        : { code: refusal.code, out: "", err: `brevant-cli: ${refusal.sentence}\n`, refusal: out };
 }
 
 function show_hints(count: number): void {
@@ -340,7 +372,7 @@ function solution(): void {
 
 // A seed for New Problem, below 2^32 as a student's are.
 function new_seed(): number {
-    return crypto.getRandomValues(new Uint32Array(1))[0] as number;
+    return crypto.getRandomValues(new Uint32Array(1))[0];
 }
 
 // A pick on a built-in pair that cannot serve its kind (a column on Cyclohexane-Ethanol) is
@@ -358,7 +390,21 @@ function surprise(): void {
         if (!pick || !key || key.startsWith("mixture:")) {
             break;
         }
-        if (run_command(["practice", "--kind", pick.kind, "--system", key, "--seed", String(pick.seed), "--unit", unit, "--format", "json"]).code === 0) {
+        if (
+            run_command([
+                "practice",
+                "--kind",
+                pick.kind,
+                "--system",
+                key,
+                "--seed",
+                String(pick.seed),
+                "--unit",
+                unit,
+                "--format",
+                "json",
+            ]).code === 0
+        ) {
             break;
         }
     }
@@ -448,17 +494,8 @@ export function open_practice(container: HTMLElement, given: PracticeHost): void
     place = container;
     set_practice_hooks({
         args: practice_args,
-        computed: (args) => practice_computed(args),
-        // The problem with its solution: once the solution is on show.
-        csv: async (args) => {
-            // A set's sheet holds the student's other answers too: the log is what is handed in.
-            if (!solved || in_set(args)) {
-                status(in_set(args) ? "Download the Log to Hand In." : "Show the Solution First.");
-                return undefined;
-            }
-            const outcome = run_command([...set_run(args), "--format", "csv"]);
-            return outcome.code === 0 ? outcome.out : undefined;
-        },
+        computed: (args) => Promise.resolve(practice_computed(args)),
+        csv: (args) => Promise.resolve(practice_csv(args)),
     });
     show_set();
     if (container.childElementCount === 0) {

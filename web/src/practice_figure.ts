@@ -52,7 +52,15 @@ export interface PracticeView {
         x: number;
         y: number;
         P: number;
-        column?: { Rmin: number; xD: number; xB: number; x_i: number; y_i: number; feed_stage: number; stages: { x: number; y: number }[] };
+        column?: {
+            Rmin: number;
+            xD: number;
+            xB: number;
+            x_i: number;
+            y_i: number;
+            feed_stage: number;
+            stages: { x: number; y: number }[];
+        };
     };
     strokes: Stroke[];
     curve: { x: number[]; y: number[]; level: number[] };
@@ -73,7 +81,7 @@ const kColumnCurves: Record<string, Omit<Series, "label" | "points">> = {
 // The figure as far as the student has got: the diagram, and the strokes shown at that step.
 export function panels_of(v: PracticeView, shown_steps: number): Panel[] {
     const curve = v.curve;
-    const pairs = (xs: number[], ys: number[]) => xs.map((x, i) => ({ x, y: ys[i] as number }));
+    const pairs = (xs: number[], ys: number[]) => xs.map((x, i) => ({ x, y: ys[i] }));
     const floor = Math.min(...curve.level);
     const shown = v.strokes.filter((s) => shown_steps >= s.first_step && (s.last_step === null || shown_steps <= s.last_step));
     // One legend entry for the whole construction on a panel: a series without a label continues
@@ -88,11 +96,24 @@ export function panels_of(v: PracticeView, shown_steps: number): Panel[] {
                 continue;
             }
             const label = out.some((series) => series.label === "Construction") ? "" : "Construction";
-            out.push(stroke.points ? { label, points, colour: kColours.stages, line: false, radius: 5 } : { label, points, colour: kColours.stages, line: true, dashed: true });
+            out.push(
+                stroke.points
+                    ? { label, points, colour: kColours.stages, line: false, radius: 5 }
+                    : { label, points, colour: kColours.stages, line: true, dashed: true },
+            );
         }
         return out;
     };
-    const diagonal: Series = { label: "y = x", points: [{ x: 0, y: 0 }, { x: 1, y: 1 }], colour: kColours.diagonal, line: true, dashed: true };
+    const diagonal: Series = {
+        label: "y = x",
+        points: [
+            { x: 0, y: 0 },
+            { x: 1, y: 1 },
+        ],
+        colour: kColours.diagonal,
+        line: true,
+        dashed: true,
+    };
     const equilibrium: Series = { label: "Equilibrium", points: pairs(curve.x, curve.y), colour: kColours.bubble, line: true };
     const xy = (condition: string): Panel => ({
         title: `X-Y Diagram for ${v.problem.system} at ${condition}`,

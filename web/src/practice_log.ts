@@ -41,10 +41,26 @@ export function store_log(records: LogRecord[]): void {
 export function record_of(records: LogRecord[], v: PracticeView): LogRecord {
     const { problem, unit, given } = v;
     const last = records[records.length - 1];
-    if (last && last.kind === problem.kind && last.system === problem.system && last.seed === problem.seed && last.unit === unit) {
+    if (
+        last &&
+        last.kind === problem.kind &&
+        last.system === problem.system &&
+        last.seed === problem.seed &&
+        last.unit === unit
+    ) {
         return last;
     }
-    const record: LogRecord = { kind: problem.kind, system: problem.system, seed: problem.seed, unit, given, answers: [], right: false, tries: 0, solution_shown: false };
+    const record: LogRecord = {
+        kind: problem.kind,
+        system: problem.system,
+        seed: problem.seed,
+        unit,
+        given,
+        answers: [],
+        right: false,
+        tries: 0,
+        solution_shown: false,
+    };
     records.push(record);
     return record;
 }
@@ -56,7 +72,7 @@ export function csv_rows(csv: string): string[][] {
     let cell = "";
     let quoted = false;
     for (let i = 0; i < csv.length; ++i) {
-        const ch = csv[i] as string;
+        const ch = csv[i];
         if (quoted) {
             if (ch === '"' && csv[i + 1] === '"') {
                 cell += '"';
@@ -82,4 +98,3 @@ export function csv_rows(csv: string): string[][] {
     }
     return rows;
 }
-

@@ -11,7 +11,7 @@ import type { Shown } from "./results";
 const kIdeal = { label: "Ideal Solution (Raoult)", colour: "#6e6e6e", line: true, dashed: true, radius: 0 };
 
 function curve(xs: number[], ys: number[], label = kIdeal.label): Series {
-    return { ...kIdeal, label, points: xs.map((x, i) => ({ x, y: ys[i] as number })) };
+    return { ...kIdeal, label, points: xs.map((x, i) => ({ x, y: ys[i] })) };
 }
 
 function with_series(panel: Panel | undefined, series: Series[]): Panel[] {
@@ -27,7 +27,10 @@ export function with_raoult(shown: Shown, args: string[]): Shown {
     const ideal = JSON.parse(text) as { x: number[]; y: number[]; P?: number[] };
     const [first, second] = shown.panels;
     const panels = ideal.P
-        ? [...with_series(first, [curve(ideal.x, ideal.P), curve(ideal.y, ideal.P, "")]), ...with_series(second, [curve(ideal.x, ideal.y)])]
+        ? [
+              ...with_series(first, [curve(ideal.x, ideal.P), curve(ideal.y, ideal.P, "")]),
+              ...with_series(second, [curve(ideal.x, ideal.y)]),
+          ]
         : [...with_series(first, [curve(ideal.x, ideal.y)]), ...shown.panels.slice(1)];
     return { ...shown, panels };
 }

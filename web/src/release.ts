@@ -97,7 +97,9 @@ export async function load_part<T>(what: string, load: () => Promise<T>): Promis
         return part;
     } catch (problem) {
         const reason = problem instanceof Error ? problem.message : String(problem);
-        const why = navigator.onLine ? "this page may be older than the site" : "the network is off and it was not kept for offline use";
+        const why = navigator.onLine
+            ? "this page may be older than the site"
+            : "the network is off and it was not kept for offline use";
         tell("load-problem", `${what} could not be loaded (${reason}): ${why}. Reload the page to try again.`, true);
         return undefined;
     }

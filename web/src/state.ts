@@ -71,18 +71,23 @@ export function enter_view(state: PageState, view: ViewName): void {
 // stays as typed.
 function pressure_in(value: string, factor: number): string {
     const number = Number(value);
-    return value.trim() === "" || !Number.isFinite(number) || !Number.isFinite(factor) ? value : String(Number((number * factor).toPrecision(6)));
+    return value.trim() === "" || !Number.isFinite(number) || !Number.isFinite(factor)
+        ? value
+        : String(Number((number * factor).toPrecision(6)));
 }
 
 function range_in(range: string, factor: number): string {
     const parts = range.split(":");
-    return parts.length === 3 ? [pressure_in(parts[0] ?? "", factor), pressure_in(parts[1] ?? "", factor), parts[2]].join(":") : range;
+    return parts.length === 3
+        ? [pressure_in(parts[0] ?? "", factor), pressure_in(parts[1] ?? "", factor), parts[2]].join(":")
+        : range;
 }
 
 // A new unit keeps the pressures the user gave, the ones other views keep apart too: `factor`
 // is how many of the new unit one of the old is.
 export function carry_pressures(state: PageState, factor: number): void {
-    const carry = (field: string, value: string) => (field === "pressure-range" ? range_in(value, factor) : pressure_in(value, factor));
+    const carry = (field: string, value: string) =>
+        field === "pressure-range" ? range_in(value, factor) : pressure_in(value, factor);
     for (const field of ["pressure", "pressure-range"]) {
         state.options.set(field, carry(field, state.options.get(field) ?? ""));
     }
@@ -174,7 +179,12 @@ export function parse_fragment(fragment: string): ParsedFragment {
         state.options.set("reflux-by", params.has("reflux-factor") ? "multiple of Rmin" : "R");
     }
     const both = params.has("reflux") && params.has("reflux-factor");
-    return { state, problems, given: new Set(params.keys()), both_refluxes: both ? { reflux: params.get("reflux") ?? "", factor: params.get("reflux-factor") ?? "" } : undefined };
+    return {
+        state,
+        problems,
+        given: new Set(params.keys()),
+        both_refluxes: both ? { reflux: params.get("reflux") ?? "", factor: params.get("reflux-factor") ?? "" } : undefined,
+    };
 }
 
 export function fragment_of(state: PageState): string {

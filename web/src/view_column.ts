@@ -46,22 +46,51 @@ export function column_shown(json: CoreJson, curve: CoreJson): Shown {
         x_range: [0, 1],
         y_range: [0, 1],
         series: [
-            { label: "Equilibrium", points: cx.map((x, i) => ({ x, y: cy[i] as number })), colour: kColours.bubble, line: true },
-            { label: "y = x", points: [{ x: 0, y: 0 }, { x: 1, y: 1 }], colour: kColours.diagonal, line: true, dashed: true },
-            { label: "Operating lines", points: [{ x: xD, y: xD }, meet, { x: xB, y: xB }], colour: kColours.operating, line: true },
+            { label: "Equilibrium", points: cx.map((x, i) => ({ x, y: cy[i] })), colour: kColours.bubble, line: true },
+            {
+                label: "y = x",
+                points: [
+                    { x: 0, y: 0 },
+                    { x: 1, y: 1 },
+                ],
+                colour: kColours.diagonal,
+                line: true,
+                dashed: true,
+            },
+            {
+                label: "Operating lines",
+                points: [{ x: xD, y: xD }, meet, { x: xB, y: xB }],
+                colour: kColours.operating,
+                line: true,
+            },
             { label: "q-line", points: [{ x: zF, y: zF }, meet], colour: "#e67e22", line: true, dashed: true },
             { label: "Stages", points: staircase(xD, steps), colour: kColours.stages, line: true, radius: 0 },
-            { label: `Feed stage ${feed_stage}`, points: steps.slice(feed_stage - 1, feed_stage).map((s) => ({ x: s.x, y: s.y })), colour: "#e67e22", line: false, radius: 7 },
-            { label: "Reboiler", points: steps.slice(-1).map((s) => ({ x: s.x, y: s.y })), colour: kColours.marker, line: false, radius: 7 },
+            {
+                label: `Feed stage ${feed_stage}`,
+                points: steps.slice(feed_stage - 1, feed_stage).map((s) => ({ x: s.x, y: s.y })),
+                colour: "#e67e22",
+                line: false,
+                radius: 7,
+            },
+            {
+                label: "Reboiler",
+                points: steps.slice(-1).map((s) => ({ x: s.x, y: s.y })),
+                colour: kColours.marker,
+                line: false,
+                radius: 7,
+            },
         ],
     };
     const words = [
-        `Rmin = ${json.rmin}, R = ${json.R}`,
-        `${json.stages} theoretical stages (${json.fractional_stages} fractional), feed stage ${feed_stage}; the reboiler is stage ${steps.length}`,
+        `Rmin = ${String(json.rmin)}, R = ${String(json.R)}`,
+        `${String(json.stages)} theoretical stages (${String(json.fractional_stages)} fractional), feed stage ${feed_stage}; the reboiler is stage ${steps.length}`,
     ];
     return {
         panels: [panel],
-        caption: [`${json.system} at ${json.pressure} ${json.unit}: zF ${zF}, q ${json.q}, xD ${xD}, xB ${xB}`, ...words],
+        caption: [
+            `${String(json.system)} at ${String(json.pressure)} ${String(json.unit)}: zF ${zF}, q ${String(json.q)}, xD ${xD}, xB ${xB}`,
+            ...words,
+        ],
         summary: words,
         warnings: json.warnings ?? [],
         table: {

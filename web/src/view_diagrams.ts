@@ -5,14 +5,23 @@
 import type { Panel, Series } from "./charts";
 import { kColours, type CoreJson, type Shown, type WorkbookBlock } from "./results";
 
-const diagonal = { label: "y = x", points: [{ x: 0, y: 0 }, { x: 1, y: 1 }], colour: kColours.diagonal, line: true, dashed: true };
+const diagonal = {
+    label: "y = x",
+    points: [
+        { x: 0, y: 0 },
+        { x: 1, y: 1 },
+    ],
+    colour: kColours.diagonal,
+    line: true,
+    dashed: true,
+};
 
 function column(json: CoreJson, index: number): number[] {
     return (json.rows ?? []).map((row) => Number(row[index]));
 }
 
 function pairs(xs: number[], ys: number[]) {
-    return xs.map((x, i) => ({ x, y: ys[i] as number }));
+    return xs.map((x, i) => ({ x, y: ys[i] }));
 }
 
 export function azeotrope_words(json: CoreJson, condition: string): string[] {
@@ -107,7 +116,13 @@ export function pxy_shown(json: CoreJson, dew?: DewLine): Shown {
     if (found.length) {
         pxy.series.push({ ...azeotrope, points: found.map((a) => ({ x: a.x, y: a.P ?? NaN })) });
     }
-    const xy = xy_panel(json, condition, x, y, found.length ? [{ ...azeotrope, points: found.map((a) => ({ x: a.x, y: a.x })) }] : []);
+    const xy = xy_panel(
+        json,
+        condition,
+        x,
+        y,
+        found.length ? [{ ...azeotrope, points: found.map((a) => ({ x: a.x, y: a.x })) }] : [],
+    );
     const title = `${json.system} (MVC ${json.MVC}, LVC ${json.LVC}) at ${condition}, P in ${json.unit}, ${x.length} points`;
     const sentences = found.flatMap((a) => (a.sentence ? [a.sentence] : []));
     return {
@@ -131,7 +146,10 @@ export function azeotrope_shown(json: CoreJson): Shown {
             panels: [],
             caption: words,
             // Why there is no picture or workbook to download here.
-            summary: [...words, "A pressure range (FROM:TO:STEPS) draws the azeotrope against pressure and gives its picture and workbook."],
+            summary: [
+                ...words,
+                "A pressure range (FROM:TO:STEPS) draws the azeotrope against pressure and gives its picture and workbook.",
+            ],
             warnings: json.warnings ?? [],
             table: azeotrope_table(json),
         };
@@ -153,7 +171,9 @@ export function azeotrope_shown(json: CoreJson): Shown {
     }
     // A saved picture has no table: it names the rows without an azeotrope under the figure.
     const without = json.sweep.filter((step) => step.azeotropes.length === 0).map((step) => step.pressure);
-    const caption = without.length ? [...words, `Without an azeotrope, ${json.headers?.[0] ?? P_label}: ${without.join(", ")}`] : words;
+    const caption = without.length
+        ? [...words, `Without an azeotrope, ${json.headers?.[0] ?? P_label}: ${without.join(", ")}`]
+        : words;
     return {
         panels: [panel(`x (${json.MVC})`, (a) => a.x, kColours.bubble), panel("T (°C)", (a) => a.T, kColours.dew)],
         caption,

@@ -21,11 +21,15 @@ export function point_shown(json: CoreJson, still: StillView | undefined, model:
             return {
                 sheet: "VLE_Point",
                 cells: [
-                    ...[...headers, ...own.map(([label]) => label)].map((value, column) => ({ row: 0, column, value, bold: true })),
+                    ...[...headers, ...own.map(([label]) => label)].map((value, column) => ({
+                        row: 0,
+                        column,
+                        value,
+                        bold: true,
+                    })),
                     ...[...row, ...own.map(([, value]) => value)].map((value, column) => ({ row: 1, column, value })),
                 ],
             };
         },
     };
 }
-

@@ -10,7 +10,7 @@ export async function workbook_blob(block: WorkbookBlock): Promise<Blob> {
     const columns = 1 + Math.max(0, ...block.cells.map((cell) => cell.column));
     const data: Cell[][] = Array.from({ length: rows }, () => Array<Cell>(columns).fill(null));
     for (const cell of block.cells) {
-        const row = data[cell.row] as Cell[];
+        const row = data[cell.row];
         row[cell.column] = {
             value: cell.value,
             type: typeof cell.value === "number" ? Number : String,
