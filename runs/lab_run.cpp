@@ -172,7 +172,7 @@ void fit_lab_data() {
     show_lab_fit(*last_fit());
 }
 
-void save_lab_data() {
+void save_lab_data(RunState& state) {
     ui::LabDataPage* page = ui::Lab_Data_Page;
     if (!last_fit()) {
         page->set_status("Nothing to Save Yet!\nPlease Fit the Data First.", kYellow);
@@ -187,7 +187,7 @@ void save_lab_data() {
     const LabFitted& fitted = *last_fit();
     const std::unique_ptr<QCustomPlot> figure(
         figures::lab_figure(lab_figure_data(fitted, page->model_select->get()), true));
-    const results::SaveReport saved = save_from_page(*name, [&](const QString& folder) {
+    const results::SaveReport saved = save_from_page(state, *name, [&](const QString& folder) {
         return results::save_lab_results(folder, *name, std::nullopt, fitted.record, figure.get());
     });
     const bool ok =
@@ -293,8 +293,8 @@ void Show_Lab_Model(const QString&) {
     });
 }
 
-void Save_Lab_Data() {
-    guarded(save_lab_data);
+void Save_Lab_Data(RunState& state) {
+    guarded([&state] { save_lab_data(state); });
 }
 
 void Save_Lab_Mixture() {

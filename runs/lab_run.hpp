@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #pragma once
 
+#include "runs/run_state.hpp"
+
 #include <QString>
 #include <functional>
 
@@ -24,7 +26,7 @@ void Fit_Lab_Data();
 void Show_Lab_Model(const QString& model);
 // "Save": the figure as a 300 dpi PNG and a block in the "Lab Data" sheet, added to the results
 // folder of the simulator's results name through the one save path; nothing is removed.
-void Save_Lab_Data();
+void Save_Lab_Data(RunState& state);
 // "Save as Mixture...": a mixture file of the system with the fitted model shown, for every page
 // that opens mixture files.
 void Save_Lab_Mixture();

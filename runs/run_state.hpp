@@ -8,28 +8,33 @@
 
 namespace runs {
 
-// Run state of the process, read and written only by the two runs on the GUI thread.
-extern int runcounter;       // runs of either kind that reached their workbook save
-extern int plot_runcounter;  // the same for diagram runs
-extern int point_runcounter; // the same for point runs
-extern bool plot_status;     // the last counted run was a diagram run
-extern bool point_status;    // the last counted run was a point run
-// A results folder that an Explore or Lab Data save of this process created: the first run adds
-// to it without the overwrite question, since nothing of an earlier launch is in it.
-extern QString explore_created_folder;
-// The latest diagram window; becomes empty when the user closes that window.
-extern QPointer<QWidget> PlotWindow;
+// The run state of one launch of the program: owned beside the main window and handed to the
+// runs, which read and write it on the GUI thread.
+struct RunState {
+    explicit RunState(QString results_root = {}) : main_path(std::move(results_root)) {}
 
-// The results root, resolved once at start-up; runs write below it.
-extern QString main_path;
+    // The results root, resolved once at start-up; runs write below it.
+    QString main_path;
+    int runcounter = 0;        // runs of either kind that reached their workbook save
+    int plot_runcounter = 0;   // the same for diagram runs
+    int point_runcounter = 0;  // the same for point runs
+    bool plot_status = false;  // the last counted run was a diagram run
+    bool point_status = false; // the last counted run was a point run
+    // A results folder that an Explore or Lab Data save of this launch created: the first run
+    // adds to it without the overwrite question, since nothing of an earlier launch is in it.
+    QString explore_created_folder;
+    // The latest diagram window; becomes empty when the user closes that window.
+    QPointer<QWidget> PlotWindow;
 
-// Counters 0, flags false, no window: the state of a new process.
-void reset_run_state();
+    // Counters 0, flags false, no window: the state of a new launch (the results root stays).
+    void reset();
 
-// True until a run of the simulator page has reached its save: only then is an existing results
-// folder questioned (and perhaps replaced) before a run writes into it. An Explore save does not
-// count: it only ever adds, so a later first run must still ask before its block 1 would land on
-// an earlier launch's block 1 (unless that save created the folder: explore_created_folder).
-bool first_write_of_process();
+    // True until a run of the simulator page has reached its save: only then is an existing
+    // results folder questioned (and perhaps replaced) before a run writes into it. An Explore
+    // save does not count: it only ever adds, so a later first run must still ask before its
+    // block 1 would land on an earlier launch's block 1 (unless that save created the folder:
+    // explore_created_folder).
+    bool first_write_of_process() const;
+};
 
 } // namespace runs

@@ -4,7 +4,6 @@
 // (QT_QPA_PLATFORM, QT_SCALE_FACTOR), and prints what it measures, one "key value..." line
 // each, in device pixels. The display tests run it once per device-pixel ratio.
 #include "runs/explore_run.hpp"
-#include "runs/run_state.hpp"
 #include "ui/diagram_canvas.hpp"
 #include "ui/explore_page.hpp"
 #include "ui/lanczos.hpp"
@@ -21,7 +20,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <cstdio>
@@ -121,8 +119,6 @@ int main(int argc, char** argv) {
                                                 ui::scaled_pixels(ui::kPictureHeight, f));
     std::printf("picture_as_resampled %d\n", shown_unresampled(resampled) ? 1 : 0);
 
-    QTemporaryDir results;
-    runs::main_path = results.path();
     drive_explore_page(window);
     return 0;
 }
