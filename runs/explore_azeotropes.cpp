@@ -17,8 +17,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <qcustomplot.h>
 #include <optional>
+#include <qcustomplot.h>
 
 namespace runs {
 
@@ -61,7 +61,7 @@ curve_points(const thermo::AzeotropeSweep& sweep, const thermo::Mixture& mixture
     return points;
 }
 
-void draw_azeotropes() {
+void draw_azeotropes(RunState& state) {
     ui::ExplorePage* page = ui::Explore_Page;
     const QString view = ui::ExplorePage::kViews[2];
     const Context c = context();
@@ -72,7 +72,7 @@ void draw_azeotropes() {
     const thermo::AzeotropeSweep sweep =
         thermo::sweep_azeotropes(*c.mixture, from * per_unit, to * per_unit, steps);
     if (sweep.refused) {
-        refuse(view,
+        refuse(state, view,
                no_bubble_point_message(c.key, sweep.refused_at / per_unit, c.unit, *sweep.refused));
         return;
     }
@@ -103,7 +103,7 @@ void draw_azeotropes() {
                                 .arg(steps)
                                 .arg(QString(message).replace('\n', "; "));
     remember(
-        view,
+        state, view,
         {{results::kAzeotropeView, c.key, c.MVC, c.LVC,
           thermo::azeotrope_sweep_values(from, to, steps, c.unit.toStdString(), sweep, per_unit),
           thermo::azeotrope_sweep_table(sweep, c.MVC.toStdString(), c.unit.toStdString(),
@@ -118,8 +118,8 @@ void draw_azeotropes() {
 
 } // namespace explore
 
-void Draw_Azeotropes() {
-    guarded(explore::draw_azeotropes);
+void Draw_Azeotropes(RunState& state) {
+    guarded([&state] { explore::draw_azeotropes(state); });
 }
 
 } // namespace runs

@@ -57,7 +57,7 @@ QString column_summary(const thermo::ColumnResult& result) {
         .arg(result.feed_stage);
 }
 
-void step_off_stages() {
+void step_off_stages(RunState& state) {
     ui::ExplorePage* page = ui::Explore_Page;
     const QString view = ui::ExplorePage::kViews[0];
     const Context c = context();
@@ -71,11 +71,11 @@ void step_off_stages() {
         number(page->reflux, ratio ? "Reflux Ratio" : "Multiple of Minimum")};
     const thermo::ColumnResult result = thermo::step_off_stages(*c.mixture, c.P, column);
     if (result.refusal == thermo::ColumnRefusal::Pressure) {
-        refuse(view, no_bubble_point_message(c.key, c.SysP, c.unit, result.check, 3));
+        refuse(state, view, no_bubble_point_message(c.key, c.SysP, c.unit, result.check, 3));
         return;
     }
     if (result.refusal != thermo::ColumnRefusal::None) {
-        refuse(view, two_lines(thermo::column_refusal(c.key.toStdString(), column, result)));
+        refuse(state, view, two_lines(thermo::column_refusal(c.key.toStdString(), column, result)));
         return;
     }
     const thermo::DiagramResult curve =
@@ -96,22 +96,23 @@ void step_off_stages() {
     const QString summary = with_warning(column_summary(result), c, coldest);
     page->set_status(summary, kWhite);
     const QString caption = figures::column_caption(data);
-    remember(view, {{results::kColumnView, c.key, c.MVC, c.LVC,
-                     thermo::column_values(c.SysP, c.unit.toStdString(), column, result,
-                                           c.MVC.toStdString()),
-                     thermo::stage_table(result.stages, c.MVC.toStdString())},
-                    [figure, caption] { return captioned(figure(), caption); },
-                    figures::kColumnImageLayout,
-                    summary,
-                    c.context_key});
+    remember(
+        state, view,
+        {{results::kColumnView, c.key, c.MVC, c.LVC,
+          thermo::column_values(c.SysP, c.unit.toStdString(), column, result, c.MVC.toStdString()),
+          thermo::stage_table(result.stages, c.MVC.toStdString())},
+         [figure, caption] { return captioned(figure(), caption); },
+         figures::kColumnImageLayout,
+         summary,
+         c.context_key});
 }
 
 } // namespace
 
 } // namespace explore
 
-void Step_Off_Stages() {
-    guarded(explore::step_off_stages);
+void Step_Off_Stages(RunState& state) {
+    guarded([&state] { explore::step_off_stages(state); });
 }
 
 } // namespace runs

@@ -41,7 +41,7 @@ std::vector<thermo::DewLinePoint> dew_line(const thermo::Mixture& mixture, doubl
     return line.points;
 }
 
-void draw_pxy() {
+void draw_pxy(RunState& state) {
     ui::ExplorePage* page = ui::Explore_Page;
     const QString view = ui::ExplorePage::kViews[1];
     const Context c = context();
@@ -49,7 +49,7 @@ void draw_pxy() {
     const int N = static_cast<int>(std::trunc(number(page->points, "Number of Data Points")));
     const thermo::IsothermalResult result = thermo::compute_isothermal(*c.mixture, T, N);
     if (!result.usable) {
-        refuse(view, two_lines(thermo::isothermal_refusal(c.key.toStdString(), T, result)));
+        refuse(state, view, two_lines(thermo::isothermal_refusal(c.key.toStdString(), T, result)));
         return;
     }
     // Pressures in the page's unit, on screen, in the table and in the file alike.
@@ -91,25 +91,26 @@ void draw_pxy() {
     const QString caption = figures::isothermal_caption(data);
     const std::function<QCustomPlot*()> image =
         with_raoult([data] { return figures::isothermal_figure(data, true); }, overlay);
-    remember(view, {{results::kIsothermalView,
-                     c.key,
-                     c.MVC,
-                     c.LVC,
-                     {{"Temperature (°C)", T}, {"Number of Data Points", static_cast<double>(N)}},
-                     thermo::isothermal_table(result.points, c.MVC.toStdString(),
-                                              c.LVC.toStdString(), c.unit.toStdString(), per_unit)},
-                    [image, caption] { return captioned(image(), caption); },
-                    figures::kTwoPanelImageLayout,
-                    summary,
-                    c.context_key});
+    remember(state, view,
+             {{results::kIsothermalView,
+               c.key,
+               c.MVC,
+               c.LVC,
+               {{"Temperature (°C)", T}, {"Number of Data Points", static_cast<double>(N)}},
+               thermo::isothermal_table(result.points, c.MVC.toStdString(), c.LVC.toStdString(),
+                                        c.unit.toStdString(), per_unit)},
+              [image, caption] { return captioned(image(), caption); },
+              figures::kTwoPanelImageLayout,
+              summary,
+              c.context_key});
 }
 
 } // namespace
 
 } // namespace explore
 
-void Draw_PXY() {
-    guarded(explore::draw_pxy);
+void Draw_PXY(RunState& state) {
+    guarded([&state] { explore::draw_pxy(state); });
 }
 
 } // namespace runs

@@ -8,9 +8,9 @@ namespace runs {
 
 // The Explore page's commands, from reading the page (and the simulator's system, pressure and
 // unit) to its status line. Each draws its view's figure or, refused, clears it and says why.
-void Step_Off_Stages();
-void Draw_PXY();
-void Draw_Azeotropes();
+void Step_Off_Stages(RunState& state);
+void Draw_PXY(RunState& state);
+void Draw_Azeotropes(RunState& state);
 
 // "Save": the figure of the view on show, captioned with its inputs and results, as a 300 dpi PNG
 // and a block in the view's sheet, added to the results folder of the simulator's results name

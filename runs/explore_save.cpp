@@ -31,8 +31,8 @@ QString sheet_of(const QString& view) {
 void save_explore(RunState& state) {
     ui::ExplorePage* page = ui::Explore_Page;
     const QString view = page->current_view();
-    const auto found = drawn().find(view);
-    if (found == drawn().end() ||
+    const auto found = state.drawn_views.find(view);
+    if (found == state.drawn_views.end() ||
         found->second.context_key != ui::ExplorePage::current_context().key()) {
         page->set_status("Nothing to Save Yet!\nPlease Draw the " + view + " First.", kYellow);
         return;

@@ -70,13 +70,13 @@ QString pressure_title(const Context& c) {
     return text(thermo::title_text(c.SysP)) + " " + c.unit;
 }
 
-void remember(const QString& view, DrawnView drawn_view) {
-    drawn()[view] = std::move(drawn_view);
+void remember(RunState& state, const QString& view, DrawnView drawn_view) {
+    state.drawn_views[view] = std::move(drawn_view);
 }
 
-void refuse(const QString& view, const QString& message) {
+void refuse(RunState& state, const QString& view, const QString& message) {
     ui::Explore_Page->clear_figure(view);
-    drawn().erase(view);
+    state.drawn_views.erase(view);
     ui::Explore_Page->set_status(message, kYellow);
 }
 
@@ -95,11 +95,6 @@ QCustomPlot* captioned(QCustomPlot* figure, const QString& caption) {
 }
 
 } // namespace explore
-
-std::map<QString, DrawnView>& drawn() {
-    static std::map<QString, DrawnView> last;
-    return last;
-}
 
 // Runs one command of the page; a setting that is no number or anything unexpected ends it with
 // a yellow status line.

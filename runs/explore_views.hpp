@@ -2,11 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #pragma once
 
-// What the Explore page's commands share inside runs/: the views last drawn, ready to be saved,
+// What the Explore page's commands share inside runs/ (the views last drawn are in RunState):
 // the guard every command runs in, and the pieces each view's command is made of (one file per
 // view: explore_column.cpp, explore_pxy.cpp, explore_azeotropes.cpp).
 
 #include "results/explore_saving.hpp"
+#include "runs/run_state.hpp"
 #include "thermo/limit_messages.hpp"
 #include "thermo/mixture.hpp"
 
@@ -19,18 +20,6 @@
 class QCustomPlot;
 
 namespace runs {
-
-// What a view last drew, ready to be saved.
-struct DrawnView {
-    results::ViewRecord record;
-    std::function<QCustomPlot*()> image_figure; // the figure laid out for the file, captioned
-    QSize layout;
-    QString summary;     // the status line it was drawn with
-    QString context_key; // the simulator's system, pressure and unit it was drawn for
-};
-
-// By the page's view name.
-std::map<QString, DrawnView>& drawn();
 
 // Runs one command of the page after following the simulator page; a setting that is no number
 // or anything unexpected ends it with a yellow status line.
@@ -69,10 +58,10 @@ with_raoult(std::function<QCustomPlot*()> build,
 
 QString pressure_title(const Context& c);
 
-void remember(const QString& view, DrawnView drawn_view);
+void remember(RunState& state, const QString& view, DrawnView drawn_view);
 
 // A refusal: nothing of this view stays drawn, and the status line says why.
-void refuse(const QString& view, const QString& message);
+void refuse(RunState& state, const QString& view, const QString& message);
 
 QString two_lines(const thermo::LimitMessage& message);
 

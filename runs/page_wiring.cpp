@@ -17,22 +17,24 @@ namespace runs {
 namespace {
 
 void connect_explore_page(ui::ExplorePage* explore, RunState& state) {
-    QObject::connect(explore->step_button, &QPushButton::clicked, [] { Step_Off_Stages(); });
-    QObject::connect(explore->pxy_button, &QPushButton::clicked, [] { Draw_PXY(); });
-    QObject::connect(explore->azeotrope_button, &QPushButton::clicked, [] { Draw_Azeotropes(); });
+    QObject::connect(explore->step_button, &QPushButton::clicked,
+                     [&state] { Step_Off_Stages(state); });
+    QObject::connect(explore->pxy_button, &QPushButton::clicked, [&state] { Draw_PXY(state); });
+    QObject::connect(explore->azeotrope_button, &QPushButton::clicked,
+                     [&state] { Draw_Azeotropes(state); });
     QObject::connect(explore->save_button, &QPushButton::clicked,
                      [&state] { Save_Explore(state); });
     QObject::connect(explore, &ui::ExplorePage::context_entered, [] { Propose_Column(); });
     // A drawn figure is drawn again with or without the ideal-solution curves.
-    QObject::connect(explore->raoult_check, &QCheckBox::toggled, [explore] {
+    QObject::connect(explore->raoult_check, &QCheckBox::toggled, [explore, &state] {
         const QString view = explore->current_view();
         if (explore->figure(view) == nullptr) {
             return;
         }
         if (view == ui::ExplorePage::kViews[0]) {
-            Step_Off_Stages();
+            Step_Off_Stages(state);
         } else if (view == ui::ExplorePage::kViews[1]) {
-            Draw_PXY();
+            Draw_PXY(state);
         }
     });
 }

@@ -12,6 +12,7 @@ void RunState::reset() {
     point_status = false;
     explore_created_folder.clear();
     PlotWindow.clear();
+    drawn_views.clear();
 }
 
 bool RunState::first_write_of_process() const {

@@ -2,11 +2,27 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #pragma once
 
+#include "results/explore_saving.hpp"
+
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <map>
+
+class QCustomPlot;
 
 namespace runs {
+
+// What an Explore view last drew, ready to be saved.
+struct DrawnView {
+    results::ViewRecord record;
+    std::function<QCustomPlot*()> image_figure; // the figure laid out for the file, captioned
+    QSize layout;
+    QString summary;     // the status line it was drawn with
+    QString context_key; // the simulator's system, pressure and unit it was drawn for
+};
 
 // The run state of one launch of the program: owned beside the main window and handed to the
 // runs, which read and write it on the GUI thread.
@@ -25,8 +41,11 @@ struct RunState {
     QString explore_created_folder;
     // The latest diagram window; becomes empty when the user closes that window.
     QPointer<QWidget> PlotWindow;
+    // The Explore page's views last drawn, by the page's view name.
+    std::map<QString, DrawnView> drawn_views;
 
-    // Counters 0, flags false, no window: the state of a new launch (the results root stays).
+    // Counters 0, flags false, no window, no view drawn: the state of a new launch (the results
+    // root stays).
     void reset();
 
     // True until a run of the simulator page has reached its save: only then is an existing

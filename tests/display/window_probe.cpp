@@ -69,19 +69,20 @@ void drive_explore_page(ui::MainApp& window) {
     window.show_frame(ui::PageKind::ExplorePage);
     report_window(window, "explore");
     ui::ExplorePage* page = ui::Explore_Page;
-    runs::Step_Off_Stages();
+    runs::RunState state; // nothing is saved
+    runs::Step_Off_Stages(state);
     report_window(window, "explore_column");
     page->show_view(ui::ExplorePage::kViews[1]);
-    runs::Draw_PXY();
+    runs::Draw_PXY(state);
     report_window(window, "explore_pxy");
     page->show_view(ui::ExplorePage::kViews[2]);
-    runs::Draw_Azeotropes();
+    runs::Draw_Azeotropes(state);
     report_window(window, "explore_azeotrope");
     page->set_status(QString("A Long Message That Has to Wrap Somewhere ").repeated(12), "yellow");
     report_window(window, "explore_long_status");
     page->show_view(ui::ExplorePage::kViews[0]);
     page->bottoms->entry()->setText("0.5");
-    runs::Step_Off_Stages();
+    runs::Step_Off_Stages(state);
     report_window(window, "explore_refused");
 }
 
