@@ -40,11 +40,12 @@ void connect_explore_page(ui::ExplorePage* explore, RunState& state) {
 }
 
 void connect_lab_page(ui::LabDataPage* lab, RunState& state) {
-    QObject::connect(lab->open_button, &QPushButton::clicked, [] { Open_Lab_Data(); });
-    QObject::connect(lab->fit_button, &QPushButton::clicked, [] { Fit_Lab_Data(); });
+    QObject::connect(lab->open_button, &QPushButton::clicked, [&state] { Open_Lab_Data(state); });
+    QObject::connect(lab->fit_button, &QPushButton::clicked, [&state] { Fit_Lab_Data(state); });
     QObject::connect(lab->save_button, &QPushButton::clicked, [&state] { Save_Lab_Data(state); });
-    QObject::connect(lab->mixture_button, &QPushButton::clicked, [] { Save_Lab_Mixture(); });
-    lab->on_model_chosen = [](const QString& model) { Show_Lab_Model(model); };
+    QObject::connect(lab->mixture_button, &QPushButton::clicked,
+                     [&state] { Save_Lab_Mixture(state); });
+    lab->on_model_chosen = [&state](const QString& model) { Show_Lab_Model(state, model); };
 }
 
 void connect_practice_page(ui::PracticePage* practice) {

@@ -13,6 +13,7 @@ void RunState::reset() {
     explore_created_folder.clear();
     PlotWindow.clear();
     drawn_views.clear();
+    lab_fit = {};
 }
 
 bool RunState::first_write_of_process() const {

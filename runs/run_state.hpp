@@ -3,6 +3,7 @@
 #pragma once
 
 #include "results/explore_saving.hpp"
+#include "runs/lab_display.hpp"
 
 #include <QPointer>
 #include <QSize>
@@ -10,6 +11,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <optional>
 
 class QCustomPlot;
 
@@ -22,6 +24,12 @@ struct DrawnView {
     QSize layout;
     QString summary;     // the status line it was drawn with
     QString context_key; // the simulator's system, pressure and unit it was drawn for
+};
+
+// The Lab Data page's last fit, with the page it was made on.
+struct LabFit {
+    QPointer<QWidget> page; // null once that page is gone
+    std::optional<LabFitted> fitted;
 };
 
 // The run state of one launch of the program: owned beside the main window and handed to the
@@ -43,9 +51,11 @@ struct RunState {
     QPointer<QWidget> PlotWindow;
     // The Explore page's views last drawn, by the page's view name.
     std::map<QString, DrawnView> drawn_views;
+    // The Lab Data page's last fit; the page's own results stamp tells whether it still holds.
+    LabFit lab_fit;
 
-    // Counters 0, flags false, no window, no view drawn: the state of a new launch (the results
-    // root stays).
+    // Counters 0, flags false, no window, no view drawn, no fit: the state of a new launch (the
+    // results root stays).
     void reset();
 
     // True until a run of the simulator page has reached its save: only then is an existing
