@@ -58,26 +58,29 @@ int main(int argc, char** argv) {
 
     ui::choose_display_scale();
     const QString program_dir = storage::executable_dir();
-    runs::main_path = storage::default_results_root();
-    runs::reset_run_state();
+    // The launch's run state: the results root and what the runs have done, for the window's
+    // lifetime.
+    runs::RunState run_state{storage::default_results_root()};
 
     try {
         ui::MainApp window(find_assets(program_dir));
         ui::open_start_up_mixtures(ui::mixtures_folder());
-        QObject::connect(ui::PlotButton, &QPushButton::clicked, [] { runs::Plot(); });
-        QObject::connect(ui::PointEstButton, &QPushButton::clicked, [] { runs::VLE_Point(); });
-        ui::var_sim_name->set_folder_preview([](const QString& name) {
-            return QDir::toNativeSeparators(results::results_folder(runs::main_path, name));
+        QObject::connect(ui::PlotButton, &QPushButton::clicked,
+                         [&run_state] { runs::Plot(run_state); });
+        QObject::connect(ui::PointEstButton, &QPushButton::clicked,
+                         [&run_state] { runs::VLE_Point(run_state); });
+        ui::var_sim_name->set_folder_preview([&run_state](const QString& name) {
+            return QDir::toNativeSeparators(results::results_folder(run_state.main_path, name));
         });
         // The folder the results name names now (its default while the typed name is not
         // acceptable), as the next run or Explore save writes it.
-        window.file_menu()->set_results_folder([] {
+        window.file_menu()->set_results_folder([&run_state] {
             const QString typed = ui::var_sim_name->filename();
             const QString name = typed.isEmpty() ? QStringLiteral("1")
                                  : ui::var_sim_name->problem_with(typed)
                                      ? ui::var_sim_name->default_value()
                                      : typed;
-            return results::results_folder(runs::main_path, name);
+            return results::results_folder(run_state.main_path, name);
         });
         // Beside the commands that open mixtures, before "Open Results Folder".
         QAction* results_folder = nullptr;
@@ -89,7 +92,7 @@ int main(int argc, char** argv) {
         window.file_menu()->add_command(
             "Save as Mixture\u2026", [&window] { runs::Save_Mixture(&window); }, {},
             results_folder);
-        runs::connect_pages();
+        runs::connect_pages(run_state);
         ui::exit_after_first_paint_if_asked(window);
         window.show();
         return app.exec();

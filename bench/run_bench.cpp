@@ -179,12 +179,12 @@ void BM_ClickToStatus(benchmark::State& state) {
     const ui::ScaleFactors factors = ui::scale_factors_for_widths(ui::monitor_pixel_widths());
     ui::scaling_factor = factors.scaling_factor;
     ui::picture_scaling_factor = factors.picture_scaling_factor;
-    runs::main_path = root.path();
-    runs::reset_run_state();
+    runs::RunState run_state{root.path()};
     ui::MainApp window({ui::asset_file(program_dir, ui::kIconFile),
                         ui::asset_file(program_dir, ui::kPictureFile),
                         ui::asset_file(program_dir, ui::kThemeFile)});
-    QObject::connect(ui::PlotButton, &QPushButton::clicked, [] { runs::Plot(); });
+    QObject::connect(ui::PlotButton, &QPushButton::clicked,
+                     [&run_state] { runs::Plot(run_state); });
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         state.SkipWithError("the main window was not shown");
@@ -199,11 +199,11 @@ void BM_ClickToStatus(benchmark::State& state) {
     dup2(null, STDOUT_FILENO);
     for (auto _ : state) {
         state.PauseTiming();
-        if (runs::PlotWindow) {
-            runs::PlotWindow->close();
+        if (run_state.PlotWindow) {
+            run_state.PlotWindow->close();
         }
         QApplication::processEvents();
-        runs::reset_run_state();
+        run_state.reset();
         QDir(folder).removeRecursively();
         ui::Info_Label->clear();
         state.ResumeTiming();
@@ -220,8 +220,8 @@ void BM_ClickToStatus(benchmark::State& state) {
     if (!ui::Info_Label->text().startsWith("Plot Run #1  Runtime: ")) {
         state.SkipWithError(ui::Info_Label->text().toStdString().c_str());
     }
-    if (runs::PlotWindow) {
-        runs::PlotWindow->close();
+    if (run_state.PlotWindow) {
+        run_state.PlotWindow->close();
     }
 }
 BENCHMARK(BM_ClickToStatus)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -110,7 +110,7 @@ void print_run(const results::DiagramRecord& record) {
     std::cout << thermo::render_text(results::run_info_table(record)) << std::flush;
 }
 
-void open_window(QCustomPlot* figure, const QString& notes) {
+void open_window(RunState& state, QCustomPlot* figure, const QString& notes) {
     auto* window = new ui::NewWindow(ui::D_canvas->window(), "VLE Plots");
     auto* grid = new QGridLayout(window);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -120,7 +120,7 @@ void open_window(QCustomPlot* figure, const QString& notes) {
     auto* label = ui::plain_label(notes, window);
     label->setAlignment(Qt::AlignCenter);
     grid->addWidget(label, 1, 0, Qt::AlignCenter);
-    PlotWindow = window;
+    state.PlotWindow = window;
     window->show();
 }
 
@@ -148,7 +148,7 @@ void report(const results::DiagramRecord& record, const results::SaveReport& sav
     }
 }
 
-void run_diagram(const PreparedRun& run) {
+void run_diagram(RunState& state, const PreparedRun& run) {
     QElapsedTimer clock;
     clock.start();
     const std::optional<DiagramInputs> inputs = read_inputs();
@@ -172,7 +172,7 @@ void run_diagram(const PreparedRun& run) {
                                         inputs->SysP,
                                         inputs->PUnit,
                                         clock.nsecsElapsed() / 1e9,
-                                        plot_runcounter + 1,
+                                        state.plot_runcounter + 1,
                                         result.points,
                                         inputs->own ? std::optional(mixture.model) : std::nullopt};
     print_run(record);
@@ -180,7 +180,7 @@ void run_diagram(const PreparedRun& run) {
 
     // A later run's workbook is checked before anything on screen changes: when it cannot be
     // read the run ends here, and what is shown still matches the last counted run.
-    if (runcounter > 0) {
+    if (state.runcounter > 0) {
         try {
             results::check_workbook_readable(results::excel_file_name(run.save_path, run.Sim_Name));
         } catch (const xlsx::WorkbookReadError&) {
@@ -191,20 +191,21 @@ void run_diagram(const PreparedRun& run) {
             return;
         }
     }
-    clear_previous_display();
-    open_window(figure, azeotrope_line(mixture, P, record.SysP, record.PUnit) +
-                            melting_line(mixture, result.points));
+    clear_previous_display(state);
+    open_window(state, figure,
+                azeotrope_line(mixture, P, record.SysP, record.PUnit) +
+                    melting_line(mixture, result.points));
     // The desktop's run keeps its block when the picture fails, and the picture when the
     // workbook does.
-    report(record, results::save_diagram_results(run.save_path, run.Sim_Name, plot_runcounter,
+    report(record, results::save_diagram_results(run.save_path, run.Sim_Name, state.plot_runcounter,
                                                  record, figure, run.folder, true));
-    advance_run_counters(results::RunKind::Diagram);
+    advance_run_counters(state, results::RunKind::Diagram);
 }
 
 } // namespace
 
-void Plot() {
-    run_guarded(run_diagram);
+void Plot(RunState& state) {
+    run_guarded(state, [&state](const PreparedRun& run) { run_diagram(state, run); });
 }
 
 } // namespace runs

@@ -3,10 +3,11 @@
 #pragma once
 
 #include "results/diagram_results.hpp"
+#include "runs/run_state.hpp"
 
 namespace runs {
 
 // The command of "Generate VLE Plots": from reading the page to the final status message.
-void Plot();
+void Plot(RunState& state);
 
 } // namespace runs

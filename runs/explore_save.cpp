@@ -28,11 +28,11 @@ QString sheet_of(const QString& view) {
 
 // Adds the view's block to the results folder of the simulator's results name, as --append
 // does: creates the folder when missing, never asks and never removes anything.
-void save_explore() {
+void save_explore(RunState& state) {
     ui::ExplorePage* page = ui::Explore_Page;
     const QString view = page->current_view();
-    const auto found = drawn().find(view);
-    if (found == drawn().end() ||
+    const auto found = state.drawn_views.find(view);
+    if (found == state.drawn_views.end() ||
         found->second.context_key != ui::ExplorePage::current_context().key()) {
         page->set_status("Nothing to Save Yet!\nPlease Draw the " + view + " First.", kYellow);
         return;
@@ -46,7 +46,7 @@ void save_explore() {
         return;
     }
     std::unique_ptr<QCustomPlot> figure(last.image_figure());
-    const results::SaveReport saved = save_from_page(*name, [&](const QString& folder) {
+    const results::SaveReport saved = save_from_page(state, *name, [&](const QString& folder) {
         return results::save_view_results(folder, *name, std::nullopt, last.record, figure.get(),
                                           last.layout);
     });
@@ -58,8 +58,8 @@ void save_explore() {
 
 } // namespace
 
-void Save_Explore() {
-    guarded(save_explore);
+void Save_Explore(RunState& state) {
+    guarded([&state] { save_explore(state); });
 }
 
 } // namespace runs

@@ -40,17 +40,12 @@ ChooseFile save_dialog;
 
 // The last fit of the page on show; a page built anew (as tests build windows) has none, and
 // neither has a page whose table or system changed since (its results stamp moved on).
-struct PageFit {
-    QPointer<ui::LabDataPage> page; // null once that page is gone
-    std::optional<LabFitted> fitted;
-};
-
-std::optional<LabFitted>& last_fit() {
-    static PageFit last;
-    if (last.page.isNull() || last.page != ui::Lab_Data_Page) {
+std::optional<LabFitted>& last_fit(RunState& state) {
+    LabFit& last = state.lab_fit;
+    if (last.page.isNull() || last.page != static_cast<QWidget*>(ui::Lab_Data_Page)) {
         last = {ui::Lab_Data_Page, std::nullopt};
     }
-    if (last.fitted && last.fitted->stamp != last.page->results_stamp()) {
+    if (last.fitted && last.fitted->stamp != ui::Lab_Data_Page->results_stamp()) {
         last.fitted.reset();
     }
     return last.fitted;
@@ -73,9 +68,9 @@ void guarded(const std::function<void()>& command) {
 }
 
 // Data that no fit should be tried on, marked on the row they name.
-bool refuse_foreign_data(const thermo::LabPoints& points, const thermo::Mixture& mixture,
-                         const std::vector<int>& rows, const QString& condition,
-                         const thermo::LabPressures& pressures) {
+bool refuse_foreign_data(RunState& state, const thermo::LabPoints& points,
+                         const thermo::Mixture& mixture, const std::vector<int>& rows,
+                         const QString& condition, const thermo::LabPressures& pressures) {
     const thermo::LabRefusal refusal =
         thermo::lab_data_refusal(points, mixture, rows, condition.toStdString(), pressures);
     if (refusal.sentence.empty()) {
@@ -83,28 +78,28 @@ bool refuse_foreign_data(const thermo::LabPoints& points, const thermo::Mixture&
     }
     ui::LabDataPage* page = ui::Lab_Data_Page;
     const QString sentence = "Data table: " + text(refusal.sentence);
-    last_fit().reset();
+    last_fit(state).reset();
     page->clear_results();
     page->mark_problem(refusal.row - 1, -1, sentence);
     page->set_status(sentence, kYellow);
     return true;
 }
 
-void refuse_data(const inputs::LabDataResult& read) {
+void refuse_data(RunState& state, const inputs::LabDataResult& read) {
     ui::LabDataPage* page = ui::Lab_Data_Page;
-    last_fit().reset();
+    last_fit(state).reset();
     page->clear_results();
     const QString error = QString::fromStdString(read.error);
     page->mark_problem(read.error_row - 1, read.error_column, error);
     page->set_status(error, kYellow);
 }
 
-void fit_lab_data() {
+void fit_lab_data(RunState& state) {
     ui::LabDataPage* page = ui::Lab_Data_Page;
     page->clear_marks();
     const inputs::LabProvenance provenance = page->provenance();
     if (!provenance.mixed.empty()) {
-        last_fit().reset();
+        last_fit(state).reset();
         page->clear_results();
         page->set_status(text(provenance.mixed), kYellow);
         return;
@@ -112,7 +107,7 @@ void fit_lab_data() {
     const inputs::LabDataResult read =
         inputs::parse_lab_data(inputs::join_lab_grid(ui::std_rows(page->cells())), "Data table");
     if (!read.ok()) {
-        refuse_data(read);
+        refuse_data(state, read);
         return;
     }
     const inputs::LabData& data = *read.data;
@@ -139,7 +134,7 @@ void fit_lab_data() {
     const double P = column ? column->mmHg : simulator_P;
     const double alpha = number(page->alpha, "NRTL α");
     if (const std::string refusal = thermo::nrtl_alpha_refusal(alpha); !refusal.empty()) {
-        last_fit().reset();
+        last_fit(state).reset();
         page->clear_results();
         page->set_status(text(refusal), kYellow);
         return;
@@ -159,7 +154,7 @@ void fit_lab_data() {
               {}};
     record.citation = provenance.citation;
     fitted.condition = text(thermo::title_text(shown)) + " " + unit;
-    if (refuse_foreign_data(record.points, fitted.mixture, record.rows, fitted.condition,
+    if (refuse_foreign_data(state, record.points, fitted.mixture, record.rows, fitted.condition,
                             {unit.toStdString(), simulator_meant})) {
         return;
     }
@@ -168,13 +163,13 @@ void fit_lab_data() {
         ui::own_mixture_selected() ? thermo::MixtureSource::File : thermo::MixtureSource::BuiltIn);
     fitted.stamp = page->results_stamp();
     page->model_select->set(best_fit_shown(record.analysis));
-    last_fit() = fitted;
-    show_lab_fit(*last_fit());
+    last_fit(state) = fitted;
+    show_lab_fit(*last_fit(state));
 }
 
-void save_lab_data() {
+void save_lab_data(RunState& state) {
     ui::LabDataPage* page = ui::Lab_Data_Page;
-    if (!last_fit()) {
+    if (!last_fit(state)) {
         page->set_status("Nothing to Save Yet!\nPlease Fit the Data First.", kYellow);
         return;
     }
@@ -184,10 +179,10 @@ void save_lab_data() {
                          kYellow);
         return;
     }
-    const LabFitted& fitted = *last_fit();
+    const LabFitted& fitted = *last_fit(state);
     const std::unique_ptr<QCustomPlot> figure(
         figures::lab_figure(lab_figure_data(fitted, page->model_select->get()), true));
-    const results::SaveReport saved = save_from_page(*name, [&](const QString& folder) {
+    const results::SaveReport saved = save_from_page(state, *name, [&](const QString& folder) {
         return results::save_lab_results(folder, *name, std::nullopt, fitted.record, figure.get());
     });
     const bool ok =
@@ -204,13 +199,13 @@ QString mixture_file_start(const QString& suggested) {
     return QDir().mkpath(folder) ? QDir(folder).filePath(suggested) : suggested;
 }
 
-void save_lab_mixture() {
+void save_lab_mixture(RunState& state) {
     ui::LabDataPage* page = ui::Lab_Data_Page;
-    if (!last_fit()) {
+    if (!last_fit(state)) {
         page->set_status("Nothing to Save Yet!\nPlease Fit the Data First.", kYellow);
         return;
     }
-    const LabFitted& fitted = *last_fit();
+    const LabFitted& fitted = *last_fit(state);
     const QString shown = page->model_select->get();
     const thermo::LabModelResult* model =
         thermo::find_model_result(fitted.record.analysis, lab_fit_name(shown));
@@ -243,7 +238,7 @@ void save_lab_mixture() {
                      kWhite);
 }
 
-void open_lab_data() {
+void open_lab_data(RunState& state) {
     ui::LabDataPage* page = ui::Lab_Data_Page;
     const QString filter = "Lab Data (*.csv *.tsv *.txt);;All Files (*)";
     const QString path = open_dialog
@@ -262,7 +257,7 @@ void open_lab_data() {
     page->set_cells(inputs::lab_source(inputs::LabSourceKind::File, name, grid),
                     ui::qt_rows(grid.rows));
     page->clear_results();
-    last_fit().reset();
+    last_fit(state).reset();
     page->set_status("Opened " + QFileInfo(path).fileName() + "\nPress Fit to Compare the Models",
                      kWhite);
 }
@@ -277,28 +272,28 @@ void set_lab_save_dialog(ChooseFile choose) {
     save_dialog = std::move(choose);
 }
 
-void Open_Lab_Data() {
-    guarded(open_lab_data);
+void Open_Lab_Data(RunState& state) {
+    guarded([&state] { open_lab_data(state); });
 }
 
-void Fit_Lab_Data() {
-    guarded(fit_lab_data);
+void Fit_Lab_Data(RunState& state) {
+    guarded([&state] { fit_lab_data(state); });
 }
 
-void Show_Lab_Model(const QString&) {
-    guarded([] {
-        if (last_fit()) {
-            draw_lab_fit(*last_fit());
+void Show_Lab_Model(RunState& state, const QString&) {
+    guarded([&state] {
+        if (last_fit(state)) {
+            draw_lab_fit(*last_fit(state));
         }
     });
 }
 
-void Save_Lab_Data() {
-    guarded(save_lab_data);
+void Save_Lab_Data(RunState& state) {
+    guarded([&state] { save_lab_data(state); });
 }
 
-void Save_Lab_Mixture() {
-    guarded(save_lab_mixture);
+void Save_Lab_Mixture(RunState& state) {
+    guarded([&state] { save_lab_mixture(state); });
 }
 
 } // namespace runs

@@ -16,32 +16,36 @@ namespace runs {
 
 namespace {
 
-void connect_explore_page(ui::ExplorePage* explore) {
-    QObject::connect(explore->step_button, &QPushButton::clicked, [] { Step_Off_Stages(); });
-    QObject::connect(explore->pxy_button, &QPushButton::clicked, [] { Draw_PXY(); });
-    QObject::connect(explore->azeotrope_button, &QPushButton::clicked, [] { Draw_Azeotropes(); });
-    QObject::connect(explore->save_button, &QPushButton::clicked, [] { Save_Explore(); });
+void connect_explore_page(ui::ExplorePage* explore, RunState& state) {
+    QObject::connect(explore->step_button, &QPushButton::clicked,
+                     [&state] { Step_Off_Stages(state); });
+    QObject::connect(explore->pxy_button, &QPushButton::clicked, [&state] { Draw_PXY(state); });
+    QObject::connect(explore->azeotrope_button, &QPushButton::clicked,
+                     [&state] { Draw_Azeotropes(state); });
+    QObject::connect(explore->save_button, &QPushButton::clicked,
+                     [&state] { Save_Explore(state); });
     QObject::connect(explore, &ui::ExplorePage::context_entered, [] { Propose_Column(); });
     // A drawn figure is drawn again with or without the ideal-solution curves.
-    QObject::connect(explore->raoult_check, &QCheckBox::toggled, [explore] {
+    QObject::connect(explore->raoult_check, &QCheckBox::toggled, [explore, &state] {
         const QString view = explore->current_view();
         if (explore->figure(view) == nullptr) {
             return;
         }
         if (view == ui::ExplorePage::kViews[0]) {
-            Step_Off_Stages();
+            Step_Off_Stages(state);
         } else if (view == ui::ExplorePage::kViews[1]) {
-            Draw_PXY();
+            Draw_PXY(state);
         }
     });
 }
 
-void connect_lab_page(ui::LabDataPage* lab) {
-    QObject::connect(lab->open_button, &QPushButton::clicked, [] { Open_Lab_Data(); });
-    QObject::connect(lab->fit_button, &QPushButton::clicked, [] { Fit_Lab_Data(); });
-    QObject::connect(lab->save_button, &QPushButton::clicked, [] { Save_Lab_Data(); });
-    QObject::connect(lab->mixture_button, &QPushButton::clicked, [] { Save_Lab_Mixture(); });
-    lab->on_model_chosen = [](const QString& model) { Show_Lab_Model(model); };
+void connect_lab_page(ui::LabDataPage* lab, RunState& state) {
+    QObject::connect(lab->open_button, &QPushButton::clicked, [&state] { Open_Lab_Data(state); });
+    QObject::connect(lab->fit_button, &QPushButton::clicked, [&state] { Fit_Lab_Data(state); });
+    QObject::connect(lab->save_button, &QPushButton::clicked, [&state] { Save_Lab_Data(state); });
+    QObject::connect(lab->mixture_button, &QPushButton::clicked,
+                     [&state] { Save_Lab_Mixture(state); });
+    lab->on_model_chosen = [&state](const QString& model) { Show_Lab_Model(state, model); };
 }
 
 void connect_practice_page(ui::PracticePage* practice) {
@@ -64,9 +68,9 @@ void connect_practice_page(ui::PracticePage* practice) {
 
 } // namespace
 
-void connect_pages() {
-    connect_explore_page(ui::Explore_Page);
-    connect_lab_page(ui::Lab_Data_Page);
+void connect_pages(RunState& state) {
+    connect_explore_page(ui::Explore_Page, state);
+    connect_lab_page(ui::Lab_Data_Page, state);
     connect_practice_page(ui::Practice_Page);
 }
 

@@ -41,7 +41,7 @@ struct PointSetup {
 };
 
 // Reads the six inputs once, in order. Empty, with the label set, when a number cannot be read.
-std::optional<PointSetup> read_inputs() {
+std::optional<PointSetup> read_inputs(const RunState& state) {
     PointSetup setup{{}, ui::selected_mixture(), ui::own_mixture_selected()};
     thermo::PointInputs& inputs = setup.inputs;
     const QString system_name = ui::selected_system_name();
@@ -63,7 +63,7 @@ std::optional<PointSetup> read_inputs() {
     inputs.MVC = setup.mixture.mvc.name;
     inputs.pressure = *pressure;
     inputs.composition = *composition;
-    inputs.point_number = point_runcounter + 1;
+    inputs.point_number = state.point_runcounter + 1;
     return setup;
 }
 
@@ -73,11 +73,11 @@ void print_run(const PointRecord& record) {
               << std::flush;
 }
 
-void save_and_report(const PreparedRun& run, const PointRecord& record,
+void save_and_report(RunState& state, const PreparedRun& run, const PointRecord& record,
                      const std::optional<thermo::ActivityModel>& model) {
     const results::SaveReport saved =
-        results::save_point_results(run.save_path, run.Sim_Name, point_runcounter, record.inputs,
-                                    record.result, model, run.folder);
+        results::save_point_results(run.save_path, run.Sim_Name, state.point_runcounter,
+                                    record.inputs, record.result, model, run.folder);
     // Told under the number of the rows the run went to.
     if (saved.workbook == results::SaveOutcome::Saved) {
         ui::set_status(point_success_message(saved.run_number, record.time_int) +
@@ -89,13 +89,13 @@ void save_and_report(const PreparedRun& run, const PointRecord& record,
                                                 saved.workbook_reason),
                        kYellow);
     }
-    advance_run_counters(results::RunKind::Point);
+    advance_run_counters(state, results::RunKind::Point);
 }
 
-void run_point(const PreparedRun& run) {
+void run_point(RunState& state, const PreparedRun& run) {
     QElapsedTimer clock;
     clock.start();
-    const std::optional<PointSetup> setup = read_inputs();
+    const std::optional<PointSetup> setup = read_inputs(state);
     if (!setup) {
         return;
     }
@@ -114,7 +114,7 @@ void run_point(const PreparedRun& run) {
     print_run(record);
 
     // Checked before the display changes, so an unreadable workbook leaves the screen as it was.
-    if (runcounter > 0) {
+    if (state.runcounter > 0) {
         try {
             results::check_workbook_readable(results::excel_file_name(run.save_path, run.Sim_Name));
         } catch (const xlsx::WorkbookReadError&) {
@@ -124,9 +124,10 @@ void run_point(const PreparedRun& run) {
             return;
         }
     }
-    clear_previous_display();
+    clear_previous_display(state);
     draw_overlay(record);
-    save_and_report(run, record, setup->own ? std::optional(setup->mixture.model) : std::nullopt);
+    save_and_report(state, run, record,
+                    setup->own ? std::optional(setup->mixture.model) : std::nullopt);
 }
 
 } // namespace
@@ -149,8 +150,8 @@ void draw_overlay(const PointRecord& record) {
     }
 }
 
-void VLE_Point() {
-    run_guarded(run_point);
+void VLE_Point(RunState& state) {
+    run_guarded(state, [&state](const PreparedRun& run) { run_point(state, run); });
 }
 
 } // namespace runs

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "results/point_results.hpp"
+#include "runs/run_state.hpp"
 #include "thermo/result_tables.hpp"
 #include "thermo/vle_tables.hpp"
 
@@ -36,6 +37,6 @@ std::vector<OverlayItem> overlay_items(const PointRecord& record);
 void draw_overlay(const PointRecord& record);
 
 // The command of "Estimate VLE Point": from reading the page to the final status message.
-void VLE_Point();
+void VLE_Point(RunState& state);
 
 } // namespace runs

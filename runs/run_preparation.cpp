@@ -67,7 +67,7 @@ std::optional<QString> results_name() {
     return name;
 }
 
-std::optional<PreparedRun> prepare_run() {
+std::optional<PreparedRun> prepare_run(const RunState& state) {
     bool overwrite_option = true;
     bool delete_status = true;
 
@@ -77,11 +77,11 @@ std::optional<PreparedRun> prepare_run() {
         ui::set_status(kInvalidNameMessage, "yellow");
         return std::nullopt;
     }
-    PreparedRun prepared{*Sim_Name, results::results_folder(main_path, *Sim_Name)};
+    PreparedRun prepared{*Sim_Name, results::results_folder(state.main_path, *Sim_Name)};
     const QString& save_path = prepared.save_path;
 
-    if (first_write_of_process() && QFileInfo(save_path).isDir() &&
-        save_path != explore_created_folder) {
+    if (state.first_write_of_process() && QFileInfo(save_path).isDir() &&
+        save_path != state.explore_created_folder) {
         if (ask("Warning", "Folder Already Exists, Overwrite?")) {
             // The old folder goes only once the run's new files exist: its save writes them
             // beside it and then puts them in its place, under the results name's lock.
@@ -95,7 +95,7 @@ std::optional<PreparedRun> prepare_run() {
             overwrite_option = false;
         }
     }
-    if (first_write_of_process() && !overwrite_option) {
+    if (state.first_write_of_process() && !overwrite_option) {
         if (delete_status) {
             ui::set_status("Folder Already Exists!\n Please Re-enter Simulation File Name!",
                            "yellow");
@@ -108,29 +108,29 @@ std::optional<PreparedRun> prepare_run() {
 }
 
 results::SaveReport
-save_from_page(const QString& Sim_Name,
+save_from_page(RunState& state, const QString& Sim_Name,
                const std::function<results::SaveReport(const QString& save_path)>& save) {
-    const QString folder = results::results_folder(main_path, Sim_Name);
+    const QString folder = results::results_folder(state.main_path, Sim_Name);
     const results::SaveReport saved = save(folder);
     if (saved.created_folder) {
-        explore_created_folder = folder;
+        state.explore_created_folder = folder;
     }
     return saved;
 }
 
-void clear_previous_display() {
-    if (point_status) {
+void clear_previous_display(const RunState& state) {
+    if (state.point_status) {
         ui::D_canvas->delete_tags(kOverlayTags);
-    } else if (plot_status) {
-        if (PlotWindow) {
-            PlotWindow->close();
+    } else if (state.plot_status) {
+        if (state.PlotWindow) {
+            state.PlotWindow->close();
         }
     }
 }
 
-void run_guarded(const std::function<void(const PreparedRun&)>& run) {
+void run_guarded(const RunState& state, const std::function<void(const PreparedRun&)>& run) {
     try {
-        const std::optional<PreparedRun> prepared = prepare_run();
+        const std::optional<PreparedRun> prepared = prepare_run(state);
         if (prepared) {
             run(*prepared);
         }
@@ -139,15 +139,15 @@ void run_guarded(const std::function<void(const PreparedRun&)>& run) {
     }
 }
 
-void advance_run_counters(results::RunKind kind) {
-    ++runcounter;
+void advance_run_counters(RunState& state, results::RunKind kind) {
+    ++state.runcounter;
     if (kind == results::RunKind::Diagram) {
-        ++plot_runcounter;
+        ++state.plot_runcounter;
     } else {
-        ++point_runcounter;
+        ++state.point_runcounter;
     }
-    plot_status = kind == results::RunKind::Diagram;
-    point_status = kind == results::RunKind::Point;
+    state.plot_status = kind == results::RunKind::Diagram;
+    state.point_status = kind == results::RunKind::Point;
 }
 
 } // namespace runs

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "results/results_saving.hpp"
+#include "runs/run_state.hpp"
 
 #include <QString>
 #include <functional>
@@ -36,24 +37,24 @@ std::optional<QString> results_name();
 // Resolves the results name and folder; on the first run of the process asks before replacing
 // an existing folder. The answer "Yes" has the run's save replace the folder, which stays whole
 // until the new files exist. Empty when the run must not take place (the label then says why).
-std::optional<PreparedRun> prepare_run();
+std::optional<PreparedRun> prepare_run(const RunState& state);
 
 // A page's Save (Explore, Lab Data) into the results folder of the results name `Sim_Name`: it
 // only adds, creating the folder when missing. A folder this save created holds nothing of an
 // earlier launch, so the first run then adds to it without the overwrite question.
 results::SaveReport
-save_from_page(const QString& Sim_Name,
+save_from_page(RunState& state, const QString& Sim_Name,
                const std::function<results::SaveReport(const QString& save_path)>& save);
 
 // Removes what the last counted run showed: its point overlay or its diagram window.
-void clear_previous_display();
+void clear_previous_display(const RunState& state);
 
 // Counts a run once its workbook save was attempted, whatever the outcome.
-void advance_run_counters(results::RunKind kind);
+void advance_run_counters(RunState& state, results::RunKind kind);
 
 // Prepares a run and hands it to `run`; any error inside ends the run with a yellow message
 // instead of taking the program down.
-void run_guarded(const std::function<void(const PreparedRun&)>& run);
+void run_guarded(const RunState& state, const std::function<void(const PreparedRun&)>& run);
 
 // The nine tags of the point overlay.
 extern const QStringList kOverlayTags;

@@ -4,16 +4,7 @@
 
 namespace runs {
 
-int runcounter = 0;
-int plot_runcounter = 0;
-int point_runcounter = 0;
-bool plot_status = false;
-bool point_status = false;
-QString explore_created_folder;
-QPointer<QWidget> PlotWindow;
-QString main_path;
-
-void reset_run_state() {
+void RunState::reset() {
     runcounter = 0;
     plot_runcounter = 0;
     point_runcounter = 0;
@@ -21,9 +12,11 @@ void reset_run_state() {
     point_status = false;
     explore_created_folder.clear();
     PlotWindow.clear();
+    drawn_views.clear();
+    lab_fit = {};
 }
 
-bool first_write_of_process() {
+bool RunState::first_write_of_process() const {
     return runcounter == 0;
 }
 

@@ -4,7 +4,6 @@
 // (QT_QPA_PLATFORM, QT_SCALE_FACTOR), and prints what it measures, one "key value..." line
 // each, in device pixels. The display tests run it once per device-pixel ratio.
 #include "runs/explore_run.hpp"
-#include "runs/run_state.hpp"
 #include "ui/diagram_canvas.hpp"
 #include "ui/explore_page.hpp"
 #include "ui/lanczos.hpp"
@@ -21,7 +20,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <cstdio>
@@ -71,19 +69,20 @@ void drive_explore_page(ui::MainApp& window) {
     window.show_frame(ui::PageKind::ExplorePage);
     report_window(window, "explore");
     ui::ExplorePage* page = ui::Explore_Page;
-    runs::Step_Off_Stages();
+    runs::RunState state; // nothing is saved
+    runs::Step_Off_Stages(state);
     report_window(window, "explore_column");
     page->show_view(ui::ExplorePage::kViews[1]);
-    runs::Draw_PXY();
+    runs::Draw_PXY(state);
     report_window(window, "explore_pxy");
     page->show_view(ui::ExplorePage::kViews[2]);
-    runs::Draw_Azeotropes();
+    runs::Draw_Azeotropes(state);
     report_window(window, "explore_azeotrope");
     page->set_status(QString("A Long Message That Has to Wrap Somewhere ").repeated(12), "yellow");
     report_window(window, "explore_long_status");
     page->show_view(ui::ExplorePage::kViews[0]);
     page->bottoms->entry()->setText("0.5");
-    runs::Step_Off_Stages();
+    runs::Step_Off_Stages(state);
     report_window(window, "explore_refused");
 }
 
@@ -121,8 +120,6 @@ int main(int argc, char** argv) {
                                                 ui::scaled_pixels(ui::kPictureHeight, f));
     std::printf("picture_as_resampled %d\n", shown_unresampled(resampled) ? 1 : 0);
 
-    QTemporaryDir results;
-    runs::main_path = results.path();
     drive_explore_page(window);
     return 0;
 }

@@ -91,13 +91,13 @@ TEST_F(CompoundMixture, OpensForEveryPageAndItsDiagramHasTheCommandLinesNumbers)
     type_into(ui::DataPoints_slide->entry(), "5");
     click(ui::PlotButton);
     ASSERT_TRUE(status().startsWith("Plot Run #1")) << status().toStdString();
-    const QList<QLabel*> labels = runs::PlotWindow->findChildren<QLabel*>();
+    const QList<QLabel*> labels = run_state.PlotWindow->findChildren<QLabel*>();
     ASSERT_FALSE(labels.isEmpty());
     EXPECT_TRUE(labels.front()->text().contains("minimum-boiling"))
         << labels.front()->text().toStdString();
     // The long name's headings break before their condition rather than run past the panels.
     QStringList headings;
-    auto* figure = runs::PlotWindow->findChild<QCustomPlot*>();
+    auto* figure = run_state.PlotWindow->findChild<QCustomPlot*>();
     for (int i = 0; figure != nullptr && i < figure->plotLayout()->elementCount(); ++i) {
         if (auto* text = qobject_cast<QCPTextElement*>(figure->plotLayout()->elementAt(i))) {
             headings.append(text->text());

@@ -39,9 +39,9 @@ double number_at(const xlsx::Sheet& sheet, int row, int column) {
     return cell && cell->kind == xlsx::CellValue::Number ? cell->number : NAN;
 }
 
-QStringList figure_titles() {
+QStringList figure_titles(const QWidget* window) {
     QStringList titles;
-    auto* figure = runs::PlotWindow->findChild<QCustomPlot*>();
+    auto* figure = window->findChild<QCustomPlot*>();
     for (int i = 0; figure && i < figure->plotLayout()->elementCount(); ++i) {
         if (auto* text = qobject_cast<QCPTextElement*>(figure->plotLayout()->elementAt(i))) {
             titles.append(text->text());
@@ -68,12 +68,12 @@ TEST_F(DiagramRun, FirstRunSavesImageAndWorkbookAndCounts) {
 
     EXPECT_TRUE(status().startsWith("Plot Run #1  Runtime: ")) << status().toStdString();
     EXPECT_TRUE(status_background().contains("white"));
-    EXPECT_EQ(runs::runcounter, 1);
-    EXPECT_EQ(runs::plot_runcounter, 1);
-    EXPECT_TRUE(runs::plot_status);
-    EXPECT_FALSE(runs::point_status);
-    ASSERT_TRUE(runs::PlotWindow);
-    EXPECT_EQ(runs::PlotWindow->windowTitle(), "VLE Plots");
+    EXPECT_EQ(run_state.runcounter, 1);
+    EXPECT_EQ(run_state.plot_runcounter, 1);
+    EXPECT_TRUE(run_state.plot_status);
+    EXPECT_FALSE(run_state.point_status);
+    ASSERT_TRUE(run_state.PlotWindow);
+    EXPECT_EQ(run_state.PlotWindow->windowTitle(), "VLE Plots");
 
     QImageReader reader(image(1));
     const QImage png = reader.read();
@@ -105,11 +105,11 @@ TEST_F(DiagramRun, FirstRunSavesImageAndWorkbookAndCounts) {
 TEST_F(DiagramRun, BlocksOfLaterRunsMoveEightColumnsAndWindowsReplaceEachOther) {
     type_into(ui::DataPoints_slide->entry(), "5");
     click(ui::PlotButton);
-    QPointer<QWidget> first = runs::PlotWindow;
+    QPointer<QWidget> first = run_state.PlotWindow;
     click(ui::PlotButton);
     QApplication::processEvents();
     EXPECT_TRUE(first.isNull() || !first->isVisible());
-    runs::PlotWindow->close(); // closed by hand: the next run must not mind
+    run_state.PlotWindow->close(); // closed by hand: the next run must not mind
     QApplication::processEvents();
     click(ui::PlotButton);
     EXPECT_TRUE(status().startsWith("Plot Run #3  Runtime: "));
@@ -133,9 +133,10 @@ TEST_F(DiagramRun, InputsAreRoundedAndTruncatedAsShown) {
     type_into(ui::DataPoints_slide->entry(), "50.9");
     click(ui::PlotButton);
 
-    ASSERT_TRUE(runs::PlotWindow);
-    EXPECT_EQ(figure_titles(), QStringList({"Ethanol-Water X-Y Diagram (1.013 bar)",
-                                            "Ethanol-Water T-X-Y Diagram (1.013 bar)"}));
+    ASSERT_TRUE(run_state.PlotWindow);
+    EXPECT_EQ(figure_titles(run_state.PlotWindow),
+              QStringList({"Ethanol-Water X-Y Diagram (1.013 bar)",
+                           "Ethanol-Water T-X-Y Diagram (1.013 bar)"}));
     const xlsx::Workbook book = saved_workbook();
     const xlsx::Sheet& plot = sheet_of(book, "VLE_PLot");
     EXPECT_EQ(text_at(plot, 7, 0), "Pressure (bar)");
@@ -155,20 +156,20 @@ TEST_F(DiagramRun, OverwriteQuestionOnTheFirstRunOnly) {
     click(ui::PlotButton);
     EXPECT_EQ(status(), "Folder Already Exists!\n Please Re-enter Simulation File Name!");
     EXPECT_TRUE(status_background().contains("yellow"));
-    EXPECT_EQ(runs::runcounter, 0);
-    EXPECT_FALSE(runs::PlotWindow);
+    EXPECT_EQ(run_state.runcounter, 0);
+    EXPECT_FALSE(run_state.PlotWindow);
     EXPECT_TRUE(QFileInfo::exists(folder() + "old.txt"));
 
     runs::set_folder_removal([](const QString&) { return false; });
     answer_yes = true;
     click(ui::PlotButton);
     EXPECT_EQ(status(), "Permission Denied!\n Please Close Relevant Files!");
-    EXPECT_EQ(runs::runcounter, 0);
+    EXPECT_EQ(run_state.runcounter, 0);
 
     runs::set_folder_removal({});
     click(ui::PlotButton);
     EXPECT_FALSE(QFileInfo::exists(folder() + "old.txt"));
-    EXPECT_EQ(runs::runcounter, 1);
+    EXPECT_EQ(run_state.runcounter, 1);
     click(ui::PlotButton);
     EXPECT_EQ(questions.size(), 3); // nothing asked once a run has counted
     for (const QString& question : questions) {
@@ -193,7 +194,7 @@ TEST_F(DiagramRun, OverwrittenFolderStaysWholeWhenTheNewFilesCannotBeWritten) {
     EXPECT_EQ(status().toStdString(), "Graphical Result for Plot Run 1 Not Saved!\n"
                                       "Permission Denied, Numerical Result for Plot Run 1 Not "
                                       "Saved!\nPlease Close the Excel File Before Running!");
-    EXPECT_EQ(runs::runcounter, 1);
+    EXPECT_EQ(run_state.runcounter, 1);
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList{"old.txt"});
 }
 
@@ -212,7 +213,7 @@ TEST_F(DiagramRun, ImageFailureStillSavesWorkbookAndCounts) {
               "Permission Denied, Graphical Result for Plot Run 1 Not Saved!");
     EXPECT_TRUE(status().section('\n', 1).startsWith("Plot Run #1  Runtime: "));
     EXPECT_TRUE(status_background().contains("yellow"));
-    EXPECT_EQ(runs::plot_runcounter, 1);
+    EXPECT_EQ(run_state.plot_runcounter, 1);
     const xlsx::Workbook book = saved_workbook();
     EXPECT_EQ(text_at(sheet_of(book, "VLE_PLot"), 0, 1), "Run & Input Info");
 }
@@ -233,7 +234,7 @@ TEST_F(DiagramRun, WorkbookFailureKeepsThePreviousFileAndCounts) {
     storage::set_before_sync_hook({});
     EXPECT_EQ(status(), "Permission Denied, Numerical Result for Plot Run 2 Not Saved!\n"
                         "Please Close the Excel File Before Running!");
-    EXPECT_EQ(runs::plot_runcounter, 2);
+    EXPECT_EQ(run_state.plot_runcounter, 2);
     QFile after(file);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), previous);
@@ -257,9 +258,9 @@ TEST_F(DiagramRun, UnreadableWorkbookIsLeftAloneAndTheRunDoesNotCount) {
     click(ui::PlotButton);
     EXPECT_TRUE(status().contains("VLE_Calculation_VLE-Results_Results.xlsx"));
     EXPECT_TRUE(status_background().contains("yellow"));
-    EXPECT_EQ(runs::runcounter, 1);
-    EXPECT_TRUE(runs::point_status);
-    EXPECT_FALSE(runs::PlotWindow);
+    EXPECT_EQ(run_state.runcounter, 1);
+    EXPECT_TRUE(run_state.point_status);
+    EXPECT_FALSE(run_state.PlotWindow);
     EXPECT_FALSE(ui::D_canvas->items_with_tag("Tb").isEmpty()); // the overlay stays
     ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
     EXPECT_EQ(damaged.readAll(), "not a workbook");
@@ -282,9 +283,9 @@ TEST_F(DiagramRun, NoBubblePointEndsTheRunBeforeAnythingChanges) {
     EXPECT_EQ(status(), "No Bubble Point for Hexane-Ethanol at 0 mmHg!\n"
                         "Please Enter a Pressure of at Least 0.001 and up to 22642.3 mmHg.");
     EXPECT_TRUE(status_background().contains("yellow"));
-    EXPECT_EQ(runs::runcounter, 1);
+    EXPECT_EQ(run_state.runcounter, 1);
     EXPECT_FALSE(ui::D_canvas->items_with_tag("Tb").isEmpty());
-    EXPECT_FALSE(runs::PlotWindow);
+    EXPECT_FALSE(run_state.PlotWindow);
 }
 
 // Just inside the limit a diagram is drawn, saved and counted; just outside nothing changes and
@@ -316,7 +317,7 @@ TEST_F(DiagramRun, PressuresAboveTheCriticalLimitAreRefusedWithTheLimit) {
         choose_system(c.type, c.first, c.second);
         ui::PUnit_set->set(c.unit);
         type_into(ui::P_set->entry(), c.pressure);
-        QPointer<QWidget> window_before = runs::PlotWindow;
+        QPointer<QWidget> window_before = run_state.PlotWindow;
         click(ui::PlotButton);
         if (*c.refusal == 0) {
             ++counted;
@@ -327,33 +328,33 @@ TEST_F(DiagramRun, PressuresAboveTheCriticalLimitAreRefusedWithTheLimit) {
             EXPECT_EQ(status(), c.refusal);
             EXPECT_TRUE(status_background().contains("yellow"));
             EXPECT_FALSE(QFileInfo::exists(image(counted + 1))) << c.pressure;
-            EXPECT_EQ(runs::PlotWindow, window_before) << c.pressure;
+            EXPECT_EQ(run_state.PlotWindow, window_before) << c.pressure;
         }
-        EXPECT_EQ(runs::plot_runcounter, counted) << c.pressure;
+        EXPECT_EQ(run_state.plot_runcounter, counted) << c.pressure;
     }
 }
 
 TEST_F(DiagramRun, WindowNamesTheAzeotropeUnderTheFigure) {
     choose_system("Alcohol-Water", "Ethanol", "Water");
     click(ui::PlotButton);
-    ASSERT_TRUE(runs::PlotWindow);
-    auto* line = runs::PlotWindow->findChild<QLabel*>();
+    ASSERT_TRUE(run_state.PlotWindow);
+    auto* line = run_state.PlotWindow->findChild<QLabel*>();
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->text(), "Azeotrope: x = 0.912 (Ethanol), 78.1704 °C, minimum-boiling");
-    auto* grid = qobject_cast<QGridLayout*>(runs::PlotWindow->layout());
+    auto* grid = qobject_cast<QGridLayout*>(run_state.PlotWindow->layout());
     ASSERT_NE(grid, nullptr);
     int row = 0, column = 0, rows = 0, columns = 0;
     grid->getItemPosition(grid->indexOf(line), &row, &column, &rows, &columns);
     int figure_row = 0;
     grid->getItemPosition(
-        grid->indexOf(runs::PlotWindow->findChild<QCustomPlot*>()->parentWidget()), &figure_row,
+        grid->indexOf(run_state.PlotWindow->findChild<QCustomPlot*>()->parentWidget()), &figure_row,
         &column, &rows, &columns);
     EXPECT_GT(row, figure_row);
 
     choose_system("Alcohol-Alcohol", "Methanol", "2-Propanol");
     click(ui::PlotButton);
-    ASSERT_TRUE(runs::PlotWindow);
-    EXPECT_EQ(runs::PlotWindow->findChild<QLabel*>()->text(), "No azeotrope at 760 mmHg");
+    ASSERT_TRUE(run_state.PlotWindow);
+    EXPECT_EQ(run_state.PlotWindow->findChild<QLabel*>()->text(), "No azeotrope at 760 mmHg");
 }
 
 TEST_F(DiagramRun, WorkbookReadsBackThroughAnIndependentReader) {
@@ -384,7 +385,7 @@ TEST_F(DiagramRun, ANameTheFieldWouldRefuseNeverBecomesAPath) {
     click(ui::PlotButton);
     EXPECT_EQ(status(), "Invalid Simulation File Name!\n Please Re-enter Simulation File Name!");
     EXPECT_TRUE(status_background().contains("yellow"));
-    EXPECT_EQ(runs::runcounter, 0);
+    EXPECT_EQ(run_state.runcounter, 0);
     EXPECT_FALSE(QFileInfo::exists(root.path() + "/Results"));
     EXPECT_FALSE(QFileInfo::exists(root.path() + "/outside"));
 }
@@ -395,15 +396,15 @@ TEST_F(DiagramRun, WindowWarnsBelowAMeltingPointAndReadsOutPoints) {
     choose_system("Alcohol-Water", "Ethanol", "Water");
     type_into(ui::P_set->entry(), "2");
     click(ui::PlotButton);
-    ASSERT_TRUE(runs::PlotWindow);
-    auto* line = runs::PlotWindow->findChild<QLabel*>();
+    ASSERT_TRUE(run_state.PlotWindow);
+    auto* line = run_state.PlotWindow->findChild<QLabel*>();
     ASSERT_NE(line, nullptr);
     EXPECT_TRUE(line->text().endsWith(
         "\nBelow the melting point of Water (0 °C): part of this diagram may be solid"))
         << line->text().toStdString();
     EXPECT_TRUE(status().startsWith("Plot Run #1")) << status().toStdString();
 
-    auto* plot = runs::PlotWindow->findChild<QCustomPlot*>();
+    auto* plot = run_state.PlotWindow->findChild<QCustomPlot*>();
     ASSERT_NE(plot, nullptr);
     plot->replot();
     auto* xy = qobject_cast<QCPCurve*>(plot->plottable(0));

@@ -53,10 +53,10 @@ TEST_F(FirstUse, SaveAddsToTheResultsFolderAndNeverRemovesAnything) {
     choose_system("Alcohol-Water", "Ethanol", "Water");
     click(ui::PlotButton); // the earlier launch's run
     ASSERT_TRUE(QFileInfo::exists(folder() + "VLE_Calculation_VLE-Results_Plot_Run1.png"));
-    if (runs::PlotWindow) {
-        runs::PlotWindow->close();
+    if (run_state.PlotWindow) {
+        run_state.PlotWindow->close();
     }
-    runs::reset_run_state(); // a new launch
+    run_state.reset(); // a new launch
     questions.clear();
 
     window->show_frame(ui::PageKind::ExplorePage);

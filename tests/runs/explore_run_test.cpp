@@ -106,7 +106,7 @@ TEST_F(ExploreRun, StepsOffStagesAndSavesThemBesideTheRuns) {
     EXPECT_EQ(book.sheets[2].name, "McCabe-Thiele");
     EXPECT_EQ(book.sheets[2].find(1, 1)->number, 1);
     EXPECT_EQ(book.sheets[2].find(13, 1)->number, 1.5433);
-    EXPECT_EQ(runs::runcounter, 0);
+    EXPECT_EQ(run_state.runcounter, 0);
     // A second save goes into the next block; a diagram run afterwards asks nothing and keeps it.
     click(page->save_button);
     EXPECT_TRUE(
@@ -123,9 +123,9 @@ TEST_F(ExploreRun, StepsOffStagesAndSavesThemBesideTheRuns) {
 // simulator afterwards must still ask, or its block 1 would land on that launch's block 1.
 TEST_F(ExploreRun, AFirstRunStillAsksAboutAFolderOfAnEarlierLaunchAfterAnExploreSave) {
     click(ui::PlotButton);
-    ASSERT_EQ(runs::runcounter, 1);
-    runs::PlotWindow->close();
-    runs::reset_run_state(); // a new launch of the program
+    ASSERT_EQ(run_state.runcounter, 1);
+    run_state.PlotWindow->close();
+    run_state.reset(); // a new launch of the program
     type_into(page->feed->entry(), "0.1");
     type_into(page->bottoms->entry(), "0.01");
     click(page->step_button);
@@ -135,7 +135,7 @@ TEST_F(ExploreRun, AFirstRunStillAsksAboutAFolderOfAnEarlierLaunchAfterAnExplore
     answer_yes = false;
     click(ui::PlotButton);
     EXPECT_EQ(questions, QStringList{"Warning|Folder Already Exists, Overwrite?"});
-    EXPECT_EQ(runs::runcounter, 0);
+    EXPECT_EQ(run_state.runcounter, 0);
 }
 
 TEST_F(ExploreRun, RefusalsClearTheFigureAndSayWhy) {

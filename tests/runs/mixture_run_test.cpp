@@ -114,8 +114,8 @@ TEST_F(MixtureRun, DiagramRunOnAMixtureSavesItsNameAndModel) {
     type_into(ui::DataPoints_slide->entry(), "5");
     click(ui::PlotButton);
     EXPECT_TRUE(status().startsWith("Plot Run #1")) << status().toStdString();
-    ASSERT_NE(runs::PlotWindow, nullptr);
-    const QList<QLabel*> labels = runs::PlotWindow->findChildren<QLabel*>();
+    ASSERT_NE(run_state.PlotWindow, nullptr);
+    const QList<QLabel*> labels = run_state.PlotWindow->findChildren<QLabel*>();
     ASSERT_FALSE(labels.isEmpty());
     EXPECT_TRUE(labels.front()->text().contains("(Acetone)"));
     EXPECT_TRUE(labels.front()->text().contains("maximum-boiling"));

@@ -148,9 +148,9 @@ TEST_F(ShownAsWritten, EveryLabelAndToolTipShowsTheUsersTextAsWritten) {
              ui::P_set->entry()->setText("10");
              click(ui::PlotButton);
          },
-         [] {
+         [this] {
              const QLabel* note =
-                 runs::PlotWindow ? runs::PlotWindow->findChild<QLabel*>() : nullptr;
+                 run_state.PlotWindow ? run_state.PlotWindow->findChild<QLabel*>() : nullptr;
              return note ? label(note) : Shown{};
          },
          "melting point of " + kLight},
@@ -199,8 +199,8 @@ TEST_F(ShownAsWritten, EveryLabelAndToolTipShowsTheUsersTextAsWritten) {
         EXPECT_TRUE(shown.text.contains(c.literal)) << c.where << ": " << shown.text.toStdString();
     }
     // Every label of the windows, whatever it shows now.
-    for (const QWidget* top :
-         {static_cast<QWidget*>(window.get()), static_cast<QWidget*>(runs::PlotWindow.data())}) {
+    for (const QWidget* top : {static_cast<QWidget*>(window.get()),
+                               static_cast<QWidget*>(run_state.PlotWindow.data())}) {
         ASSERT_NE(top, nullptr);
         for (const QLabel* each : top->findChildren<QLabel*>()) {
             EXPECT_EQ(each->textFormat(), Qt::PlainText) << each->text().toStdString();

@@ -115,7 +115,8 @@ TEST_F(PointRun, PositionsScaleWithThePictureHalvesToEven) {
     const double saved = ui::picture_scaling_factor;
     ui::picture_scaling_factor = 1.5;
     window = std::make_unique<ui::MainApp>(run_test::source_assets());
-    QObject::connect(ui::PointEstButton, &QPushButton::clicked, [] { runs::VLE_Point(); });
+    QObject::connect(ui::PointEstButton, &QPushButton::clicked,
+                     [this] { runs::VLE_Point(run_state); });
     click(ui::PointEstButton);
     ui::picture_scaling_factor = saved;
 
@@ -135,8 +136,8 @@ TEST_F(PointRun, EachRunReplacesTheLastDisplayAndRowsStepByThree) {
     click(ui::PointEstButton);
     click(ui::PlotButton);
     EXPECT_EQ(overlay_count(), 0); // a diagram run clears the overlay
-    ASSERT_TRUE(runs::PlotWindow);
-    QPointer<QWidget> window_shown = runs::PlotWindow;
+    ASSERT_TRUE(run_state.PlotWindow);
+    QPointer<QWidget> window_shown = run_state.PlotWindow;
     click(ui::PointEstButton);
     QApplication::processEvents();
     EXPECT_TRUE(window_shown.isNull() || !window_shown->isVisible());
@@ -175,7 +176,7 @@ TEST_F(PointRun, WorkbookFailureStillCounts) {
     EXPECT_EQ(status(), "Permission Denied, Numerical Result for Run 1 Not Saved!\n"
                         "Please Close the Excel File Before Running!");
     EXPECT_TRUE(status_background().contains("yellow"));
-    EXPECT_EQ(runs::point_runcounter, 1);
+    EXPECT_EQ(run_state.point_runcounter, 1);
     EXPECT_EQ(overlay_count(), 12);
     EXPECT_FALSE(QFileInfo::exists(results::excel_file_name(folder(), "VLE-Results")));
 }
@@ -202,7 +203,7 @@ TEST_F(PointRun, AWorkbookThatCannotBeEditedStillCounts) {
     EXPECT_EQ(status(), "Cannot Edit VLE_Calculation_VLE-Results_Results.xlsx, Numerical Result "
                         "for Run 2 Not Saved!\nPlease Close, Repair or Move the File Before "
                         "Running!");
-    EXPECT_EQ(runs::point_runcounter, 2);
+    EXPECT_EQ(run_state.point_runcounter, 2);
     EXPECT_EQ(workbook_test::file_bytes(file), unusable);
 
     ASSERT_TRUE(workbook_test::write_bytes(file, good));
@@ -258,7 +259,7 @@ TEST_F(PointRun, PressuresOutsideTheUsableRangeAreRefusedWithTheLimit) {
             EXPECT_TRUE(status_background().contains("yellow"));
             EXPECT_EQ(overlay_count(), counted > 0 ? 12 : 0) << c.pressure;
         }
-        EXPECT_EQ(runs::point_runcounter, counted) << c.pressure;
+        EXPECT_EQ(run_state.point_runcounter, counted) << c.pressure;
     }
     // The run at the upper limit boils at the critical temperature, not above it.
     EXPECT_EQ(point_sheet().find(1, 6)->number, 234.45);

@@ -52,8 +52,8 @@ TEST_F(RunFixture, PointRunTextsAreReadableBySoftware) {
 
 TEST_F(RunFixture, DiagramWindowIsATransientOfTheMainWindow) {
     click(ui::PlotButton);
-    ASSERT_TRUE(runs::PlotWindow);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(runs::PlotWindow));
-    ASSERT_NE(runs::PlotWindow->windowHandle(), nullptr);
-    EXPECT_EQ(runs::PlotWindow->windowHandle()->transientParent(), window->windowHandle());
+    ASSERT_TRUE(run_state.PlotWindow);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(run_state.PlotWindow));
+    ASSERT_NE(run_state.PlotWindow->windowHandle(), nullptr);
+    EXPECT_EQ(run_state.PlotWindow->windowHandle()->transientParent(), window->windowHandle());
 }

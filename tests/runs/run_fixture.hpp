@@ -39,29 +39,28 @@ class RunFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(root.isValid());
-        runs::main_path = root.path();
-        runs::reset_run_state();
+        run_state = runs::RunState{root.path()};
         runs::set_question_dialog([this](const QString& title, const QString& text) {
             questions.append(title + "|" + text);
             return answer_yes;
         });
         runs::set_folder_removal({});
         window = std::make_unique<ui::MainApp>(source_assets());
-        QObject::connect(ui::PlotButton, &QPushButton::clicked, [] { runs::Plot(); });
-        QObject::connect(ui::PointEstButton, &QPushButton::clicked, [] { runs::VLE_Point(); });
-        runs::connect_pages();
+        QObject::connect(ui::PlotButton, &QPushButton::clicked, [this] { runs::Plot(run_state); });
+        QObject::connect(ui::PointEstButton, &QPushButton::clicked,
+                         [this] { runs::VLE_Point(run_state); });
+        runs::connect_pages(run_state);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
     void TearDown() override {
-        if (runs::PlotWindow) {
-            runs::PlotWindow->close();
+        if (run_state.PlotWindow) {
+            run_state.PlotWindow->close();
         }
         window.reset();
         runs::set_question_dialog({});
         runs::set_folder_removal({});
-        runs::reset_run_state();
     }
 
     // Types into an entry as a user does: select all, type, then Tab away.
@@ -93,6 +92,7 @@ protected:
     QString status_background() const { return ui::Info_Label->styleSheet(); }
 
     QTemporaryDir root;
+    runs::RunState run_state; // the window's, as the program keeps it beside the window
     std::unique_ptr<ui::MainApp> window;
     bool answer_yes = true;
     QStringList questions;

@@ -105,11 +105,11 @@ protected:
         return cell ? cell->text : QString();
     }
     // A new launch of the desktop program with `name` in the results-name field.
-    static void launch_with(const QString& name) {
-        if (runs::PlotWindow) {
-            runs::PlotWindow->close();
+    void launch_with(const QString& name) {
+        if (run_state.PlotWindow) {
+            run_state.PlotWindow->close();
         }
-        runs::reset_run_state();
+        run_state.reset();
         ui::var_sim_name->set(name);
     }
 };
