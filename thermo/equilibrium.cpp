@@ -153,10 +153,10 @@ Checked<BubblePoint> bubble_point_checked(double x, double P, double To, const M
     }
     // What xy_at would work out again: the gammas of the solve, and only the MVC's pressure.
     const bool varying = gammas_vary_with_T(mixture.model);
-    const RootResult solve =
-        varying ? solve_varying_bubble_temperature(mixture, x, P, To)
-                : solve_bubble_temperature(mixture, x, P, To, gammas(mixture.model, x, To));
-    const Pair activity = gammas(mixture.model, x, varying ? solve.root : To);
+    const Pair at_start = varying ? Pair{} : gammas(mixture.model, x, To);
+    const RootResult solve = varying ? solve_varying_bubble_temperature(mixture, x, P, To)
+                                     : solve_bubble_temperature(mixture, x, P, To, at_start);
+    const Pair activity = varying ? gammas(mixture.model, x, solve.root) : at_start;
     const double P1 = antoine_pressure(mixture.mvc, solve.root);
     const XYResult result{x * activity.first * P1 / P, activity.first, activity.second};
     const bool trusted = converged(solve, P) && above_poles(mixture, solve.root) &&
