@@ -46,6 +46,12 @@ double refined_extremum(const G& g, double sign, const std::array<double, kScanS
         if (scan[i] > left || scan[i] > right || (scan[i] == left && scan[i] == right)) {
             continue;
         }
+        // An end of the range that rises into the range within the refinement's own tolerance is
+        // the extremum: golden section could only close in on the end itself.
+        const bool end = i == 0 || i == kScanSteps;
+        if (end && f(i == 0 ? kFractionTolerance : 1 - kFractionTolerance) >= scan[i]) {
+            continue;
+        }
         const double a = std::max(0, i - 1) / static_cast<double>(kScanSteps);
         const double b = std::min(kScanSteps, i + 1) / static_cast<double>(kScanSteps);
         best = std::min(best, f(golden_minimum(f, a, b, kFractionTolerance)));
