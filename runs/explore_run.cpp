@@ -192,10 +192,8 @@ void step_off_stages() {
                     });
     page->set_figure(view, on_screen(figure()));
     show_stage_table(result, c.MVC);
-    double coldest = std::numeric_limits<double>::infinity();
-    for (const thermo::DiagramPoint& point : curve.points) {
-        coldest = std::min(coldest, point.Tb);
-    }
+    const double coldest =
+        thermo::coldest(curve.points, [](const thermo::DiagramPoint& point) { return point.Tb; });
     const QString summary = with_warning(column_summary(result), c, coldest);
     page->set_status(summary, kWhite);
     const QString caption = figures::column_caption(data);
@@ -352,10 +350,8 @@ void draw_azeotropes() {
         message = "Azeotrope at Every Pressure Between " + range;
     }
     page->set_figure(view, on_screen(figures::azeotrope_figure(data, false)));
-    double coldest = std::numeric_limits<double>::infinity();
-    for (const figures::AzeotropeAtPressure& point : data.points) {
-        coldest = std::min(coldest, point.azeotrope.T);
-    }
+    const double coldest = thermo::coldest(
+        data.points, [](const figures::AzeotropeAtPressure& point) { return point.azeotrope.T; });
     message = with_warning(message, c, coldest);
     page->set_status(message, kWhite);
     const QString caption = QString("Inputs: %1, %2 steps\nResults: %3")
