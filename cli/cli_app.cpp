@@ -71,10 +71,8 @@ int diagram(std::vector<std::string> args, std::ostream& out, std::ostream& err)
     }
     const auto table = thermo::diagram_point_table(result.points, system.mixture.mvc.name,
                                                    system.mixture.lvc.name);
-    double coldest = std::numeric_limits<double>::infinity();
-    for (const thermo::DiagramPoint& diagram_point : result.points) {
-        coldest = std::min(coldest, diagram_point.Tb);
-    }
+    const double coldest =
+        thermo::coldest(result.points, [](const thermo::DiagramPoint& point) { return point.Tb; });
     write_diagram(out, format, system, header_of(system, SysP, unit), table,
                   thermo::det_sys_pressure(SysP, unit),
                   warnings_of(thermo::melting_warning(system.mixture, coldest)), err);

@@ -159,10 +159,8 @@ thermo::ColumnResult solve_column(const ColumnRequest& request) {
 void write_column(std::ostream& out, const std::string& format, const ColumnRequest& request,
                   const thermo::ColumnResult& result, std::ostream& err) {
     const std::string& MVC = request.system.mixture.mvc.name;
-    double coldest = std::numeric_limits<double>::infinity();
-    for (const thermo::Stage& stage : result.stages) {
-        coldest = std::min(coldest, stage.T);
-    }
+    const double coldest =
+        thermo::coldest(result.stages, [](const thermo::Stage& stage) { return stage.T; });
     const std::vector<std::string> warnings = warnings_of(
         thermo::melting_warning(request.system.mixture, coldest, "part of this column"));
     const thermo::ResultTable summary = thermo::column_summary_table(request.column, result, MVC);

@@ -167,9 +167,9 @@ int azeotrope_command(const std::vector<std::string>& args, std::ostream& out, s
     std::ostringstream json;
     double coldest = std::numeric_limits<double>::infinity();
     auto note = [&coldest](const std::vector<thermo::Azeotrope>& azeotropes) {
-        for (const thermo::Azeotrope& azeotrope : azeotropes) {
-            coldest = std::min(coldest, azeotrope.T);
-        }
+        coldest = std::min(coldest, thermo::coldest(azeotropes, [](const thermo::Azeotrope& a) {
+                               return a.T;
+                           }));
         return azeotropes;
     };
     if (options.contains("pressure")) {

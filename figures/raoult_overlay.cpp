@@ -4,9 +4,7 @@
 
 #include "figures/explore_figure.hpp"
 #include "figures/figure_style.hpp"
-#include "thermo/ideal_mixture.hpp"
-#include "thermo/isothermal.hpp"
-#include "thermo/vle_tables.hpp"
+#include "thermo/raoult_curves.hpp"
 
 #include <algorithm>
 #include <qcustomplot.h>
@@ -17,6 +15,10 @@ namespace {
 
 const QColor kIdealGrey(110, 110, 110);
 const QString kIdealName = QStringLiteral("Ideal Solution (Raoult)");
+
+QVector<double> shown(const std::vector<double>& values) {
+    return QVector<double>(values.begin(), values.end());
+}
 
 QCPCurve* ideal_curve(QCPAxisRect* rect, const QVector<double>& xs, const QVector<double>& ys,
                       const QString& name) {
@@ -38,36 +40,23 @@ QCPCurve* ideal_curve(QCPAxisRect* rect, const QVector<double>& xs, const QVecto
 } // namespace
 
 void add_raoult_xy(QCustomPlot* figure, const thermo::Mixture& mixture, double P_mmHg) {
-    const thermo::DiagramResult ideal =
-        thermo::compute_diagram(thermo::ideal_of(mixture), P_mmHg, kColumnCurvePoints);
-    if (!ideal.trusted || figure->axisRectCount() < 1) {
+    const thermo::RaoultCurves ideal = thermo::raoult_xy(mixture, P_mmHg);
+    if (ideal.x.empty() || figure->axisRectCount() < 1) {
         return;
     }
-    QVector<double> x;
-    QVector<double> y;
-    for (const thermo::DiagramPoint& point : ideal.points) {
-        x << point.x;
-        y << point.y;
-    }
-    ideal_curve(figure->axisRect(0), x, y, kIdealName);
+    ideal_curve(figure->axisRect(0), shown(ideal.x), shown(ideal.y), kIdealName);
     figure->replot();
 }
 
 void add_raoult_pxy(QCustomPlot* figure, const thermo::Mixture& mixture, double T_celsius,
                     double mmHg_per_unit) {
-    const thermo::IsothermalResult ideal =
-        thermo::compute_isothermal(thermo::ideal_of(mixture), T_celsius, kColumnCurvePoints);
-    if (!ideal.usable || figure->axisRectCount() < 2) {
+    const thermo::RaoultCurves ideal = thermo::raoult_pxy(mixture, T_celsius, mmHg_per_unit);
+    if (ideal.x.empty() || figure->axisRectCount() < 2) {
         return;
     }
-    QVector<double> x;
-    QVector<double> y;
-    QVector<double> P;
-    for (const thermo::IsothermalPoint& point : ideal.points) {
-        x << point.x;
-        y << point.y;
-        P << point.P / mmHg_per_unit;
-    }
+    const QVector<double> x = shown(ideal.x);
+    const QVector<double> y = shown(ideal.y);
+    const QVector<double> P = shown(ideal.P);
     // Ideal pressures may lie beyond the real ones (a maximum-boiling pair lies below Raoult).
     QCPAxis* pressure_axis = figure->axisRect(0)->axis(QCPAxis::atLeft);
     const auto [low, high] = std::minmax_element(P.begin(), P.end());

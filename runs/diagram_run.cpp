@@ -93,10 +93,8 @@ std::optional<DiagramInputs> read_inputs() {
 // "\nBelow the melting point of Water (0 °C): part of this diagram may be solid", or "".
 QString melting_line(const thermo::Mixture& mixture,
                      const std::vector<thermo::DiagramPoint>& points) {
-    double coldest = std::numeric_limits<double>::infinity();
-    for (const thermo::DiagramPoint& point : points) {
-        coldest = std::min(coldest, point.Tb);
-    }
+    const double coldest =
+        thermo::coldest(points, [](const thermo::DiagramPoint& point) { return point.Tb; });
     QString warning = QString::fromStdString(thermo::melting_warning(mixture, coldest));
     if (warning.isEmpty()) {
         return warning;

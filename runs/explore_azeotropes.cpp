@@ -85,10 +85,8 @@ void draw_azeotropes(RunState& state) {
     }
     QString message = sentences.join("\n");
     page->set_figure(view, on_screen(figures::azeotrope_figure(data, false)));
-    double coldest = std::numeric_limits<double>::infinity();
-    for (const figures::AzeotropeAtPressure& point : data.points) {
-        coldest = std::min(coldest, point.azeotrope.T);
-    }
+    const double coldest = thermo::coldest(
+        data.points, [](const figures::AzeotropeAtPressure& point) { return point.azeotrope.T; });
     message = with_warning(message, c, coldest);
     page->set_status(message, kWhite);
     const QString caption = QString("Inputs: %1, %2 steps\nResults: %3")

@@ -89,10 +89,8 @@ void step_off_stages(RunState& state) {
                     });
     page->set_figure(view, on_screen(figure()));
     show_stage_table(result, c.MVC);
-    double coldest = std::numeric_limits<double>::infinity();
-    for (const thermo::DiagramPoint& point : curve.points) {
-        coldest = std::min(coldest, point.Tb);
-    }
+    const double coldest =
+        thermo::coldest(curve.points, [](const thermo::DiagramPoint& point) { return point.Tb; });
     const QString summary = with_warning(column_summary(result), c, coldest);
     page->set_status(summary, kWhite);
     const QString caption = figures::column_caption(data);

@@ -153,16 +153,20 @@ Checked<BubblePoint> bubble_point_checked(double x, double P, double To, const M
     }
     // What xy_at would work out again: the gammas of the solve, and only the MVC's pressure.
     const bool varying = gammas_vary_with_T(mixture.model);
-    const RootResult solve =
-        varying ? solve_varying_bubble_temperature(mixture, x, P, To)
-                : solve_bubble_temperature(mixture, x, P, To, gammas(mixture.model, x, To));
-    const Pair activity = gammas(mixture.model, x, varying ? solve.root : To);
+    const Pair at_start = varying ? Pair{} : gammas(mixture.model, x, To);
+    const RootResult solve = varying ? solve_varying_bubble_temperature(mixture, x, P, To)
+                                     : solve_bubble_temperature(mixture, x, P, To, at_start);
+    const Pair activity = varying ? gammas(mixture.model, x, solve.root) : at_start;
     const double P1 = antoine_pressure(mixture.mvc, solve.root);
-    const XYResult result{x * activity.first * P1 / P, activity.first, activity.second};
-    const bool trusted = converged(solve, P) && above_poles(mixture, solve.root) &&
-                         std::isfinite(result.y) && std::isfinite(result.gamma1) &&
-                         std::isfinite(result.gamma2);
-    return {{solve.root, result}, solve.info, solve.nfev, trusted};
+    const BubblePoint point{solve.root,
+                            {x * activity.first * P1 / P, activity.first, activity.second}};
+    return {point, solve.info, solve.nfev, bubble_point_trusted(solve, P, point, mixture)};
+}
+
+bool bubble_point_trusted(const RootResult& solve, double P, const BubblePoint& point,
+                          const Mixture& mixture) {
+    return converged(solve, P) && above_poles(mixture, point.T) && std::isfinite(point.xy.y) &&
+           std::isfinite(point.xy.gamma1) && std::isfinite(point.xy.gamma2);
 }
 
 Checked<TXYResult> EquilibriumT_XY_checked(double T, double P, double xo, const Mixture& mixture) {

@@ -65,6 +65,12 @@ struct BubblePoint {
 };
 Checked<BubblePoint> bubble_point_checked(double x, double P, double To, const Mixture& mixture);
 
+// Whether a bubble point solved at P may be shown, the one rule every bubble-point solve uses
+// (bubble_point_checked here, model_bubble_point for any γ): MINPACK converged (info 1) or the
+// residual is within 1e-9 P, T is finite and above both Antoine poles, y and the γ are finite.
+bool bubble_point_trusted(const RootResult& solve, double P, const BubblePoint& point,
+                          const Mixture& mixture);
+
 // True for a pressure in mmHg that a solve may be attempted at.
 bool is_usable_pressure(double P);
 

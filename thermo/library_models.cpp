@@ -114,6 +114,8 @@ public:
         return uniquac(x1, std::exp(p12.b / T), std::exp(p21.b / T));
     }
 
+    bool stays_one_liquid() const override { return kind == PairModelKind::Wilson; }
+
     std::shared_ptr<const VaryingModel> reversed() const override {
         auto copy = std::make_shared<PairModel>(kind, p21, p12, r2, q2, r1, q1);
         copy->key = key;

@@ -35,6 +35,9 @@ public:
     virtual Pair gammas(double x1, double T_celsius) const = 0;
     virtual std::shared_ptr<const VaryingModel> reversed() const = 0;
     virtual VaryingModelData data() const = 0;
+    // True when the liquid provably never splits, so stability needs no scan: the library's
+    // Wilson pairs, whose Λij = exp(aij + bij/T) are positive (liquid_stability.hpp).
+    virtual bool stays_one_liquid() const { return false; }
 
     std::string key;   // "unifac", "dortmund", "wilson", "nrtl", "uniquac"
     std::string title; // "modified UNIFAC (Dortmund 2016), ChemSep 8.32"

@@ -5,6 +5,8 @@
 #include "numbers.hpp"
 #include "pressure_limits.hpp"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 namespace thermo {
@@ -38,6 +40,17 @@ LimitMessage temperature_refusal(const std::string& Binary_Sys, double T,
 // A liquid that splits into two phases: "No <what>: the liquid splits into two phases from x =
 // … to … at … °C!" and the advice to choose another system.
 LimitMessage split_refusal(const std::string& what, const LiquidSplit& split);
+
+// The lowest of the temperatures `T_of` gives for a run's results (+∞ for none): what
+// melting_warning is given.
+template <class Items, class Temperature>
+double coldest(const Items& items, const Temperature& T_of) {
+    double lowest = std::numeric_limits<double>::infinity();
+    for (const auto& item : items) {
+        lowest = std::min(lowest, static_cast<double>(T_of(item)));
+    }
+    return lowest;
+}
 
 // A warning, not a refusal: "below the melting point of Water (0 °C): part of this diagram may
 // be solid" when `lowest_T` (°C, the lowest temperature of a result) lies below the pair's

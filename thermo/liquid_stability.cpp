@@ -3,6 +3,7 @@
 #include "liquid_stability.hpp"
 
 #include "bracketing.hpp"
+#include "library_models.hpp"
 #include "numbers.hpp"
 
 #include <algorithm>
@@ -48,6 +49,20 @@ bool varies_with_T(const ActivityModel& model, double T_low, double T_high) {
     return false;
 }
 
+// Models whose liquid provably stays one phase, so no scan is needed. Ideal: the curvature is
+// 1/(x x2). Wilson with a = x1 + Λ12 x2, b = x2 + Λ21 x1: ΔG_mix/RT = x1 ln(x1/a) + x2 ln(x2/b),
+// whose curvature Λ12²/(x1 a²) + Λ21²/(x2 b²) is positive for every finite Λ12, Λ21 > 0, at
+// every T when the Λ depend on T.
+bool never_splits(const ActivityModel& model) {
+    if (model.varying) {
+        return model.varying->stays_one_liquid();
+    }
+    const auto positive = [](double lambda) { return std::isfinite(lambda) && lambda > 0; };
+    return model.kind == ModelKind::Ideal ||
+           (model.kind == ModelKind::Wilson && positive(model.parameters[0]) &&
+            positive(model.parameters[1]));
+}
+
 double range_temperature(double T_low, double T_high, int k) {
     return T_low + (T_high - T_low) * k / (kRangeTemperatures - 1);
 }
@@ -88,11 +103,17 @@ std::optional<LiquidSplit> liquid_split(const GammaFunction& gammas, double T_ce
 }
 
 std::optional<LiquidSplit> liquid_split(const ActivityModel& model, double T_celsius) {
+    if (never_splits(model)) {
+        return std::nullopt;
+    }
     return liquid_split([&model](double x, double T) { return gammas(model, x, T); }, T_celsius);
 }
 
 std::optional<LiquidSplit> liquid_split_between(const ActivityModel& model, double T_low,
                                                 double T_high) {
+    if (never_splits(model)) {
+        return std::nullopt;
+    }
     const int temperatures = varies_with_T(model, T_low, T_high) ? kRangeTemperatures : 1;
     for (int k = 0; k < temperatures; ++k) {
         if (auto split = liquid_split(model, range_temperature(T_low, T_high, k))) {

@@ -21,7 +21,9 @@ namespace thermo {
 double mixing_curvature(const GammaFunction& gammas, double x, double T_celsius);
 
 // The compositions (MVC fraction) where the curvature is not positive at T: found on a scan of
-// 400 steps over 0 < x < 1, the ends refined by bisection to 1e-9.
+// 400 steps over 0 < x < 1, the ends refined by bisection to 1e-9. An ideal liquid and a Wilson
+// liquid with constant Λ12, Λ21 > 0 are not scanned: their curvature, 1/(x x2) and
+// Λ12²/(x1 a²) + Λ21²/(x2 b²) with a = x1 + Λ12 x2, b = x2 + Λ21 x1, is positive everywhere.
 struct LiquidSplit {
     double x_low;
     double x_high;

@@ -5,19 +5,10 @@
 #include "root_finder.hpp"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace thermo {
-
-namespace {
-
-constexpr double kRelativeResidual = 1e-9; // as the built-in model's solves
-
-bool above_poles(const Mixture& mixture, double T) {
-    return std::isfinite(T) && T > -mixture.mvc.Pvap[2] && T > -mixture.lvc.Pvap[2];
-}
-
-} // namespace
 
 Checked<BubblePoint> model_bubble_point(const GammaFunction& gammas, double x, double P, double To,
                                         const Mixture& mixture, bool gammas_vary_with_T) {
@@ -34,11 +25,9 @@ Checked<BubblePoint> model_bubble_point(const GammaFunction& gammas, double x, d
     const RootResult solve = solve_hybrd(residual, To);
     const double T = solve.root;
     const Pair g = gammas_vary_with_T ? gammas(x, T) : fixed;
-    const XYResult xy{x * g.first * antoine_pressure(mixture.mvc, T) / P, g.first, g.second};
-    const bool converged = solve.info == 1 || std::abs(solve.residual) <= kRelativeResidual * P;
-    const bool trusted = converged && above_poles(mixture, T) && std::isfinite(xy.y) &&
-                         std::isfinite(g.first) && std::isfinite(g.second);
-    return {{T, xy}, solve.info, solve.nfev, trusted};
+    const BubblePoint point{
+        T, {x * g.first * antoine_pressure(mixture.mvc, T) / P, g.first, g.second}};
+    return {point, solve.info, solve.nfev, bubble_point_trusted(solve, P, point, mixture)};
 }
 
 double antoine_slope(const Component& comp, double t_celsius) {

@@ -10,8 +10,7 @@ namespace thermo {
 // Bubble point of a liquid of MVC fraction x at P (mmHg) under any activity model, with the
 // mixture's Antoine equations:
 //     F(T) = x γ1(x, T) P1sat(T) + (1 − x) γ2(x, T) P2sat(T) − P = 0,   y = x γ1 P1sat(T) / P
-// solved for T (°C) by hybrd from To. Trusted as bubble_point_checked: MINPACK converged (info
-// 1) or |F| ≤ 1e-9 P, T finite and above both Antoine poles, y and the γ finite.
+// solved for T (°C) by hybrd from To. Trusted by bubble_point_trusted, as bubble_point_checked.
 // When the γ do not depend on T (`gammas_vary_with_T` false, as for every model with constant
 // parameters) they are worked out once per solve instead of once per trial temperature.
 Checked<BubblePoint> model_bubble_point(const GammaFunction& gammas, double x, double P, double To,

@@ -5,6 +5,7 @@
 #include "bracketing.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -13,9 +14,10 @@ namespace thermo {
 namespace {
 
 constexpr double kKelvinOffset = 273.15;
-// Scan of the composition range before a golden-section refinement: fine enough that the
-// bubble pressure is unimodal within two neighbouring steps for every built-in system.
-constexpr int kScanSteps = 1000;
+// Scan of the composition range before golden-section refinements: every step that is a local
+// extremum of the scan is refined between its neighbours, so the scan need only be fine enough
+// that two extrema of the bubble pressure never share a pair of neighbouring steps.
+constexpr int kScanSteps = 100;
 constexpr double kFractionTolerance = 1e-12;
 constexpr double kTemperatureTolerance = 1e-9;
 
@@ -30,20 +32,31 @@ Pair vapour_pressures(const Mixture& mixture, double T) {
     return {antoine_pressure(mixture.mvc, T), antoine_pressure(mixture.lvc, T)};
 }
 
-// The least of sign * g over a scan of x in [0, 1]: the step where it lies and its value.
-struct ScanBest {
-    int step = 0;
-    double value = 0;
-};
-
-// The scan's best step refined by golden section between its neighbours; `sign` +1 finds the
-// minimum of g, -1 the maximum.
-template <class G> double refined_extremum(const G& g, double sign, const ScanBest& scan) {
+// The least of sign * g over x in [0, 1] from its values on the scan (`scan[i]` = sign * g at
+// i / kScanSteps): each step at least as low as both neighbours and lower than one of them is
+// refined by golden section between those neighbours; `sign` +1 finds the minimum of g, -1 the
+// maximum.
+template <class G>
+double refined_extremum(const G& g, double sign, const std::array<double, kScanSteps + 1>& scan) {
     auto f = [&](double x) { return sign * g(x); };
-    const double a = std::max(0, scan.step - 1) / static_cast<double>(kScanSteps);
-    const double b = std::min(kScanSteps, scan.step + 1) / static_cast<double>(kScanSteps);
-    const double refined = f(golden_minimum(f, a, b, kFractionTolerance));
-    return sign * std::min(scan.value, refined);
+    double best = *std::min_element(scan.begin(), scan.end());
+    for (int i = 0; i <= kScanSteps; ++i) {
+        const double left = i > 0 ? scan[i - 1] : scan[i];
+        const double right = i < kScanSteps ? scan[i + 1] : scan[i];
+        if (scan[i] > left || scan[i] > right || (scan[i] == left && scan[i] == right)) {
+            continue;
+        }
+        // An end of the range that rises into the range within the refinement's own tolerance is
+        // the extremum: golden section could only close in on the end itself.
+        const bool end = i == 0 || i == kScanSteps;
+        if (end && f(i == 0 ? kFractionTolerance : 1 - kFractionTolerance) >= scan[i]) {
+            continue;
+        }
+        const double a = std::max(0, i - 1) / static_cast<double>(kScanSteps);
+        const double b = std::min(kScanSteps, i + 1) / static_cast<double>(kScanSteps);
+        best = std::min(best, f(golden_minimum(f, a, b, kFractionTolerance)));
+    }
+    return sign * best;
 }
 
 struct RangeLimits {
@@ -52,9 +65,10 @@ struct RangeLimits {
 };
 
 // Both limits of the whole composition range from one scan: the largest bubble pressure at the
-// pole and the smallest at the critical bound. The activity coefficients of each x serve both
-// unless the model's γ depend on T. Computed afresh each time: about 25 µs natively, measured with
-// brevant-bench's BM_Diagram, too little to justify remembering results in a global.
+// lowest liquid temperature and the smallest at the critical bound. The activity coefficients
+// of each x serve both unless the model's γ depend on T. Computed afresh for each check: a
+// coarse scan and a refinement of its extrema cost a few µs natively (brevant-bench's
+// BM_Diagram), too little to justify remembering results.
 RangeLimits whole_range_limits(const Mixture& mixture, double T_low, double T_crit) {
     const Pair at_low = vapour_pressures(mixture, T_low);
     const Pair at_crit = vapour_pressures(mixture, T_crit);
@@ -63,22 +77,15 @@ RangeLimits whole_range_limits(const Mixture& mixture, double T_low, double T_cr
             return bubble_pressure_of(mixture, x, T, pressures);
         };
     };
-    ScanBest low{0, -bubble_pressure_of(mixture, 0, T_low, at_low)};
-    ScanBest high{0, bubble_pressure_of(mixture, 0, T_crit, at_crit)};
+    std::array<double, kScanSteps + 1> low{};
+    std::array<double, kScanSteps + 1> high{};
     const bool varying = gammas_vary_with_T(mixture.model);
-    for (int i = 1; i <= kScanSteps; ++i) {
+    for (int i = 0; i <= kScanSteps; ++i) {
         const double x = static_cast<double>(i) / kScanSteps;
         const auto [gamma1, gamma2] = gammas(mixture.model, x, T_low);
-        const double low_value = -(x * gamma1 * at_low.first + (1 - x) * gamma2 * at_low.second);
-        const double high_value =
-            varying ? bubble_pressure_of(mixture, x, T_crit, at_crit)
-                    : x * gamma1 * at_crit.first + (1 - x) * gamma2 * at_crit.second;
-        if (low_value < low.value) {
-            low = {i, low_value};
-        }
-        if (high_value < high.value) {
-            high = {i, high_value};
-        }
+        low[i] = -(x * gamma1 * at_low.first + (1 - x) * gamma2 * at_low.second);
+        high[i] = varying ? bubble_pressure_of(mixture, x, T_crit, at_crit)
+                          : x * gamma1 * at_crit.first + (1 - x) * gamma2 * at_crit.second;
     }
     return {refined_extremum(at(T_low, at_low), -1, low),
             refined_extremum(at(T_crit, at_crit), 1, high)};

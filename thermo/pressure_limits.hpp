@@ -72,7 +72,8 @@ enum class Verdict {
 
 // The usable pressures for one request are lower < P <= upper (mmHg), exactly:
 //  - upper: the pressure at which the point reaches the lower critical temperature; for the
-//    whole range the smallest such pressure over x (a fine scan refined by golden section);
+//    whole range the smallest such pressure over x (a scan of 100 steps, each of its local
+//    extrema refined by golden section);
 //  - lower: the pressure at which the point reaches the lowest liquid temperature (the lower
 //    melting point, or the higher Antoine pole); for the whole range the largest over x. 0 when
 //    every positive pressure has a point (a vapour towards a pole).

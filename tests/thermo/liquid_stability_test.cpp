@@ -43,6 +43,24 @@ TEST(LiquidStability, CurvatureOfMargulesMatchesItsClosedForm) {
     }
 }
 
+// Wilson: with a = x1 + Λ12 x2 and b = x2 + Λ21 x1 the curvature is Λ12²/(x1 a²) + Λ21²/(x2 b²),
+// positive for every Λ > 0, which is why its liquid is never scanned for a split.
+TEST(LiquidStability, CurvatureOfWilsonMatchesItsClosedForm) {
+    struct Case {
+        double L12, L21, x;
+    };
+    const Case cases[] = {{0.05, 0.05, 0.5}, {0.001, 0.3, 0.01}, {0.001, 0.3, 0.6},
+                          {5, 0.2, 0.3},     {30, 40, 0.9},      {0.1508, 0.8868, 0.05}};
+    for (const Case& c : cases) {
+        const double a = c.x + c.L12 * (1 - c.x);
+        const double b = (1 - c.x) + c.L21 * c.x;
+        const double closed = c.L12 * c.L12 / (c.x * a * a) + c.L21 * c.L21 / ((1 - c.x) * b * b);
+        EXPECT_NEAR(mixing_curvature(of({ModelKind::Wilson, {c.L12, c.L21, 0}}), c.x, 60), closed,
+                    1e-5 * closed)
+            << c.L12 << " " << c.L21 << " " << c.x;
+    }
+}
+
 // Symmetric Margules splits where 1/(x x2) < 2A: x = (1 ± sqrt(1 − 2/A)) / 2, only for A > 2.
 TEST(LiquidStability, SplitRangeOfSymmetricMargules) {
     for (const double A : {2.2, 2.7, 3.5, 6.0}) {
@@ -76,6 +94,9 @@ TEST(LiquidStability, MixtureFilesWhoseLiquidSplitsAreRefused) {
         {{ModelKind::VanLaar, {1.79, 0.94, 0}}, false},
         {{ModelKind::Nrtl, {-0.15, 1.93, 0.3}}, false},
         {{ModelKind::Wilson, {0.05, 0.05, 0}}, false},
+        // strongly non-ideal, but Wilson's liquid never splits
+        {{ModelKind::Wilson, {0.001, 0.3, 0}}, false},
+        {{ModelKind::Wilson, {1e-4, 1e-4, 0}}, false},
     };
     const Mixture& pair = resolve_system("Acetone-Methanol");
     for (const Case& c : cases) {

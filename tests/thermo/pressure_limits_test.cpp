@@ -103,6 +103,48 @@ TEST(PressureLimits, DiagramLimitIsTheLowestBubblePressureAtTheCriticalBound) {
     }
 }
 
+// The diagram's limits are the extremes of the bubble pressure over the whole range, found
+// between the steps of a coarse scan: a dense scan never finds a lower pressure at the critical
+// bound or a higher one at the lowest liquid temperature. The Margules liquids take the
+// smallest bubble pressure at the critical bound inside the range, near the pure MVC: A21 just
+// below ln(P1/P2) there makes the pressure rise over the last few hundredths of x.
+TEST(PressureLimits, DiagramLimitsAreTheExtremesOfADenseScan) {
+    struct Case {
+        std::string key;
+        double below_ln_ratio; // 0: the built-in model; else A21 = ln(P1/P2) at Tc minus this
+    };
+    const Case cases[] = {{"Ethanol-Water", 0},        {"Acetone-Methanol", 0},
+                          {"Hexane-2-Propanol", 0},    {"Cyclohexane-1-Propanol", 0},
+                          {"Acetone-Methanol", 0.002}, {"Acetone-Methanol", 0.01},
+                          {"Acetone-Methanol", 0.05}};
+    constexpr int kDense = 20000;
+    for (const Case& c : cases) {
+        Mixture mixture = resolve_system(c.key);
+        const double Tc = lower_critical_temperature(mixture).celsius;
+        if (c.below_ln_ratio > 0) {
+            const double ratio = bubble_pressure(mixture, 1, Tc) / bubble_pressure(mixture, 0, Tc);
+            mixture.model = {ModelKind::Margules, {-0.3, std::log(ratio) - c.below_ln_ratio, 0}};
+        }
+        const PressureCheck check = check_pressure(mixture, 760, Scope::WholeRange);
+        double lowest_at_critical = 1e300;
+        double highest_at_bottom = 0;
+        for (int i = 0; i <= kDense; ++i) {
+            const double x = static_cast<double>(i) / kDense;
+            lowest_at_critical = std::min(lowest_at_critical, bubble_pressure(mixture, x, Tc));
+            highest_at_bottom =
+                std::max(highest_at_bottom, bubble_pressure(mixture, x, check.lowest.celsius));
+        }
+        const std::string name = c.key + " " + std::to_string(c.below_ln_ratio);
+        EXPECT_LE(check.upper, lowest_at_critical * (1 + 1e-15)) << name;
+        EXPECT_GT(check.upper, lowest_at_critical * (1 - 1e-9)) << name;
+        EXPECT_GE(check.lower, highest_at_bottom * (1 - 1e-15)) << name;
+        EXPECT_LT(check.lower, highest_at_bottom * (1 + 1e-9)) << name;
+        if (c.below_ln_ratio > 0) { // the fixture does what it says: the least is not at x = 1
+            EXPECT_LT(check.upper, bubble_pressure(mixture, 1, Tc) * (1 - 1e-7)) << name;
+        }
+    }
+}
+
 TEST(PressureLimits, PointLimitsAreTheBubblePressuresAtTheBounds) {
     for (const char* key : {"Hexane-2-Propanol", "Ethanol-Water", "Heptane-Ethanol"}) {
         const Mixture& records = resolve_system(key);
