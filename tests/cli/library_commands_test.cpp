@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
 
 using cli_test::count_lines;
 using cli_test::expect_bad_input;
@@ -134,8 +136,10 @@ TEST(CliMixtureFile, LibraryMixtureFileGivesTheSameBytes) {
                           {"water", "methanol", "uniquac"},
                           // named like a built-in component but for letter case
                           {"ethyl acetate", "ethanol", "unifac"}};
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "brevant-library-mixture-test.json").string();
+    // The process's own name: two test runs at once (two build trees) must not share the file.
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("brevant-library-mixture-" + std::to_string(::getpid()) + ".json"))
+                                 .string();
     for (const Case& c : cases) {
         const std::vector<std::string> compounds = {"--compound", c.first,   "--compound",
                                                     c.second,     "--model", c.model};
