@@ -113,7 +113,8 @@ double lower_limit(const Mixture& mixture, Scope scope, double fraction, const L
     case Scope::Liquid:
         return bubble_pressure(mixture, fraction, low.celsius);
     case Scope::Vapour: {
-        if (low.melting) {
+        // A correlation's range ends at a finite vapour pressure, as a melting point does.
+        if (low.melting || low.correlation) {
             return dew_pressure(mixture, fraction, low.celsius);
         }
         // A vapour holding any of the pole's component condenses at pressures down to 0 as the
@@ -147,10 +148,23 @@ double bubble_temperature_at(const Mixture& mixture, double x, double P,
                   kTemperatureTolerance);
 }
 
+// Where a pure component boils at P. A pressure outside its vapour-pressure correlation's range
+// has no boiling point (NaN), and a scan at NaN would report every liquid as split: the end of
+// the liquid's temperatures on that side stands in for it.
+double boiling_within(const Component& component, double P, const PressureCheck& check) {
+    const double T = antoine_temperature(component, P);
+    if (std::isnan(T)) {
+        return P <= antoine_pressure(component, check.lowest.celsius) ? check.lowest.celsius
+                                                                        : check.critical.celsius;
+    }
+    return T;
+}
+
 std::optional<LiquidSplit> liquid_split_at(const Mixture& mixture, double P,
                                            const PressureCheck& check) {
-    const std::optional<LiquidSplit> split = liquid_split_between(
-        mixture.model, antoine_temperature(mixture.mvc, P), antoine_temperature(mixture.lvc, P));
+    const std::optional<LiquidSplit> split =
+        liquid_split_between(mixture.model, boiling_within(mixture.mvc, P, check),
+                             boiling_within(mixture.lvc, P, check));
     if (!split) {
         return split;
     }

@@ -93,6 +93,30 @@ TEST(CliCompound, ConditionsOutsideTheVapourPressureRangeAreRefused) {
     EXPECT_NE(high.err.find("Critical Temperature of Benzene"), std::string::npos) << high.err;
 }
 
+// A dew point below where a vapour-pressure correlation reaches is refused for that reason, with
+// the least pressure that has one, for every model: not as a liquid that splits "at nan °C",
+// nor with "Pressures Above 0".
+TEST(CliCompound, DewPointsBelowTheVapourPressureRangeAreRefused) {
+    for (const char* model : {"unifac", "nrtl", "uniquac", "wilson"}) {
+        const Outcome r = run_cli({"dew", "--compound", "ethanol", "--compound", "water", "--model",
+                                   model, "--pressure", "1", "--composition", "0.5"});
+        EXPECT_EQ(r.code, 3) << model << ": " << r.out;
+        const std::string said =
+            "Lies Below the Vapour-Pressure Range of Water (ChemSep) (-10 °C)! "
+            "Please Enter a Pressure of at Least ";
+        const std::size_t at = r.err.find(said);
+        ASSERT_NE(at, std::string::npos) << model << ": " << r.err;
+        // The dew pressure of the half-and-half vapour at -10 °C: some 4 mmHg for every model.
+        const double least = std::stod(r.err.substr(at + said.size()));
+        EXPECT_GT(least, 3.5) << model;
+        EXPECT_LT(least, 4.5) << model;
+        const Outcome above =
+            run_cli({"dew", "--compound", "ethanol", "--compound", "water", "--model", model,
+                     "--pressure", "8", "--composition", "0.5"});
+        EXPECT_EQ(above.code, 0) << model << ": " << above.err;
+    }
+}
+
 // The activity command works on built-in systems as on library pairs; its first and last
 // rows hold the two values at infinite dilution.
 TEST(CliActivity, TableAndInfiniteDilution) {
