@@ -155,7 +155,10 @@ test("a new release reaches a returning user on the next load, however quick the
     assert.equal(await release_of(page), kFirst);
     deploy(second, "a");
     for (const load of ["the next load", "a quick reload", "another quick reload"]) {
-        await page.reload();
+        // The new worker installs (and copies the whole release) during these loads: on a busy
+        // machine a load may take longer than the driver's 30 s default, which is not what this
+        // test is about; a load that never ends still fails it.
+        await page.reload({ timeout: 90_000 });
         await ready(page);
         assert.equal(await release_of(page), kSecond, load);
     }
