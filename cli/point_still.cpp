@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "cli/point_still.hpp"
 
+#include "cli/cli_app.hpp"
 #include "cli/cli_options.hpp"
 #include "cli/output_format.hpp"
 #include "cli/system_option.hpp"
@@ -40,7 +41,7 @@ std::string point_still_json(const std::vector<std::string>& args) {
                ", \"caption\": " + json_array(thermo::still_caption(inputs, result), json_string) +
                "}";
     } catch (const std::exception&) {
-        return "";
+        return refusal_json(current_refusal());
     }
 }
 

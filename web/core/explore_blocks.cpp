@@ -4,6 +4,7 @@
 // table, computed here by the same functions, for the page to lay out in the view's sheet.
 #include "web/core/explore_blocks.hpp"
 
+#include "cli/cli_app.hpp"
 #include "cli/cli_options.hpp"
 #include "cli/mccabe_thiele_command.hpp"
 #include "cli/physics_commands.hpp"
@@ -114,7 +115,7 @@ std::string diagram_block(const std::vector<std::string>& args, double runtime_s
             {"table", table_json(thermo::diagram_point_table(result.points, MVC, LVC))}}
             .dump();
     } catch (const std::exception&) {
-        return "";
+        return cli::refusal_json(cli::current_refusal());
     }
 }
 
@@ -148,6 +149,6 @@ std::string explore_block(const std::vector<std::string>& command) {
             {"sheet", block.sheet}, {"info", table_json(info)}, {"table", table_json(block.table)}}
             .dump();
     } catch (const std::exception&) {
-        return "";
+        return cli::refusal_json(cli::current_refusal());
     }
 }

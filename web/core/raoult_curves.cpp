@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "web/core/raoult_curves.hpp"
 
+#include "cli/cli_app.hpp"
 #include "cli/cli_options.hpp"
 #include "cli/output_format.hpp"
 #include "cli/system_option.hpp"
@@ -66,6 +67,6 @@ std::string raoult_curves(const std::vector<std::string>& command) {
         }
         return command.front() == "pxy" ? pxy_at_temperature(options, mixture) : "";
     } catch (const std::exception&) {
-        return "";
+        return cli::refusal_json(cli::current_refusal());
     }
 }

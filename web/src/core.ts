@@ -29,6 +29,12 @@ export function refusal_in(text: string): Refusal | undefined {
     return is_refusal ? (value as Refusal) : undefined;
 }
 
+// An answer of a view binding that holds something to draw: none when it is empty (nothing for
+// these options) or a refusal of them (the view's own command then gives the sentence).
+export function drawable(text: string): string | undefined {
+    return text === "" || refusal_in(text) ? undefined : text;
+}
+
 // The names of the core's two modules in this release (web/build.mjs).
 declare const BREVANT_CORE_FULL: string;
 declare const BREVANT_CORE_LITE: string;
@@ -143,13 +149,13 @@ export function run_command(args: string[]): Outcome {
 }
 
 // The point's texts on the still picture and its caption, as the core writes them for the
-// desktop (cli/point_still.hpp), or "" when `point` refuses these options.
+// desktop (cli/point_still.hpp); a refusal (refusal_in) when `point` refuses these options.
 export function point_still(args: string[]): string {
     return with_list(args, (list) => loaded().pointStill?.(list) ?? "");
 }
 
 // The ideal-solution curves for an Explore view's command line as JSON (see
-// web/core/raoult_curves.hpp), or "".
+// web/core/raoult_curves.hpp), "" or a refusal (drawable).
 // The views' input model as JSON (fields.ts InputModel).
 export function view_inputs(): string {
     return loaded().viewInputs();
@@ -160,7 +166,7 @@ export function mmHg_per_unit(unit: string): number {
 }
 
 // The dew line of a diagram or P-x-y command line on the grid of the vapour y, as JSON (see
-// web/core/dew_lines.cpp), or "".
+// web/core/dew_lines.cpp), "" or a refusal (drawable).
 export function dew_line(args: string[]): string {
     return with_list(args, (list) => loaded().dewLine(list));
 }
@@ -170,7 +176,7 @@ export function raoult_curves(args: string[]): string {
 }
 
 // The McCabe-Thiele settings proposed for a command line as JSON (see
-// web/core/column_proposal.hpp), or "".
+// web/core/column_proposal.hpp), "" or a refusal (drawable).
 export function column_proposal(args: string[]): string {
     return with_list(args, (list) => loaded().columnProposal?.(list) ?? "");
 }
@@ -181,12 +187,14 @@ export function block_model_values(args: string[]): [string, string | number][] 
     return JSON.parse(with_list(args, (list) => loaded().blockModelValues?.(list) ?? "[]")) as [string, string | number][];
 }
 
-// An Explore view's saved block as JSON (see web/core/explore_blocks.hpp), or "".
+// An Explore view's saved block as JSON (see web/core/explore_blocks.hpp), or a refusal
+// (drawable).
 export function explore_block(args: string[]): string {
     return with_list(args, (list) => loaded().exploreBlock?.(list) ?? "");
 }
 
-// The diagram's saved block as JSON, as explore_block's (see web/core/explore_blocks.hpp), or "".
+// The diagram's saved block as JSON, as explore_block's (see web/core/explore_blocks.hpp), ""
+// or a refusal (drawable).
 export function diagram_block(args: string[], runtime_s: number): string {
     return with_list(args, (list) => loaded().diagramBlock?.(list, runtime_s) ?? "");
 }
