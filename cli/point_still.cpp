@@ -8,6 +8,7 @@
 #include "cli/system_option.hpp"
 #include "thermo/conversions.hpp"
 #include "thermo/still_overlay.hpp"
+#include "thermo/view_inputs.hpp"
 
 namespace cli {
 
@@ -21,9 +22,11 @@ std::string point_still_json(const std::vector<std::string>& args) {
                                    system.second,
                                    system.mixture.mvc.name,
                                    positive_pressure(require(options, "pressure")),
-                                   options.contains("unit") ? options.at("unit") : "mmHg",
+                                   unit_option(options),
                                    fraction(require(options, "composition")),
-                                   options.contains("type") ? options.at("type") : "mole fraction"};
+                                   one_of("type", "composition type",
+                                          option_or(options, "type", thermo::omitted_text("type")),
+                                          thermo::choices_of("type"))};
         const thermo::PointResult result =
             thermo::compute_point(system.mixture, inputs.second_component,
                                   thermo::det_sys_pressure(inputs.pressure, inputs.unit),

@@ -35,8 +35,7 @@ std::string dew_line(const std::vector<std::string>& command) {
             cli::parse_options(std::vector<std::string>(command.begin() + 1, command.end()),
                                {"system", "mixture", "pressure", "unit", "temperature", "points"});
         const thermo::Mixture mixture = cli::chosen_system(options).mixture;
-        const double per_unit = thermo::det_sys_pressure(
-            1, options.contains("unit") ? options.at("unit") : std::string("mmHg"));
+        const double per_unit = thermo::det_sys_pressure(1, cli::unit_option(options));
         const int N = options.contains("points") ? cli::point_count(options.at("points")) : 50;
         const bool isobaric = command.front() == "diagram";
         const thermo::DewLine line =

@@ -26,11 +26,6 @@ struct Block {
     thermo::ResultTable table;
 };
 
-std::string value_of(const std::map<std::string, std::string>& options, const std::string& name,
-                     const std::string& otherwise) {
-    return options.contains(name) ? options.at(name) : otherwise;
-}
-
 Block column_block(const std::map<std::string, std::string>& options) {
     const cli::ColumnRequest request = cli::column_request(options);
     const thermo::ColumnResult result = cli::solve_column(request);
@@ -43,7 +38,7 @@ Block column_block(const std::map<std::string, std::string>& options) {
 Block isothermal_block(const std::map<std::string, std::string>& options,
                        const thermo::Mixture& mixture) {
     const double T = thermo::parse_decimal(cli::require(options, "temperature")).value_or(NAN);
-    const std::string unit = value_of(options, "unit", "mmHg");
+    const std::string unit = cli::unit_option(options);
     const int N = options.contains("points") ? cli::point_count(options.at("points")) : 50;
     const thermo::IsothermalResult result = thermo::compute_isothermal(mixture, T, N);
     if (!result.usable) {
@@ -58,7 +53,7 @@ Block isothermal_block(const std::map<std::string, std::string>& options,
 Block azeotrope_block(const std::map<std::string, std::string>& options,
                       const thermo::Mixture& mixture) {
     const cli::Sweep range = cli::sweep_option(cli::require(options, "pressure-range"));
-    const std::string unit = value_of(options, "unit", "mmHg");
+    const std::string unit = cli::unit_option(options);
     const double per_unit = thermo::det_sys_pressure(1, unit);
     const thermo::AzeotropeSweep sweep =
         thermo::sweep_azeotropes(mixture, range.from * per_unit, range.to * per_unit, range.steps);
@@ -97,7 +92,7 @@ std::string diagram_block(const std::vector<std::string>& args, double runtime_s
         // The pressure as the diagram command takes it: as entered, at 3 decimals.
         const double SysP =
             thermo::round_decimal(cli::positive_pressure(cli::require(options, "pressure")), 3);
-        const std::string unit = value_of(options, "unit", "mmHg");
+        const std::string unit = cli::unit_option(options);
         const int N = options.contains("points") ? cli::point_count(options.at("points")) : 50;
         const thermo::DiagramResult result =
             thermo::compute_diagram(system.mixture, thermo::det_sys_pressure(SysP, unit), N);

@@ -35,6 +35,32 @@ export function drawable(text: string): string | undefined {
     return text === "" || refusal_in(text) ? undefined : text;
 }
 
+// The core's answers are checked where they enter the page, not cast: a key missing or of
+// another type is a fault of this build, refused here with the key it concerns rather than
+// drawn as undefined further on.
+type Fields = Record<string, unknown>;
+function answer_fault(what: string, key: string, expected: string): never {
+    throw new Error(key ? `the core's ${what} has no ${expected} "${key}"` : `the core's ${what} is not ${expected}`);
+}
+function fields_of(value: unknown, what: string): Fields {
+    return typeof value === "object" && value !== null && !Array.isArray(value)
+        ? (value as Fields)
+        : answer_fault(what, "", "an object");
+}
+function text_at(fields: Fields, key: string, what: string): string {
+    const value = fields[key];
+    return typeof value === "string" ? value : answer_fault(what, key, "text");
+}
+function optional_text_at(fields: Fields, key: string, what: string): string | undefined {
+    return fields[key] === undefined ? undefined : text_at(fields, key, what);
+}
+function texts_at(fields: Fields, key: string, what: string): string[] {
+    const value = fields[key];
+    return Array.isArray(value) && value.every((item) => typeof item === "string")
+        ? value
+        : answer_fault(what, key, "list of texts");
+}
+
 // The names of the core's two modules in this release (web/build.mjs).
 declare const BREVANT_CORE_FULL: string;
 declare const BREVANT_CORE_LITE: string;
@@ -184,7 +210,12 @@ export function column_proposal(args: string[]): string {
 // An opened mixture's model as the desktop's diagram and point blocks record it: [label, value]
 // pairs; none for a built-in system.
 export function block_model_values(args: string[]): [string, string | number][] {
-    return JSON.parse(with_list(args, (list) => loaded().blockModelValues?.(list) ?? "[]")) as [string, string | number][];
+    const value: unknown = JSON.parse(with_list(args, (list) => loaded().blockModelValues?.(list) ?? "[]"));
+    const is_pair = (pair: unknown) =>
+        Array.isArray(pair) && pair.length === 2 && typeof pair[0] === "string" && ["string", "number"].includes(typeof pair[1]);
+    return Array.isArray(value) && value.every(is_pair)
+        ? (value as [string, string | number][])
+        : answer_fault("model values", "", "a list of [label, value]");
 }
 
 // An Explore view's saved block as JSON (see web/core/explore_blocks.hpp), or a refusal
@@ -246,7 +277,18 @@ export interface LabProvenance {
 }
 export function lab_provenance(sources: LabSourceText[], table: string): LabProvenance | undefined {
     const answer = loaded().labProvenance?.(JSON.stringify({ sources, table })) ?? "";
-    return answer && !refusal_in(answer) ? (JSON.parse(answer) as LabProvenance) : undefined;
+    return answer && !refusal_in(answer) ? lab_provenance_in(JSON.parse(answer)) : undefined;
+}
+function lab_provenance_in(value: unknown): LabProvenance {
+    const what = "lab provenance";
+    const fields = fields_of(value, what);
+    return {
+        data_name: text_at(fields, "data_name", what),
+        citation: texts_at(fields, "citation", what),
+        summary: text_at(fields, "summary", what),
+        mixed: text_at(fields, "mixed", what),
+        data_text: text_at(fields, "data_text", what),
+    };
 }
 
 // Whether pasted text is a whole table (a header row first): it replaces the data.
@@ -318,7 +360,24 @@ export interface LibraryPair {
 }
 export function library_pair(first: string, second: string, model: string): LibraryPair | undefined {
     const answer = loaded().libraryPair?.(first, second, model) ?? "";
-    return answer ? (JSON.parse(answer) as LibraryPair) : undefined;
+    return answer ? library_pair_in(JSON.parse(answer)) : undefined;
+}
+function library_pair_in(value: unknown): LibraryPair {
+    const what = "library pair";
+    const fields = fields_of(value, what);
+    const models = fields.models;
+    if (!Array.isArray(models)) {
+        answer_fault(what, "models", "list");
+    }
+    const pair: LibraryPair = {
+        models: models.map((model) => {
+            const entry = fields_of(model, what);
+            return { key: text_at(entry, "key", what), name: text_at(entry, "name", what) };
+        }),
+        model: text_at(fields, "model", what),
+    };
+    const [source, problem] = [optional_text_at(fields, "source", what), optional_text_at(fields, "problem", what)];
+    return { ...pair, ...(source === undefined ? {} : { source }), ...(problem === undefined ? {} : { problem }) };
 }
 
 // The sentence of a refusal without the program's name in front.
