@@ -2,11 +2,13 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "cli/point_still.hpp"
 
+#include "cli/cli_app.hpp"
 #include "cli/cli_options.hpp"
 #include "cli/output_format.hpp"
 #include "cli/system_option.hpp"
 #include "thermo/conversions.hpp"
 #include "thermo/still_overlay.hpp"
+#include "thermo/view_inputs.hpp"
 
 namespace cli {
 
@@ -20,9 +22,11 @@ std::string point_still_json(const std::vector<std::string>& args) {
                                    system.second,
                                    system.mixture.mvc.name,
                                    positive_pressure(require(options, "pressure")),
-                                   options.contains("unit") ? options.at("unit") : "mmHg",
+                                   unit_option(options),
                                    fraction(require(options, "composition")),
-                                   options.contains("type") ? options.at("type") : "mole fraction"};
+                                   one_of("type", "composition type",
+                                          option_or(options, "type", thermo::omitted_text("type")),
+                                          thermo::choices_of("type"))};
         const thermo::PointResult result =
             thermo::compute_point(system.mixture, inputs.second_component,
                                   thermo::det_sys_pressure(inputs.pressure, inputs.unit),
@@ -40,7 +44,7 @@ std::string point_still_json(const std::vector<std::string>& args) {
                ", \"caption\": " + json_array(thermo::still_caption(inputs, result), json_string) +
                "}";
     } catch (const std::exception&) {
-        return "";
+        return refusal_json(current_refusal());
     }
 }
 

@@ -9,9 +9,9 @@ namespace cli {
 
 // The point estimate's picture of the still for `point`'s options (SYSTEM or --system/--mixture,
 // --pressure, --unit, --composition, --type), as JSON: {"items": [{"x", "y", "text", "colour",
-// "italic"}], "caption": [two lines]}, the core's thermo::still_overlay and still_caption. ""
-// when the options are refused or the bubble point is not trusted: `point` then gives the
-// sentence.
+// "italic"}], "caption": [two lines]}, the core's thermo::still_overlay and still_caption. The
+// refusal as its value (refusal_json) when the options are refused; "" when the bubble point is not
+// trusted: `point` then gives the sentence.
 std::string point_still_json(const std::vector<std::string>& args);
 
 } // namespace cli

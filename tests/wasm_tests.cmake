@@ -21,3 +21,9 @@ add_test(NAME wasm_library_module
                  $<TARGET_FILE_DIR:brevant-page-core> ${BREVANT_NATIVE_CLI}
                  ${PROJECT_SOURCE_DIR}/thermo/data/compound-library.tsv)
 set_tests_properties(wasm_library_module PROPERTIES REQUIRED_FILES $<TARGET_FILE:brevant-page-core>)
+
+# The full module's view bindings answer a refused command line with the refusal as its value.
+add_test(NAME wasm_binding_refusals
+         COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} ${CMAKE_CURRENT_SOURCE_DIR}/cli/binding_refusals_test.mjs
+                 $<TARGET_FILE_DIR:brevant-page-core>)
+set_tests_properties(wasm_binding_refusals PROPERTIES REQUIRED_FILES $<TARGET_FILE:brevant-page-core>)

@@ -33,17 +33,22 @@ TEST(PointStill, JsonHoldsTheCoresOverlayAndCaption) {
     EXPECT_EQ(json.at("caption"), nlohmann::json(thermo::still_caption(in, result)));
 }
 
-// Where `point` refuses, there is no still to draw: the page shows the command's sentence.
-TEST(PointStill, NothingForRefusedOptions) {
-    const std::vector<std::vector<std::string>> refused = {
-        {"--system", "Ethanol-Water", "--pressure", "-5", "--composition", "0.3"},
-        {"--system", "Ethanol-Water", "--pressure", "760", "--composition", "1.5"},
-        {"--system", "Ethanol-Water", "--pressure", "760", "--composition", "0.3", "--type",
-         "odd fraction"},
-        {"--system", "No-Such-System", "--pressure", "760", "--composition", "0.3"},
-        {"--system", "Ethanol-Water", "--composition", "0.3"},
+// Where `point` refuses, there is no still to draw: the answer is the refusal as its value, its
+// option the field the page marks.
+TEST(PointStill, RefusalForRefusedOptions) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> refused = {
+        {{"--system", "Ethanol-Water", "--pressure", "-5", "--composition", "0.3"}, "pressure"},
+        {{"--system", "Ethanol-Water", "--pressure", "760", "--composition", "1.5"}, "composition"},
+        {{"--system", "Ethanol-Water", "--pressure", "760", "--composition", "0.3", "--type",
+          "odd fraction"},
+         "type"},
+        {{"--system", "No-Such-System", "--pressure", "760", "--composition", "0.3"}, "system"},
+        {{"--system", "Ethanol-Water", "--composition", "0.3"}, "pressure"},
     };
-    for (const auto& args : refused) {
-        EXPECT_EQ(cli::point_still_json(args), "") << args.at(1) << " " << args.at(3);
+    for (const auto& [args, option] : refused) {
+        const nlohmann::json json = nlohmann::json::parse(cli::point_still_json(args));
+        EXPECT_EQ(json.at("code"), 2) << args.at(1) << " " << args.at(3);
+        EXPECT_EQ(json.at("option"), option) << args.at(1) << " " << args.at(3);
+        EXPECT_FALSE(json.at("sentence").get<std::string>().empty()) << args.at(1);
     }
 }

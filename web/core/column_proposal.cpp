@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "web/core/column_proposal.hpp"
 
+#include "cli/cli_app.hpp"
 #include "cli/cli_options.hpp"
 #include "cli/mccabe_thiele_command.hpp"
 #include "cli/output_format.hpp"
@@ -41,6 +42,6 @@ std::string column_proposal(const std::vector<std::string>& command) {
                field("bottoms", column.xB) +
                (column.spec != request.column.spec ? field("reflux", column.reflux) : "") + "}";
     } catch (const std::exception&) {
-        return "";
+        return cli::refusal_json(cli::current_refusal());
     }
 }

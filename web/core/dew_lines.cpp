@@ -3,6 +3,7 @@
 // The dew line of a diagram or P-x-y command line solved on the grid of the vapour y, as the
 // desktop draws it: through the vapours of the command's grid of x it would leave gaps where y
 // rises steeply. In both modules, for the first diagram too. Nothing throws across the boundary.
+#include "cli/cli_app.hpp"
 #include "cli/cli_options.hpp"
 #include "cli/output_format.hpp"
 #include "cli/system_option.hpp"
@@ -23,7 +24,8 @@ std::string number_list(const std::vector<double>& values) {
 }
 
 // {"y": [...], "x": [...], "T": [...]} for `diagram` (°C), {"y", "x", "P"} for `pxy` (P in the
-// command's unit); "" for another command, a refused command line or an untrusted solve.
+// command's unit); the refusal as its value (cli::refusal_json) for a refused command line; ""
+// for another command or an untrusted solve.
 std::string dew_line(const std::vector<std::string>& command) {
     try {
         if (command.empty() || (command.front() != "diagram" && command.front() != "pxy")) {
@@ -33,8 +35,7 @@ std::string dew_line(const std::vector<std::string>& command) {
             cli::parse_options(std::vector<std::string>(command.begin() + 1, command.end()),
                                {"system", "mixture", "pressure", "unit", "temperature", "points"});
         const thermo::Mixture mixture = cli::chosen_system(options).mixture;
-        const double per_unit = thermo::det_sys_pressure(
-            1, options.contains("unit") ? options.at("unit") : std::string("mmHg"));
+        const double per_unit = thermo::det_sys_pressure(1, cli::unit_option(options));
         const int N = options.contains("points") ? cli::point_count(options.at("points")) : 50;
         const bool isobaric = command.front() == "diagram";
         const thermo::DewLine line =
@@ -57,7 +58,7 @@ std::string dew_line(const std::vector<std::string>& command) {
         return "{\"y\": " + number_list(y) + ", \"x\": " + number_list(x) + ", " +
                (isobaric ? "\"T\": " : "\"P\": ") + number_list(value) + "}";
     } catch (const std::exception&) {
-        return "";
+        return cli::refusal_json(cli::current_refusal());
     }
 }
 

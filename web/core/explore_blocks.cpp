@@ -4,6 +4,7 @@
 // table, computed here by the same functions, for the page to lay out in the view's sheet.
 #include "web/core/explore_blocks.hpp"
 
+#include "cli/cli_app.hpp"
 #include "cli/cli_options.hpp"
 #include "cli/mccabe_thiele_command.hpp"
 #include "cli/physics_commands.hpp"
@@ -25,11 +26,6 @@ struct Block {
     thermo::ResultTable table;
 };
 
-std::string value_of(const std::map<std::string, std::string>& options, const std::string& name,
-                     const std::string& otherwise) {
-    return options.contains(name) ? options.at(name) : otherwise;
-}
-
 Block column_block(const std::map<std::string, std::string>& options) {
     const cli::ColumnRequest request = cli::column_request(options);
     const thermo::ColumnResult result = cli::solve_column(request);
@@ -42,7 +38,7 @@ Block column_block(const std::map<std::string, std::string>& options) {
 Block isothermal_block(const std::map<std::string, std::string>& options,
                        const thermo::Mixture& mixture) {
     const double T = thermo::parse_decimal(cli::require(options, "temperature")).value_or(NAN);
-    const std::string unit = value_of(options, "unit", "mmHg");
+    const std::string unit = cli::unit_option(options);
     const int N = options.contains("points") ? cli::point_count(options.at("points")) : 50;
     const thermo::IsothermalResult result = thermo::compute_isothermal(mixture, T, N);
     if (!result.usable) {
@@ -57,7 +53,7 @@ Block isothermal_block(const std::map<std::string, std::string>& options,
 Block azeotrope_block(const std::map<std::string, std::string>& options,
                       const thermo::Mixture& mixture) {
     const cli::Sweep range = cli::sweep_option(cli::require(options, "pressure-range"));
-    const std::string unit = value_of(options, "unit", "mmHg");
+    const std::string unit = cli::unit_option(options);
     const double per_unit = thermo::det_sys_pressure(1, unit);
     const thermo::AzeotropeSweep sweep =
         thermo::sweep_azeotropes(mixture, range.from * per_unit, range.to * per_unit, range.steps);
@@ -96,7 +92,7 @@ std::string diagram_block(const std::vector<std::string>& args, double runtime_s
         // The pressure as the diagram command takes it: as entered, at 3 decimals.
         const double SysP =
             thermo::round_decimal(cli::positive_pressure(cli::require(options, "pressure")), 3);
-        const std::string unit = value_of(options, "unit", "mmHg");
+        const std::string unit = cli::unit_option(options);
         const int N = options.contains("points") ? cli::point_count(options.at("points")) : 50;
         const thermo::DiagramResult result =
             thermo::compute_diagram(system.mixture, thermo::det_sys_pressure(SysP, unit), N);
@@ -114,7 +110,7 @@ std::string diagram_block(const std::vector<std::string>& args, double runtime_s
             {"table", table_json(thermo::diagram_point_table(result.points, MVC, LVC))}}
             .dump();
     } catch (const std::exception&) {
-        return "";
+        return cli::refusal_json(cli::current_refusal());
     }
 }
 
@@ -148,6 +144,6 @@ std::string explore_block(const std::vector<std::string>& command) {
             {"sheet", block.sheet}, {"info", table_json(info)}, {"table", table_json(block.table)}}
             .dump();
     } catch (const std::exception&) {
-        return "";
+        return cli::refusal_json(cli::current_refusal());
     }
 }

@@ -7,13 +7,15 @@
 
 // The desktop's saved block of an Explore view (mccabe-thiele, pxy, azeotrope over a pressure
 // range), for the same command line as brevant-cli's: {"sheet", "info", "table"} as JSON, each
-// table with its headers, row labels and rows. Empty when the command refuses or the view has
-// no block (the azeotrope at one pressure).
+// table with its headers, row labels and rows. The refusal as its value (cli::refusal_json)
+// when the command refuses (the azeotrope at one pressure has no block: its --pressure-range
+// is missing).
 std::string explore_block(const std::vector<std::string>& command);
 
 // The diagram's saved block for the diagram command's options, as the desktop's run saves it
 // (thermo::diagram_info_table, then the points), run 1 taking `runtime_s` seconds: JSON as
-// explore_block's, with the sheet "VLE_PLot"; "" for options the command refuses.
+// explore_block's, with the sheet "VLE_PLot"; the refusal as its value for options the
+// command refuses, "" for a diagram that is not trusted.
 std::string diagram_block(const std::vector<std::string>& args, double runtime_s);
 
 // What the desktop's diagram and point blocks record of an opened mixture's model, for a view's

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "web/core/raoult_curves.hpp"
 
+#include "cli/cli_app.hpp"
 #include "cli/cli_options.hpp"
 #include "cli/output_format.hpp"
 #include "cli/system_option.hpp"
@@ -28,14 +29,10 @@ std::string columns_json(const Columns& columns) {
     return json + "}";
 }
 
-std::string unit_of(const std::map<std::string, std::string>& options) {
-    return options.contains("unit") ? options.at("unit") : "mmHg";
-}
-
 std::string xy_at_pressure(const std::map<std::string, std::string>& options,
                            const thermo::Mixture& mixture) {
     const double P = thermo::det_sys_pressure(
-        cli::positive_pressure(cli::require(options, "pressure")), unit_of(options));
+        cli::positive_pressure(cli::require(options, "pressure")), cli::unit_option(options));
     thermo::RaoultCurves curves = thermo::raoult_xy(mixture, P);
     return columns_json({{"x", std::move(curves.x)}, {"y", std::move(curves.y)}});
 }
@@ -43,7 +40,7 @@ std::string xy_at_pressure(const std::map<std::string, std::string>& options,
 std::string pxy_at_temperature(const std::map<std::string, std::string>& options,
                                const thermo::Mixture& mixture) {
     const double T = thermo::parse_decimal(cli::require(options, "temperature")).value_or(NAN);
-    const double per_unit = thermo::det_sys_pressure(1, unit_of(options));
+    const double per_unit = thermo::det_sys_pressure(1, cli::unit_option(options));
     thermo::RaoultCurves curves = thermo::raoult_pxy(mixture, T, per_unit);
     return columns_json(
         {{"x", std::move(curves.x)}, {"y", std::move(curves.y)}, {"P", std::move(curves.P)}});
@@ -66,6 +63,6 @@ std::string raoult_curves(const std::vector<std::string>& command) {
         }
         return command.front() == "pxy" ? pxy_at_temperature(options, mixture) : "";
     } catch (const std::exception&) {
-        return "";
+        return cli::refusal_json(cli::current_refusal());
     }
 }

@@ -5,7 +5,7 @@
 // each titled in its corner cell) with bold headings and rows labelled by their numbers. The
 // values come from the core.
 
-import { diagram_block, explore_block, use_full_core } from "./core";
+import { diagram_block, drawable, explore_block, use_full_core } from "./core";
 import type { WorkbookBlock, WorkbookCell } from "./results";
 
 export interface CoreTable {
@@ -55,8 +55,9 @@ export function explore_workbook(args: string[]): WorkbookBlock | undefined {
     return workbook_of(explore_block(args));
 }
 
-function workbook_of(text: string): WorkbookBlock | undefined {
-    if (text === "") {
+function workbook_of(answer: string): WorkbookBlock | undefined {
+    const text = drawable(answer);
+    if (text === undefined) {
         return undefined;
     }
     const block = JSON.parse(text) as { sheet: string; info: CoreTable; table: CoreTable };

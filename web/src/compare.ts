@@ -4,7 +4,7 @@
 // temperature) drawn dashed over the first, and axes that can be held while a slider moves.
 
 import type { Panel, Series } from "./charts";
-import { dew_line, refusal_text, run_command } from "./core";
+import { dew_line, drawable, refusal_text, run_command } from "./core";
 import type { CoreJson, Shown } from "./results";
 import type { PageState } from "./state";
 
@@ -44,7 +44,7 @@ export function with_comparison(shown: Shown, state: PageState, args: string[]):
     const json = JSON.parse(outcome.out) as CoreJson;
     const at = state.view === "pxy" ? `${value} °C` : `${value} ${json.unit}`;
     const [x, y, value_of_x] = [column(json, 0), column(json, 1), column(json, 2)];
-    const dew_text = dew_line(second);
+    const dew_text = drawable(dew_line(second));
     const dew = dew_text ? (JSON.parse(dew_text) as { y: number[]; T?: number[]; P?: number[] }) : undefined;
     const dew_values = dew?.T ?? dew?.P;
     const lines = [

@@ -7,7 +7,7 @@ import { diagram_workbook, explore_workbook } from "./blocks";
 import { command_args } from "./commands";
 import { view_spec } from "./fields";
 import { with_comparison, with_held_axes } from "./compare";
-import { block_model_values, dew_line, point_still, refusal_text, run_command, type Outcome } from "./core";
+import { block_model_values, dew_line, drawable, point_still, refusal_text, run_command, type Outcome } from "./core";
 import { off_thread } from "./core_thread";
 import { mixture_of } from "./mixtures";
 import { with_raoult } from "./raoult";
@@ -63,7 +63,7 @@ function args_of(state: PageState): string[] | Shown {
 }
 
 function dew_of(args: string[]): DewLine | undefined {
-    const text = dew_line(args);
+    const text = drawable(dew_line(args));
     return text ? (JSON.parse(text) as DewLine) : undefined;
 }
 
@@ -74,7 +74,7 @@ function shown_of(state: PageState, json: CoreJson, runtime_s: number, args: str
         case "dew":
             return { shown: dew_shown(json) };
         case "point": {
-            const still = point_still(args.slice(1));
+            const still = drawable(point_still(args.slice(1)));
             return {
                 shown: point_shown(json, still ? (JSON.parse(still) as StillView) : undefined, () =>
                     block_model_values(args.slice(1)),

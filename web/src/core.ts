@@ -29,6 +29,38 @@ export function refusal_in(text: string): Refusal | undefined {
     return is_refusal ? (value as Refusal) : undefined;
 }
 
+// An answer of a view binding that holds something to draw: none when it is empty (nothing for
+// these options) or a refusal of them (the view's own command then gives the sentence).
+export function drawable(text: string): string | undefined {
+    return text === "" || refusal_in(text) ? undefined : text;
+}
+
+// The core's answers are checked where they enter the page, not cast: a key missing or of
+// another type is a fault of this build, refused here with the key it concerns rather than
+// drawn as undefined further on.
+type Fields = Record<string, unknown>;
+function answer_fault(what: string, key: string, expected: string): never {
+    throw new Error(key ? `the core's ${what} has no ${expected} "${key}"` : `the core's ${what} is not ${expected}`);
+}
+function fields_of(value: unknown, what: string): Fields {
+    return typeof value === "object" && value !== null && !Array.isArray(value)
+        ? (value as Fields)
+        : answer_fault(what, "", "an object");
+}
+function text_at(fields: Fields, key: string, what: string): string {
+    const value = fields[key];
+    return typeof value === "string" ? value : answer_fault(what, key, "text");
+}
+function optional_text_at(fields: Fields, key: string, what: string): string | undefined {
+    return fields[key] === undefined ? undefined : text_at(fields, key, what);
+}
+function texts_at(fields: Fields, key: string, what: string): string[] {
+    const value = fields[key];
+    return Array.isArray(value) && value.every((item) => typeof item === "string")
+        ? value
+        : answer_fault(what, key, "list of texts");
+}
+
 // The names of the core's two modules in this release (web/build.mjs).
 declare const BREVANT_CORE_FULL: string;
 declare const BREVANT_CORE_LITE: string;
@@ -143,13 +175,13 @@ export function run_command(args: string[]): Outcome {
 }
 
 // The point's texts on the still picture and its caption, as the core writes them for the
-// desktop (cli/point_still.hpp), or "" when `point` refuses these options.
+// desktop (cli/point_still.hpp); a refusal (refusal_in) when `point` refuses these options.
 export function point_still(args: string[]): string {
     return with_list(args, (list) => loaded().pointStill?.(list) ?? "");
 }
 
 // The ideal-solution curves for an Explore view's command line as JSON (see
-// web/core/raoult_curves.hpp), or "".
+// web/core/raoult_curves.hpp), "" or a refusal (drawable).
 // The views' input model as JSON (fields.ts InputModel).
 export function view_inputs(): string {
     return loaded().viewInputs();
@@ -160,7 +192,7 @@ export function mmHg_per_unit(unit: string): number {
 }
 
 // The dew line of a diagram or P-x-y command line on the grid of the vapour y, as JSON (see
-// web/core/dew_lines.cpp), or "".
+// web/core/dew_lines.cpp), "" or a refusal (drawable).
 export function dew_line(args: string[]): string {
     return with_list(args, (list) => loaded().dewLine(list));
 }
@@ -170,7 +202,7 @@ export function raoult_curves(args: string[]): string {
 }
 
 // The McCabe-Thiele settings proposed for a command line as JSON (see
-// web/core/column_proposal.hpp), or "".
+// web/core/column_proposal.hpp), "" or a refusal (drawable).
 export function column_proposal(args: string[]): string {
     return with_list(args, (list) => loaded().columnProposal?.(list) ?? "");
 }
@@ -178,15 +210,22 @@ export function column_proposal(args: string[]): string {
 // An opened mixture's model as the desktop's diagram and point blocks record it: [label, value]
 // pairs; none for a built-in system.
 export function block_model_values(args: string[]): [string, string | number][] {
-    return JSON.parse(with_list(args, (list) => loaded().blockModelValues?.(list) ?? "[]")) as [string, string | number][];
+    const value: unknown = JSON.parse(with_list(args, (list) => loaded().blockModelValues?.(list) ?? "[]"));
+    const is_pair = (pair: unknown) =>
+        Array.isArray(pair) && pair.length === 2 && typeof pair[0] === "string" && ["string", "number"].includes(typeof pair[1]);
+    return Array.isArray(value) && value.every(is_pair)
+        ? (value as [string, string | number][])
+        : answer_fault("model values", "", "a list of [label, value]");
 }
 
-// An Explore view's saved block as JSON (see web/core/explore_blocks.hpp), or "".
+// An Explore view's saved block as JSON (see web/core/explore_blocks.hpp), or a refusal
+// (drawable).
 export function explore_block(args: string[]): string {
     return with_list(args, (list) => loaded().exploreBlock?.(list) ?? "");
 }
 
-// The diagram's saved block as JSON, as explore_block's (see web/core/explore_blocks.hpp), or "".
+// The diagram's saved block as JSON, as explore_block's (see web/core/explore_blocks.hpp), ""
+// or a refusal (drawable).
 export function diagram_block(args: string[], runtime_s: number): string {
     return with_list(args, (list) => loaded().diagramBlock?.(list, runtime_s) ?? "");
 }
@@ -238,7 +277,18 @@ export interface LabProvenance {
 }
 export function lab_provenance(sources: LabSourceText[], table: string): LabProvenance | undefined {
     const answer = loaded().labProvenance?.(JSON.stringify({ sources, table })) ?? "";
-    return answer && !refusal_in(answer) ? (JSON.parse(answer) as LabProvenance) : undefined;
+    return answer && !refusal_in(answer) ? lab_provenance_in(JSON.parse(answer)) : undefined;
+}
+function lab_provenance_in(value: unknown): LabProvenance {
+    const what = "lab provenance";
+    const fields = fields_of(value, what);
+    return {
+        data_name: text_at(fields, "data_name", what),
+        citation: texts_at(fields, "citation", what),
+        summary: text_at(fields, "summary", what),
+        mixed: text_at(fields, "mixed", what),
+        data_text: text_at(fields, "data_text", what),
+    };
 }
 
 // Whether pasted text is a whole table (a header row first): it replaces the data.
@@ -310,7 +360,24 @@ export interface LibraryPair {
 }
 export function library_pair(first: string, second: string, model: string): LibraryPair | undefined {
     const answer = loaded().libraryPair?.(first, second, model) ?? "";
-    return answer ? (JSON.parse(answer) as LibraryPair) : undefined;
+    return answer ? library_pair_in(JSON.parse(answer)) : undefined;
+}
+function library_pair_in(value: unknown): LibraryPair {
+    const what = "library pair";
+    const fields = fields_of(value, what);
+    const models = fields.models;
+    if (!Array.isArray(models)) {
+        answer_fault(what, "models", "list");
+    }
+    const pair: LibraryPair = {
+        models: models.map((model) => {
+            const entry = fields_of(model, what);
+            return { key: text_at(entry, "key", what), name: text_at(entry, "name", what) };
+        }),
+        model: text_at(fields, "model", what),
+    };
+    const [source, problem] = [optional_text_at(fields, "source", what), optional_text_at(fields, "problem", what)];
+    return { ...pair, ...(source === undefined ? {} : { source }), ...(problem === undefined ? {} : { problem }) };
 }
 
 // The sentence of a refusal without the program's name in front.

@@ -9,6 +9,7 @@ import { block_cells } from "./blocks";
 import { refused, set_lab_hooks, type Computed } from "./compute";
 import {
     dew_line,
+    drawable,
     lab_file_size_refusal,
     lab_paste_replaces,
     lab_provenance,
@@ -78,7 +79,7 @@ async function fitted_mixture(
 function curve(title: string, system: string[], json: CoreJson): Curve {
     const args = ["diagram", ...system, "--pressure", String(json.pressure), "--unit", json.unit, "--points", "100"];
     const outcome = run_command([...args, "--format", "json"]);
-    const dew = dew_line(args);
+    const dew = drawable(dew_line(args));
     return outcome.code === 0
         ? { title, json: JSON.parse(outcome.out) as CoreJson, dew: dew ? (JSON.parse(dew) as DewLine) : undefined }
         : { title, refusal: refusal_text(outcome) };

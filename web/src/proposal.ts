@@ -5,7 +5,7 @@
 // proposes, the page fills the fields in and says why once. An opened address keeps its own.
 
 import { command_args } from "./commands";
-import { column_proposal } from "./core";
+import { column_proposal, drawable } from "./core";
 import { mixture_of } from "./mixtures";
 import type { PageState } from "./state";
 
@@ -28,8 +28,8 @@ export function propose_settings(state: PageState): string[] {
         return [];
     }
     looked_at = context;
-    const text = column_proposal(command_args(state, mixture_of(state)?.path));
-    if (text === "") {
+    const text = drawable(column_proposal(command_args(state, mixture_of(state)?.path)));
+    if (text === undefined) {
         return [];
     }
     const proposal = JSON.parse(text) as { words: string[]; feed: string; distillate: string; bottoms: string; reflux?: string };

@@ -5,7 +5,7 @@
 // entry for both.
 
 import type { Panel, Series } from "./charts";
-import { raoult_curves } from "./core";
+import { drawable, raoult_curves } from "./core";
 import type { Shown } from "./results";
 
 const kIdeal = { label: "Ideal Solution (Raoult)", colour: "#6e6e6e", line: true, dashed: true, radius: 0 };
@@ -20,8 +20,8 @@ function with_series(panel: Panel | undefined, series: Series[]): Panel[] {
 
 // The view's panels with the ideal curves over them; unchanged where the core has none.
 export function with_raoult(shown: Shown, args: string[]): Shown {
-    const text = raoult_curves(args);
-    if (text === "") {
+    const text = drawable(raoult_curves(args));
+    if (text === undefined) {
         return shown;
     }
     const ideal = JSON.parse(text) as { x: number[]; y: number[]; P?: number[] };
