@@ -131,15 +131,9 @@ void write_diagram(std::ostream& out, const std::string& format, const ChosenSys
         out << render_csv(block);
         return;
     }
-    if (azeotropes.empty()) {
-        out << "No azeotrope at " << thermo::shortest_text(header.condition) << ' ' << header.unit
-            << '\n';
-    }
-    for (const thermo::Azeotrope& azeotrope : azeotropes) {
-        out << "Azeotrope: x = " << thermo::fixed_text(azeotrope.x, kAzeotropeFractionDecimals)
-            << " (" << header.MVC << "), "
-            << thermo::fixed_text(azeotrope.T, kAzeotropeTemperatureDecimals) << " °C, "
-            << thermo::azeotrope_kind(azeotrope) << '\n';
+    for (const std::string& sentence :
+         thermo::azeotrope_sentences(azeotropes, header.MVC, header.condition, header.unit)) {
+        out << sentence << '\n';
     }
 }
 
@@ -167,9 +161,8 @@ int azeotrope_command(const std::vector<std::string>& args, std::ostream& out, s
     std::ostringstream json;
     double coldest = std::numeric_limits<double>::infinity();
     auto note = [&coldest](const std::vector<thermo::Azeotrope>& azeotropes) {
-        coldest = std::min(coldest, thermo::coldest(azeotropes, [](const thermo::Azeotrope& a) {
-                               return a.T;
-                           }));
+        coldest = std::min(
+            coldest, thermo::coldest(azeotropes, [](const thermo::Azeotrope& a) { return a.T; }));
         return azeotropes;
     };
     if (options.contains("pressure")) {

@@ -61,7 +61,8 @@ export interface CoreJson {
     azeotropes?: { x: number; T: number; P?: number; kind: string; sentence?: string }[];
     sweep?: { pressure: number; azeotropes: { x: number; T: number; kind: string }[] }[];
     boundaries?: { pressure: number; azeotrope: string; sentence: string }[];
-    sentences?: string[]; // a sweep's headline and crossings, as brevant-cli prints them
+    // a sweep's headline and crossings, or a column's inputs and results, as brevant-cli gives them
+    sentences?: string[];
     steps?: { stage: number; x: number; y: number; T: number }[];
     warnings?: string[];
     [key: string]: unknown;
