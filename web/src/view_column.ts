@@ -7,8 +7,7 @@ import { kColours, type CoreJson, type Shown } from "./results";
 
 type Step = { stage: number; x: number; y: number; T: number };
 
-const corners = (list: unknown): { x: number; y: number }[] =>
-    ((list ?? []) as [number, number][]).map(([x, y]) => ({ x, y }));
+const corners = (list: unknown): { x: number; y: number }[] => ((list ?? []) as [number, number][]).map(([x, y]) => ({ x, y }));
 
 export function column_shown(json: CoreJson, curve: CoreJson): Shown {
     const n = (key: string) => Number(json[key]);

@@ -169,11 +169,8 @@ const kBehaviours = [
         "#view=mccabe-thiele&system=Ethanol-Water&pressure=760&unit=mmHg&feed=0.1&q=1&distillate=0.8&bottoms=0.01&reflux-factor=1.5",
         {},
         async (page) => {
-            const json = brevant(
-                ["mccabe-thiele", "--system", "Ethanol-Water", "--pressure", "760", "--unit", "mmHg"].concat(
-                    ["--feed", "0.1", "--q", "1", "--distillate", "0.8", "--bottoms", "0.01", "--reflux-factor", "1.5"],
-                ),
-            );
+            const column = "--feed 0.1 --q 1 --distillate 0.8 --bottoms 0.01 --reflux-factor 1.5";
+            const json = brevant(["mccabe-thiele", "--system", "Ethanol-Water", "--pressure", "760", ...column.split(" ")]);
             assert.equal(json.sentences[2], "15 theoretical stages (14.19 fractional), feed stage 12; the reboiler is stage 15");
             assert.deepEqual(await lines(page, "#results .summary"), json.sentences.slice(1));
         },
