@@ -37,6 +37,10 @@ std::string azeotropes_json(const std::vector<thermo::Azeotrope>& azeotropes) {
     return json_array(azeotropes, azeotrope_json);
 }
 
+std::string sentences_json(const std::vector<std::string>& sentences) {
+    return json_array(sentences, [](const std::string& sentence) { return json_string(sentence); });
+}
+
 // Rows of the azeotrope table at one pressure: one per azeotrope, or one saying there is none.
 void add_azeotrope_rows(thermo::ResultTable& table, const thermo::Cell& pressure,
                         const std::vector<thermo::Azeotrope>& azeotropes) {
@@ -112,6 +116,9 @@ void write_diagram(std::ostream& out, const std::string& format, const ChosenSys
     if (format == "json") {
         out << render_json(header, table, false,
                            ", \"azeotropes\": " + azeotropes_json(azeotropes) +
+                               ", \"azeotrope_sentences\": " +
+                               sentences_json(thermo::azeotrope_sentences(
+                                   azeotropes, header.MVC, header.condition, header.unit)) +
                                warnings_json(warnings));
         return;
     }
@@ -171,7 +178,8 @@ int azeotrope_command(const std::vector<std::string>& args, std::ostream& out, s
         add_azeotrope_rows(table, pressure, azeotropes);
         json << named << ", \"pressure\": " << thermo::shortest_text(pressure)
              << ", \"unit\": " << json_string(unit) << components
-             << ", \"azeotropes\": " << azeotropes_json(azeotropes);
+             << ", \"azeotropes\": " << azeotropes_json(azeotropes) << ", \"azeotrope_sentences\": "
+             << sentences_json(thermo::azeotrope_sentences(azeotropes, MVC, pressure, unit));
     } else {
         const Sweep range = sweep_option(options.at("pressure-range"));
         mmHg_per_unit = thermo::det_sys_pressure(1, unit);
