@@ -5,6 +5,7 @@
 #include "cli_options.hpp"
 #include "output_format.hpp"
 #include "physics_commands.hpp"
+#include "thermo/column_words.hpp"
 #include "thermo/conversions.hpp"
 #include "thermo/limit_messages.hpp"
 #include "thermo/numbers.hpp"
@@ -85,18 +86,44 @@ std::string steps_json(const std::vector<thermo::Stage>& stages) {
     return text + "]";
 }
 
+// Corners for drawing: 6 decimals is finer than any screen.
+std::string corners_json(const std::vector<thermo::ColumnPoint>& corners) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        text += (i > 0 ? ", [" : "[") + number_json(thermo::round_scaled(corners[i].x, 6)) + ", " +
+                number_json(thermo::round_scaled(corners[i].y, 6)) + "]";
+    }
+    return text + "]";
+}
+
+std::string sentences_json(const ColumnRequest& request, const thermo::ColumnResult& result) {
+    const thermo::ColumnWords words = thermo::column_words(request.system.name, request.pressure,
+                                                           request.unit, request.column, result);
+    // The inputs first, as the caption opens; the results after them.
+    std::vector<std::string> lines{words.inputs};
+    lines.insert(lines.end(), words.results.begin(), words.results.end());
+    return json_array(lines, [](const std::string& line) { return json_string(line); });
+}
+
 std::string column_json(const ColumnRequest& request, const thermo::ColumnResult& result,
                         const std::vector<std::string>& warnings) {
     const thermo::Mixture& mixture = request.system.mixture;
     const thermo::ColumnSettings& column = request.column;
+    const thermo::OperatingLines& k = result.lines;
+    // Rectifying line from the distillate to the q-line, stripping line on to the bottoms.
+    const std::vector<thermo::ColumnPoint> lines{{k.xD, k.xD}, {k.x_i, k.y_i}, {k.xB, k.xB}};
     std::ostringstream out;
     out << "{\"system\": " << json_string(request.system.name)
         << ", \"pressure\": " << number_json(request.pressure)
         << ", \"unit\": " << json_string(request.unit)
         << ", \"MVC\": " << json_string(mixture.mvc.name)
         << ", \"LVC\": " << json_string(mixture.lvc.name)
-        << ", \"model\": " << model_json(mixture.model) << ", \"feed\": " << number_json(column.zF)
-        << ", \"q\": " << number_json(column.q) << ", \"distillate\": " << number_json(column.xD)
+        << ", \"model\": " << model_json(mixture.model)
+        << ", \"sentences\": " << sentences_json(request, result)
+        << ", \"operating_lines\": " << corners_json(lines)
+        << ", \"staircase\": " << corners_json(thermo::column_staircase(result))
+        << ", \"feed\": " << number_json(column.zF) << ", \"q\": " << number_json(column.q)
+        << ", \"distillate\": " << number_json(column.xD)
         << ", \"bottoms\": " << number_json(column.xB) << ", "
         << (column.spec == thermo::RefluxSetting::Ratio ? "\"reflux\": " : "\"reflux_factor\": ")
         << number_json(column.reflux)

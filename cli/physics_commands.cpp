@@ -37,6 +37,10 @@ std::string azeotropes_json(const std::vector<thermo::Azeotrope>& azeotropes) {
     return json_array(azeotropes, azeotrope_json);
 }
 
+std::string sentences_json(const std::vector<std::string>& sentences) {
+    return json_array(sentences, [](const std::string& sentence) { return json_string(sentence); });
+}
+
 // Rows of the azeotrope table at one pressure: one per azeotrope, or one saying there is none.
 void add_azeotrope_rows(thermo::ResultTable& table, const thermo::Cell& pressure,
                         const std::vector<thermo::Azeotrope>& azeotropes) {
@@ -112,6 +116,9 @@ void write_diagram(std::ostream& out, const std::string& format, const ChosenSys
     if (format == "json") {
         out << render_json(header, table, false,
                            ", \"azeotropes\": " + azeotropes_json(azeotropes) +
+                               ", \"azeotrope_sentences\": " +
+                               sentences_json(thermo::azeotrope_sentences(
+                                   azeotropes, header.MVC, header.condition, header.unit)) +
                                warnings_json(warnings));
         return;
     }
@@ -131,15 +138,9 @@ void write_diagram(std::ostream& out, const std::string& format, const ChosenSys
         out << render_csv(block);
         return;
     }
-    if (azeotropes.empty()) {
-        out << "No azeotrope at " << thermo::shortest_text(header.condition) << ' ' << header.unit
-            << '\n';
-    }
-    for (const thermo::Azeotrope& azeotrope : azeotropes) {
-        out << "Azeotrope: x = " << thermo::fixed_text(azeotrope.x, kAzeotropeFractionDecimals)
-            << " (" << header.MVC << "), "
-            << thermo::fixed_text(azeotrope.T, kAzeotropeTemperatureDecimals) << " °C, "
-            << thermo::azeotrope_kind(azeotrope) << '\n';
+    for (const std::string& sentence :
+         thermo::azeotrope_sentences(azeotropes, header.MVC, header.condition, header.unit)) {
+        out << sentence << '\n';
     }
 }
 
@@ -167,9 +168,8 @@ int azeotrope_command(const std::vector<std::string>& args, std::ostream& out, s
     std::ostringstream json;
     double coldest = std::numeric_limits<double>::infinity();
     auto note = [&coldest](const std::vector<thermo::Azeotrope>& azeotropes) {
-        coldest = std::min(coldest, thermo::coldest(azeotropes, [](const thermo::Azeotrope& a) {
-                               return a.T;
-                           }));
+        coldest = std::min(
+            coldest, thermo::coldest(azeotropes, [](const thermo::Azeotrope& a) { return a.T; }));
         return azeotropes;
     };
     if (options.contains("pressure")) {
@@ -178,7 +178,8 @@ int azeotrope_command(const std::vector<std::string>& args, std::ostream& out, s
         add_azeotrope_rows(table, pressure, azeotropes);
         json << named << ", \"pressure\": " << thermo::shortest_text(pressure)
              << ", \"unit\": " << json_string(unit) << components
-             << ", \"azeotropes\": " << azeotropes_json(azeotropes);
+             << ", \"azeotropes\": " << azeotropes_json(azeotropes) << ", \"azeotrope_sentences\": "
+             << sentences_json(thermo::azeotrope_sentences(azeotropes, MVC, pressure, unit));
     } else {
         const Sweep range = sweep_option(options.at("pressure-range"));
         mmHg_per_unit = thermo::det_sys_pressure(1, unit);

@@ -231,6 +231,8 @@ int save_mccabe_thiele(const SaveRequest& request, const ColumnRequest& column,
         q(column.system.name),
         q(MVC),
         q(thermo::title_text(column.pressure) + " " + column.unit),
+        column.pressure,
+        q(column.unit),
         thermo::compute_diagram(mixture, P, figures::kColumnCurvePoints).points,
         column.column,
         result};

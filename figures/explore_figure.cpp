@@ -4,6 +4,7 @@
 
 #include "figures/figure_style.hpp"
 #include "figures/hover_readout.hpp"
+#include "thermo/column_words.hpp"
 #include "thermo/numbers.hpp"
 
 #include <algorithm>
@@ -106,16 +107,14 @@ void mark_stage(QCPAxisRect* rect, QCPLegend* legend, const thermo::Stage& stage
 // The staircase from (xD, xD): across to each stage's liquid, down to the next vapour, and from
 // the reboiler's liquid down to the diagonal; the feed stage and the reboiler marked.
 void draw_steps(QCPAxisRect* rect, QCPLegend* legend, const thermo::ColumnResult& result) {
-    QVector<double> xs{result.lines.xD};
-    QVector<double> ys{result.lines.xD};
+    QVector<double> xs;
+    QVector<double> ys;
+    for (const thermo::ColumnPoint& corner : thermo::column_staircase(result)) {
+        xs << corner.x;
+        ys << corner.y;
+    }
     QStringList texts{fraction_readout("Distillate xD", result.lines.xD)};
     for (std::size_t i = 0; i < result.stages.size(); ++i) {
-        const thermo::Stage& stage = result.stages[i];
-        xs << stage.x;
-        ys << stage.y;
-        const double below = i + 1 < result.stages.size() ? result.stages[i + 1].y : stage.x;
-        xs << stage.x;
-        ys << below;
         texts << stage_readout(result, i) << QString();
     }
     QCPCurve* steps =
@@ -200,22 +199,14 @@ QCustomPlot* column_figure(const ColumnFigureData& data, QWidget* parent) {
 }
 
 QString column_caption(const ColumnFigureData& data) {
-    const thermo::ColumnSettings& column = data.column;
-    const thermo::ColumnResult& result = data.result;
-    const auto shortest = [](double v) { return QString::fromStdString(thermo::shortest_text(v)); };
-    const auto fixed = [](double v, int n) {
-        return QString::fromStdString(thermo::fixed_text(v, n));
-    };
-    return QString("Inputs: %1 at %2; zF = %3, q = %4, xD = %5, xB = %6, %7 = %8\n"
-                   "Results: Rmin = %9, R = %10, %11 theoretical stages (%12), feed stage %13")
-        .arg(data.Binary_Sys, data.condition, shortest(column.zF), shortest(column.q),
-             shortest(column.xD), shortest(column.xB),
-             column.spec == thermo::RefluxSetting::Ratio ? "R" : "R / Rmin",
-             shortest(column.reflux))
-        .arg(fixed(result.Rmin, 3), fixed(result.R, 3))
-        .arg(result.stages.size())
-        .arg(fixed(result.fractional_stages, 2))
-        .arg(result.feed_stage);
+    const thermo::ColumnWords words =
+        thermo::column_words(data.Binary_Sys.toStdString(), data.pressure, data.unit.toStdString(),
+                             data.column, data.result);
+    QStringList lines{QString::fromStdString(words.inputs)};
+    for (const std::string& line : words.results) {
+        lines << QString::fromStdString(line);
+    }
+    return lines.join('\n');
 }
 
 QString isothermal_caption(const IsothermalFigureData& data) {

@@ -22,6 +22,8 @@ struct ColumnFigureData {
     QString Binary_Sys;
     QString MVC;
     QString condition; // "760.0 mmHg"
+    double pressure;   // as entered, in `unit`
+    QString unit;
     std::vector<thermo::DiagramPoint> curve;
     thermo::ColumnSettings column;
     thermo::ColumnResult result;
@@ -70,8 +72,7 @@ QCustomPlot* isothermal_figure(const IsothermalFigureData& data, bool side_by_si
                                QWidget* parent = nullptr);
 // Captions of the saved images (add_caption): the view's inputs and results in words, so that
 // a printed figure says what it shows.
-// "Inputs: Ethanol-Water at 760.0 mmHg; zF = 0.1, q = 1, xD = 0.8, xB = 0.01, R / Rmin = 1.5"
-// "Results: Rmin = 1.029, R = 1.543, 15 theoretical stages (14.19), feed stage 12"
+// The column's: thermo::column_words, one line each.
 QString column_caption(const ColumnFigureData& data);
 // "Inputs: Ethanol-Water at 70.0 °C, 50 points" / "Results: bubble pressures from ... to ... mmHg"
 QString isothermal_caption(const IsothermalFigureData& data);

@@ -103,6 +103,8 @@ QCustomPlot* column_practice(const PracticeFigureData& data, std::size_t steps) 
     const ColumnFigureData figure{text(p.system),
                                   text(p.MVC),
                                   text(thermo::title_text(p.construction.P)) + " " + text(p.unit),
+                                  p.construction.P,
+                                  text(p.unit),
                                   data.curve,
                                   column,
                                   result};

@@ -8,6 +8,7 @@
 #include "runs/explore_views.hpp"
 #include "runs/page_settings.hpp"
 #include "runs/run_messages.hpp"
+#include "thermo/column_words.hpp"
 #include "thermo/explore_tables.hpp"
 #include "thermo/mccabe_thiele.hpp"
 #include "thermo/numbers.hpp"
@@ -49,12 +50,16 @@ void show_stage_table(const thermo::ColumnResult& result, const QString& MVC) {
                                       rows, marked);
 }
 
-QString column_summary(const thermo::ColumnResult& result) {
-    return QString("Rmin = %1, R = %2\n%3 Theoretical Stages (%4), Feed Stage %5")
-        .arg(text(thermo::fixed_text(result.Rmin, 3)), text(thermo::fixed_text(result.R, 3)))
-        .arg(result.stages.size())
-        .arg(text(thermo::fixed_text(result.fractional_stages, 2)))
-        .arg(result.feed_stage);
+// The results' sentences of the saved caption, one a line.
+QString column_summary(const figures::ColumnFigureData& data) {
+    QStringList lines;
+    for (const std::string& line :
+         thermo::column_words(data.Binary_Sys.toStdString(), data.pressure, data.unit.toStdString(),
+                              data.column, data.result)
+             .results) {
+        lines << text(line);
+    }
+    return lines.join('\n');
 }
 
 void step_off_stages(RunState& state) {
@@ -80,8 +85,8 @@ void step_off_stages(RunState& state) {
     }
     const thermo::DiagramResult curve =
         thermo::compute_diagram(*c.mixture, c.P, figures::kColumnCurvePoints);
-    const figures::ColumnFigureData data{c.key,        c.MVC,  pressure_title(c),
-                                         curve.points, column, result};
+    const figures::ColumnFigureData data{
+        c.key, c.MVC, pressure_title(c), c.SysP, c.unit, curve.points, column, result};
     const std::function<QCustomPlot*()> figure =
         with_raoult([data] { return figures::column_figure(data); },
                     [P = c.P](QCustomPlot* plot, const thermo::Mixture& mixture) {
@@ -91,7 +96,7 @@ void step_off_stages(RunState& state) {
     show_stage_table(result, c.MVC);
     const double coldest =
         thermo::coldest(curve.points, [](const thermo::DiagramPoint& point) { return point.Tb; });
-    const QString summary = with_warning(column_summary(result), c, coldest);
+    const QString summary = with_warning(column_summary(data), c, coldest);
     page->set_status(summary, kWhite);
     const QString caption = figures::column_caption(data);
     remember(

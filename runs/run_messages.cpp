@@ -17,10 +17,6 @@ QString seconds_text(double seconds) {
     return QString::fromStdString(thermo::fixed_text(seconds, 3));
 }
 
-QString number_text(double value) {
-    return QString::fromStdString(thermo::message_number(value));
-}
-
 } // namespace
 
 QString plot_success_message(int run_number, double seconds) {
@@ -66,19 +62,13 @@ QString no_bubble_point_message(const QString& Binary_Sys, double pressure, cons
 }
 
 QString azeotrope_line(const thermo::Mixture& mixture, double P, double SysP, const QString& unit) {
-    const QString MVC = QString::fromStdString(mixture.mvc.name);
-    const thermo::AzeotropeSearch search = thermo::find_azeotropes(mixture, P);
-    if (search.azeotropes.empty()) {
-        return "No azeotrope at " + number_text(SysP) + " " + unit;
+    QStringList lines;
+    for (const std::string& sentence :
+         thermo::azeotrope_sentences(thermo::find_azeotropes(mixture, P).azeotropes,
+                                     mixture.mvc.name, SysP, unit.toStdString())) {
+        lines << QString::fromStdString(sentence);
     }
-    QStringList parts;
-    for (const thermo::Azeotrope& azeotrope : search.azeotropes) {
-        parts << QString("x = %1 (%2), %3 °C, %4")
-                     .arg(QString::fromStdString(thermo::fixed_text(azeotrope.x, 3)), MVC,
-                          QString::fromStdString(thermo::message_number(azeotrope.T)),
-                          QString::fromStdString(thermo::azeotrope_kind(azeotrope)));
-    }
-    return (parts.size() == 1 ? "Azeotrope: " : "Azeotropes: ") + parts.join("; ");
+    return lines.join('\n');
 }
 
 QString unreadable_workbook_message(const QString& file) {

@@ -28,8 +28,8 @@ QString point_workbook_failure_message(int run_number);
 // diagram run's pressure has 3).
 QString no_bubble_point_message(const QString& Binary_Sys, double pressure, const QString& unit,
                                 const thermo::PressureCheck& check, int max_decimals = -1);
-// The line under a diagram: "Azeotrope: x = 0.912 (Ethanol), 78.17 °C, minimum-boiling", or
-// "No azeotrope at 760 mmHg". P in mmHg; SysP and unit as the titles show them.
+// The lines under a diagram, thermo::azeotrope_sentences one a line. P in mmHg; SysP and unit
+// as the titles show them.
 QString azeotrope_line(const thermo::Mixture& mixture, double P, double SysP, const QString& unit);
 // The workbook of an earlier run exists but cannot be read; it was left untouched.
 QString unreadable_workbook_message(const QString& file);

@@ -3,6 +3,7 @@
 #include "azeotropes.hpp"
 
 #include "bracketing.hpp"
+#include "numbers.hpp"
 
 #include <cmath>
 
@@ -121,6 +122,20 @@ AzeotropeSearch find_azeotropes(const Mixture& mixture, double P) {
         left_gap = right_gap;
     }
     return search;
+}
+
+std::vector<std::string> azeotrope_sentences(const std::vector<Azeotrope>& azeotropes,
+                                             const std::string& MVC, double pressure,
+                                             const std::string& unit) {
+    if (azeotropes.empty()) {
+        return {"No azeotrope at " + shortest_text(pressure) + " " + unit};
+    }
+    std::vector<std::string> sentences;
+    for (const Azeotrope& azeotrope : azeotropes) {
+        sentences.push_back("Azeotrope: x = " + fixed_text(azeotrope.x, 4) + " (" + MVC + "), " +
+                            fixed_text(azeotrope.T, 3) + " °C, " + azeotrope_kind(azeotrope));
+    }
+    return sentences;
 }
 
 } // namespace thermo

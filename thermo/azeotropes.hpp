@@ -24,6 +24,13 @@ struct Azeotrope {
 // "minimum-boiling" or "maximum-boiling".
 std::string azeotrope_kind(const Azeotrope& azeotrope);
 
+// The azeotropes at one pressure in words, the same on every front end: one sentence each,
+// "Azeotrope: x = 0.9123 (Ethanol), 78.170 °C, minimum-boiling", or "No azeotrope at 1 atm"
+// when there is none, `pressure` as entered in `unit`.
+std::vector<std::string> azeotrope_sentences(const std::vector<Azeotrope>& azeotropes,
+                                             const std::string& MVC, double pressure,
+                                             const std::string& unit);
+
 struct AzeotropeSearch {
     PressureCheck check; // over the whole range; no search unless usable
     std::vector<Azeotrope> azeotropes;

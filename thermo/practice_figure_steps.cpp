@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
 #include "practice_figure_steps.hpp"
 
+#include "column_words.hpp"
+
 #include <algorithm>
 
 namespace thermo {
@@ -57,12 +59,9 @@ std::vector<PracticeStroke> column_strokes(const PracticeProblem& p) {
                            5,
                            5});
         // From xD across to each stage's liquid and down to the next stage's vapour.
-        std::vector<PracticeXY> stairs{{k.xD, k.xD}};
-        for (std::size_t i = 0; i < column.stages.size(); ++i) {
-            const Stage& stage = column.stages[i];
-            stairs.push_back({stage.x, stage.y});
-            stairs.push_back(
-                {stage.x, i + 1 < column.stages.size() ? column.stages[i + 1].y : stage.x});
+        std::vector<PracticeXY> stairs;
+        for (const ColumnPoint& corner : column_staircase(column)) {
+            stairs.push_back({corner.x, corner.y});
         }
         strokes.push_back({"Theoretical Stages", true, false, stairs, 6});
         const auto feed = static_cast<std::size_t>(std::max(column.feed_stage, 1)) - 1;

@@ -65,7 +65,9 @@ TEST(Cli, DiagramCsvAndJsonUseTheRoundedPressure) {
     EXPECT_EQ(json.out.substr(0, prefix.size()), prefix);
     EXPECT_NE(json.out.find("\"rows\": [[0, 0, 98.422, 21.858, 1]"), std::string::npos) << json.out;
     EXPECT_TRUE(json.out.ends_with("]], \"azeotropes\": [{\"x\": 0.6454, \"T\": 70.874, \"kind\": "
-                                   "\"minimum-boiling\"}], \"warnings\": []}\n"))
+                                   "\"minimum-boiling\"}], \"azeotrope_sentences\": [\"Azeotrope: "
+                                   "x = 0.6454 (Ethanol), 70.874 °C, minimum-boiling\"], "
+                                   "\"warnings\": []}\n"))
         << json.out;
 }
 

@@ -54,6 +54,26 @@ TEST(CliMcCabeThiele, EveryFormatGivesTheSameColumn) {
     EXPECT_EQ(count_lines(csv.out), 11 + 1 + 1 + 15);
 }
 
+// The JSON carries what a front end draws and says: the view's sentences, the operating lines'
+// three corners and the staircase, so that none recomputes or rewords them.
+TEST(CliMcCabeThiele, JsonCarriesTheWordsAndTheCornersToDraw) {
+    const Outcome json = run_cli(column_args({"--reflux-factor", "1.5", "--format", "json"}));
+    ASSERT_EQ(json.code, 0) << json.err;
+    EXPECT_NE(
+        json.out.find("\"sentences\": [\"Ethanol-Water at 760 mmHg: zF = 0.1, q = 1, "
+                      "xD = 0.8, xB = 0.01, R / Rmin = 1.5\", \"Rmin = 1.029, R = "
+                      "1.543\", \"15 theoretical stages (14.19 fractional), feed stage 12; the "
+                      "reboiler is stage 15\"], \"operating_lines\": [[0.8, 0.8], [0.1, "),
+        std::string::npos)
+        << json.out;
+    EXPECT_NE(json.out.find("], [0.01, 0.01]], \"staircase\": [[0.8, 0.8], [0.768"),
+              std::string::npos)
+        << json.out;
+    // The reboiler's step ends on the diagonal.
+    EXPECT_NE(json.out.find(", [0.001146, 0.001146]], \"feed\": 0.1"), std::string::npos)
+        << json.out;
+}
+
 TEST(CliMcCabeThiele, BadInputAndRefusalsAreOneLineWithTheirExitCodes) {
     struct Case {
         std::vector<std::string> extra;

@@ -25,7 +25,8 @@ TEST(CliAzeotrope, OnePressureInEveryFormat) {
     EXPECT_EQ(none.out, "{\"system\": \"Methanol-2-Propanol\", \"pressure\": 760, \"unit\": "
                         "\"mmHg\", \"MVC\": \"Methanol\", \"LVC\": \"2-Propanol\", "
                         "\"model\": {\"name\": \"wilson\", \"Lambda12\": 1.689, \"Lambda21\": "
-                        "0.5445}, \"azeotropes\": [], \"headers\": [\"Pressure (mmHg)\", "
+                        "0.5445}, \"azeotropes\": [], \"azeotrope_sentences\": [\"No azeotrope at "
+                        "760 mmHg\"], \"headers\": [\"Pressure (mmHg)\", "
                         "\"x (Methanol)\", \"T (°C)\", \"Kind\"], \"rows\": [[760, \"-\", \"-\", "
                         "\"none\"]], \"warnings\": []}\n");
 }

@@ -12,8 +12,8 @@
 TEST(RaoultOverlay, DrawsTheIdealCurvesOverBothExploreFigures) {
     const thermo::Mixture& system = thermo::resolve_system("Ethanol-Water");
     const thermo::DiagramResult real = thermo::compute_diagram(system, 760, 11);
-    std::unique_ptr<QCustomPlot> column(
-        figures::column_figure({"Ethanol-Water", "Ethanol", "760.0 mmHg", real.points, {}, {}}));
+    std::unique_ptr<QCustomPlot> column(figures::column_figure(
+        {"Ethanol-Water", "Ethanol", "760.0 mmHg", 760, "mmHg", real.points, {}, {}}));
     const int before = column->plottableCount();
     figures::add_raoult_xy(column.get(), system, 760);
     ASSERT_EQ(column->plottableCount(), before + 1);

@@ -340,7 +340,7 @@ TEST_F(DiagramRun, WindowNamesTheAzeotropeUnderTheFigure) {
     ASSERT_TRUE(run_state.PlotWindow);
     auto* line = run_state.PlotWindow->findChild<QLabel*>();
     ASSERT_NE(line, nullptr);
-    EXPECT_EQ(line->text(), "Azeotrope: x = 0.912 (Ethanol), 78.1704 °C, minimum-boiling");
+    EXPECT_EQ(line->text(), "Azeotrope: x = 0.9123 (Ethanol), 78.170 °C, minimum-boiling");
     auto* grid = qobject_cast<QGridLayout*>(run_state.PlotWindow->layout());
     ASSERT_NE(grid, nullptr);
     int row = 0, column = 0, rows = 0, columns = 0;

@@ -70,7 +70,8 @@ TEST_F(ExploreRun, StepsOffStagesAndSavesThemBesideTheRuns) {
     const thermo::ColumnResult expected = thermo::step_off_stages(
         "Ethanol-Water", 760, {0.1, 1, 0.8, 0.01, thermo::RefluxSetting::MultipleOfMinimum, 1.5});
     ASSERT_EQ(expected.refusal, thermo::ColumnRefusal::None);
-    const QString summary = "Rmin = 1.029, R = 1.543\n15 Theoretical Stages (14.19), Feed Stage 12";
+    const QString summary = "Rmin = 1.029, R = 1.543\n15 theoretical stages (14.19 fractional), "
+                            "feed stage 12; the reboiler is stage 15";
     EXPECT_EQ(plain(page->status->text()), summary);
     QCustomPlot* plot = figure(0);
     ASSERT_NE(plot, nullptr);

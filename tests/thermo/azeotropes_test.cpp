@@ -131,3 +131,29 @@ TEST(Azeotropes, TheScanFindsWhatBisectingEveryPointFinds) {
         }
     }
 }
+
+// One sentence per azeotrope, x to 4 decimals and T to 3, or one saying there is none at the
+// pressure as entered.
+TEST(Azeotropes, SentencesSayEachOrNone) {
+    struct Case {
+        std::vector<Azeotrope> found;
+        double pressure;
+        std::string unit;
+        std::vector<std::string> sentences;
+    };
+    const Case cases[] = {
+        {{}, 101.325, "kPa", {"No azeotrope at 101.325 kPa"}},
+        {{{0.91234, 78.1704, true}},
+         760,
+         "mmHg",
+         {"Azeotrope: x = 0.9123 (Ethanol), 78.170 °C, minimum-boiling"}},
+        {{{0.2, 60.05, true}, {0.8, 64.5, false}},
+         1,
+         "atm",
+         {"Azeotrope: x = 0.2000 (Ethanol), 60.050 °C, minimum-boiling",
+          "Azeotrope: x = 0.8000 (Ethanol), 64.500 °C, maximum-boiling"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(azeotrope_sentences(c.found, "Ethanol", c.pressure, c.unit), c.sentences);
+    }
+}

@@ -59,9 +59,11 @@ export interface CoreJson {
     values?: (number | string)[];
     // The diagram's azeotropes (T), or the P-x-y view's (P, with the core's sentence).
     azeotropes?: { x: number; T: number; P?: number; kind: string; sentence?: string }[];
+    azeotrope_sentences?: string[]; // the azeotropes at one pressure in words
     sweep?: { pressure: number; azeotropes: { x: number; T: number; kind: string }[] }[];
     boundaries?: { pressure: number; azeotrope: string; sentence: string }[];
-    sentences?: string[]; // a sweep's headline and crossings, as brevant-cli prints them
+    // a sweep's headline and crossings, or a column's inputs and results, as brevant-cli gives them
+    sentences?: string[];
     steps?: { stage: number; x: number; y: number; T: number }[];
     warnings?: string[];
     [key: string]: unknown;

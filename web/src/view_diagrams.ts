@@ -24,12 +24,9 @@ function pairs(xs: number[], ys: number[]) {
     return xs.map((x, i) => ({ x, y: ys[i] }));
 }
 
-export function azeotrope_words(json: CoreJson, condition: string): string[] {
-    const found = json.azeotropes ?? [];
-    if (found.length === 0) {
-        return [`No azeotrope at ${condition}`];
-    }
-    return found.map((a) => `Azeotrope (${a.kind}) at x = ${a.x}, T = ${a.T} °C`);
+// The azeotropes at the view's pressure, one sentence each, as brevant-cli words them.
+export function azeotrope_words(json: CoreJson): string[] {
+    return json.azeotrope_sentences ?? [];
 }
 
 // The X-Y panel the diagram and the P-x-y views share: equilibrium and y = x, then `extra`.
@@ -84,7 +81,7 @@ export function diagram_shown(json: CoreJson, workbook: () => Promise<WorkbookBl
             ...(marks_T.length ? [{ ...azeotrope, points: marks_T }] : []),
         ],
     };
-    const words = azeotrope_words(json, condition);
+    const words = azeotrope_words(json);
     const title = `${json.system} (MVC ${json.MVC}, LVC ${json.LVC}) at ${condition}, ${x.length} points`;
     return {
         panels: [xy, txy],
@@ -141,7 +138,7 @@ function azeotrope_table(json: CoreJson): Shown["table"] {
 
 export function azeotrope_shown(json: CoreJson): Shown {
     if (!json.sweep) {
-        const words = azeotrope_words(json, `${json.pressure} ${json.unit}`);
+        const words = azeotrope_words(json);
         return {
             panels: [],
             caption: words,

@@ -80,11 +80,9 @@ test("the picker by keyboard: two compounds picked, the pair used, its azeotrope
             { encoding: "utf8" },
         ),
     );
-    const [azeotrope] = json.azeotropes;
-    await page.waitForFunction(
-        (x) => document.getElementById("results").textContent.includes(`Azeotrope (minimum-boiling) at x = ${x}`),
-        azeotrope.x,
-    );
+    const [sentence] = json.azeotrope_sentences;
+    assert.match(sentence, /^Azeotrope: x = 0\.\d{4} \(\w+\), [\d.]+ °C, minimum-boiling$/);
+    await page.waitForFunction((words) => document.getElementById("results").textContent.includes(words), sentence);
 });
 
 test("an unknown compound in the address is refused with the core's sentence", async () => {

@@ -165,6 +165,17 @@ const kBehaviours = [
         },
     ],
     [
+        "the McCabe-Thiele words are the core's, as brevant-cli gives them, the inputs in the caption",
+        "#view=mccabe-thiele&system=Ethanol-Water&pressure=760&unit=mmHg&feed=0.1&q=1&distillate=0.8&bottoms=0.01&reflux-factor=1.5",
+        {},
+        async (page) => {
+            const column = "--feed 0.1 --q 1 --distillate 0.8 --bottoms 0.01 --reflux-factor 1.5";
+            const json = brevant(["mccabe-thiele", "--system", "Ethanol-Water", "--pressure", "760", ...column.split(" ")]);
+            assert.equal(json.sentences[2], "15 theoretical stages (14.19 fractional), feed stage 12; the reboiler is stage 15");
+            assert.deepEqual(await lines(page, "#results .summary"), json.sentences.slice(1));
+        },
+    ],
+    [
         "the azeotrope sweep's words are the core's, as brevant-cli prints them, headline first",
         "#view=azeotrope&system=Ethanol-Water&pressure-range=500:760:2",
         {},
