@@ -6,7 +6,7 @@
 
 import type { Panel, Series } from "./charts";
 import type { CoreTable, TitledTable } from "./blocks";
-import { kColours, type CoreJson } from "./results";
+import { kColours, kDiagonal, type CoreJson } from "./results";
 import type { DewLine } from "./view_diagrams";
 
 export interface LabModelView {
@@ -121,17 +121,7 @@ export function lab_panels(json: CoreJson, details: LabDetails, own: Curve, fit:
                 marks("Measured", present_points(details.x, details.y), kColours.marker),
                 ...own_lines.xy,
                 ...fit_lines.xy,
-                {
-                    label: "y = x",
-                    points: [
-                        { x: 0, y: 0 },
-                        { x: 1, y: 1 },
-                    ],
-                    colour: kColours.diagonal,
-                    line: true,
-                    dashed: true,
-                    radius: 0,
-                },
+                kDiagonal,
             ],
         },
         residual("dT", "ΔT (K)"),

@@ -6,7 +6,7 @@
 // desktop's figure draws too.
 
 import type { Panel, Series } from "./charts";
-import { kColours } from "./results";
+import { kColours, kDiagonal } from "./results";
 
 export interface Box {
     name: string;
@@ -104,16 +104,6 @@ export function panels_of(v: PracticeView, shown_steps: number): Panel[] {
         }
         return out;
     };
-    const diagonal: Series = {
-        label: "y = x",
-        points: [
-            { x: 0, y: 0 },
-            { x: 1, y: 1 },
-        ],
-        colour: kColours.diagonal,
-        line: true,
-        dashed: true,
-    };
     const equilibrium: Series = { label: "Equilibrium", points: pairs(curve.x, curve.y), colour: kColours.bubble, line: true };
     const xy = (condition: string): Panel => ({
         title: `X-Y Diagram for ${v.problem.system} at ${condition}`,
@@ -121,7 +111,7 @@ export function panels_of(v: PracticeView, shown_steps: number): Panel[] {
         y_label: `y (${v.MVC})`,
         x_range: [0, 1],
         y_range: [0, 1],
-        series: [equilibrium, diagonal, ...series_of(true)],
+        series: [equilibrium, kDiagonal, ...series_of(true)],
     });
     // The bubble and dew lines against T (or P), with the construction drawn over them.
     const phases = (name: string, condition: string, y_label: string): Panel => ({

@@ -3,7 +3,7 @@
 // What a view shows once the core has answered: its panels, the tables and texts beside them,
 // its caption for a saved image.
 
-import type { Panel } from "./charts";
+import type { Panel, Series } from "./charts";
 
 export interface Shown {
     panels: Panel[];
@@ -77,4 +77,16 @@ export const kColours = {
     marker: "#111111",
     stages: "#2e7d32",
     operating: "#7b1fa2",
+};
+
+// The y = x line every X-Y figure draws, dashed as on the desktop.
+export const kDiagonal: Series = {
+    label: "y = x",
+    points: [
+        { x: 0, y: 0 },
+        { x: 1, y: 1 },
+    ],
+    colour: kColours.diagonal,
+    line: true,
+    dashed: true,
 };

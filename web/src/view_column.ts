@@ -3,7 +3,7 @@
 // The McCabe-Thiele view: the staircase over the equilibrium curve, and the stage table.
 
 import type { Panel } from "./charts";
-import { kColours, type CoreJson, type Shown } from "./results";
+import { kColours, kDiagonal, type CoreJson, type Shown } from "./results";
 
 type Step = { stage: number; x: number; y: number; T: number };
 
@@ -29,16 +29,7 @@ export function column_shown(json: CoreJson, curve: CoreJson): Shown {
         y_range: [0, 1],
         series: [
             { label: "Equilibrium", points: cx.map((x, i) => ({ x, y: cy[i] })), colour: kColours.bubble, line: true },
-            {
-                label: "y = x",
-                points: [
-                    { x: 0, y: 0 },
-                    { x: 1, y: 1 },
-                ],
-                colour: kColours.diagonal,
-                line: true,
-                dashed: true,
-            },
+            kDiagonal,
             {
                 label: "Operating lines",
                 points: lines,

@@ -3,18 +3,7 @@
 // The diagram, P-x-y and azeotrope views: the core's JSON laid out as panels and tables.
 
 import type { Panel, Series } from "./charts";
-import { kColours, type CoreJson, type Shown, type WorkbookBlock } from "./results";
-
-const diagonal = {
-    label: "y = x",
-    points: [
-        { x: 0, y: 0 },
-        { x: 1, y: 1 },
-    ],
-    colour: kColours.diagonal,
-    line: true,
-    dashed: true,
-};
+import { kColours, kDiagonal, type CoreJson, type Shown, type WorkbookBlock } from "./results";
 
 function column(json: CoreJson, index: number): number[] {
     return (json.rows ?? []).map((row) => Number(row[index]));
@@ -37,7 +26,7 @@ function xy_panel(json: CoreJson, condition: string, x: number[], y: number[], e
         y_label: `y (${json.MVC})`,
         x_range: [0, 1],
         y_range: [0, 1],
-        series: [{ label: "Equilibrium", points: pairs(x, y), colour: kColours.bubble, line: true }, diagonal, ...extra],
+        series: [{ label: "Equilibrium", points: pairs(x, y), colour: kColours.bubble, line: true }, kDiagonal, ...extra],
     };
 }
 
