@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Brevant contributors
-// Retakes the README's pictures of the browser edition (docs/web-*.png) from build/web/ at a
+// Retakes the pictures of the browser edition in docs/browser.md (docs/web-*.png) from build/web/ at a
 // laptop's and a phone's viewport: node web/screenshots.mjs
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
