@@ -141,7 +141,7 @@ test("a reload with the network off still computes", async () => {
     const before = await page.locator("#results").textContent();
     await page.getByLabel("Pressure", { exact: true }).fill("400");
     assert.notEqual(await page.locator("#results").textContent(), before);
-    assert.match(await page.locator("#results").textContent(), /Azeotrope .* at x = 0\.95/);
+    assert.match(await page.locator("#results").textContent(), /Azeotrope: x = 0\.95\d* \(Ethanol\)/);
     for (const ink of await drawn_canvases(page)) {
         assert.ok(ink > 2000);
     }
